@@ -1,0 +1,37 @@
+#include "framework/ZyDialogBase.h"
+
+#include "framework/ZyProductInfo.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+ZyDialogBase::ZyDialogBase(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+{
+    setWindowTitle(ZyProductInfo::instance()->productName());
+}
+
+void ZyDialogBase::adjuestDlgSizeAndShow(QWidget* window)
+{
+    ensurePolished();
+    resize(size().expandedTo(minimumSizeHint()));
+    if (window)
+        move(window->mapToGlobal(window->rect().center()) - rect().center());
+}
+
+void ZyDialogBase::postCreateDerivedDialog(bool closable, bool maximizable, QMenuBar* menuBar)
+{
+    setWindowFlag(Qt::WindowCloseButtonHint, closable);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, maximizable);
+    if (menuBar && layout())
+        layout()->setMenuBar(menuBar);
+}
+
+bool ZyDialogBase::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close && m_extendedFlags & CloseDisabled) {
+        event->ignore();
+        return true;
+    }
+    return QDialog::event(event);
+}
