@@ -1,0 +1,104 @@
+#pragma once
+
+#include "zaruvi/Records.h"
+#include "zaruvi/av/Av.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+
+/// Turns decoded source frames into the frames that are encoded or previewed. The converter and the preview use the
+/// same pipeline, so that the preview shows what will be written.
+namespace picture {
+
+/// What the pipeline makes.
+struct Target {
+    QSize eye;    ///< The picture of one eye: the output record's width × height, or the preview's render size.
+    QSize aspect; ///< Display aspect of one eye; 0:0 means square pixels.
+    AVPixelFormat format = AV_PIX_FMT_YUV420P; ///< What the encoder takes.
+};
+
+/// Facts of the source that its frames don't carry.
+struct Source {
+    QSize size;                    ///< Of the decoded frames, before rotation.
+    int rotation = 0;              ///< Clockwise degrees, 0, 90, 180 or 270, that turn the picture upright.
+    AVRational sampleAspect{0, 1}; ///< Of the decoded frames; 0 means square pixels.
+};
+
+/// The edits of one input, as the pipeline applies them. Parts that the input's `partMask` turns off are neutral here.
+struct Edits {
+    AVVideo3D video3D{}; ///< The output fields are 0 while the 3D part is off.
+    CIEffect effect{0, 0, 0, 0, CIEffect::UnityVolume, 0};
+    bool cropOn = false;
+    CICrop crop{};
+    int zoomMode = zoom::Full;
+    bool waterMarkOn = false;
+    AVWaterMark waterMark{};
+
+    static Edits of(const CIInput& input);
+};
+
+/// The colour description that the output frames carry; the encoder is tagged with the same.
+struct Colour {
+    AVColorSpace space = AVCOL_SPC_BT709;
+    AVColorPrimaries primaries = AVCOL_PRI_BT709;
+    AVColorTransferCharacteristic transfer = AVCOL_TRC_BT709;
+    AVColorRange range = AVCOL_RANGE_MPEG;
+};
+
+class Pipeline {
+public:
+    /// `threads` is how many processors the picture work may keep busy.
+    Pipeline(const Source& source, const Edits& edits, const Target& target, int threads);
+    ~Pipeline();
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    /// The size of every frame that process() returns, and how its pixels are shown.
+    QSize frameSize() const;
+    AVRational sampleAspect() const;
+    Colour colour() const;
+
+    /// Takes effect from the next frame. Any thread may call it while another runs process().
+    void setEdits(const Edits& edits);
+    Edits edits() const;
+
+    /// Makes one output frame of frameSize() in the target's format from a decoded frame of any format, with its
+    /// timestamp copied. `subtitle` is null or a picture of the eye's size that is burnt into each eye. Null only when
+    /// memory runs out. Frames are expected in order; the same frame may come again, as a paused preview redraws.
+    av::FramePtr process(const AVFrame& source, const QImage& subtitle = {});
+    /// Forgets what earlier frames taught it, after a seek or where a merge moves to its next input.
+    void reset();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+/// A decoded frame as a picture of at most `size` that keeps the frame's display shape; for thumbnails and the
+/// preview's source pane. Null for a frame that can't be converted.
+QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect = {0, 1});
+
+/// Keeps the subtitles of one stream and draws the one that shows at a time, for burning into each eye.
+class SubtitleRenderer {
+public:
+    /// `canvas` is the size that bitmap subtitles are placed in (the source's); `eye` the size drawn into.
+    SubtitleRenderer(QSize canvas, QSize eye);
+    ~SubtitleRenderer();
+    SubtitleRenderer(const SubtitleRenderer&) = delete;
+    SubtitleRenderer& operator=(const SubtitleRenderer&) = delete;
+
+    /// Takes a decoded subtitle that starts at `seconds` on the source's timeline.
+    void add(const AVSubtitle& subtitle, double seconds);
+    /// The picture of the eye's size that shows at `seconds`; null when none does.
+    QImage at(double seconds);
+    /// Forgets every subtitle, after a seek.
+    void clear();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace picture
