@@ -1,0 +1,95 @@
+// The module's one export: start-up, the event loop and the orderly end.
+
+#include "vuridod/mainwindow/MainWindowBase.h"
+
+#include "framework/Framework.h"
+#include "framework/ZyProductInfo.h"
+#include "framework/ZyResourceMgr.h"
+#include "framework/ZySettings.h"
+#include "framework/ZySingleInstance.h"
+#include "framework/ZySplashScreen.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+/// Splash texts share one translation context.
+QString splashText(const char* text)
+{
+    return QCoreApplication::translate("VideoConverter_Main", text);
+}
+
+void showProgress(ZySplashScreen& splash, const char* text)
+{
+    splash.showMessage(QString("<font color = %1>%2</font>").arg(splash.MessageColor(), splashText(text)));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int main_entry(int argc, char** argv)
+{
+    Framework::init(0, argc, argv);
+    if (Framework::isAppUsedToPopUrl()) {
+        Framework::destroyApplication();
+        return 0;
+    }
+    if (!ZySingleInstance::instance()->isAppRunnabled()) {
+        ZySingleInstance::release();
+        Framework::uninit();
+        Framework::destroyApplication();
+        return 0;
+    }
+
+    const ZyProductInfo& product = *ZyProductInfo::instance();
+    if (const QString show = product.extendParam("isAboutIconShow", ""); !show.isEmpty() && show.toInt() == 0)
+        Framework::setAboutIcnShow(false);
+    QApplication::setWindowIcon(QIcon(ZyResourceMgr::applicationIconPath()));
+    const QString language = ZySettings::instance()->currentLanguage(product.defaultLanguage());
+    ZyResourceMgr::instance()->setCurrentLanguage(language);
+    if (!Framework::forceUpdatedCheck(nullptr)) {
+        ZySingleInstance::release();
+        Framework::uninit();
+        Framework::destroyApplication();
+        return 0;
+    }
+
+    auto splash = std::make_unique<ZySplashScreen>();
+    splash->setBackgroundImage(ZyResourceMgr::splashScreenImagePath(language));
+    splash->show();
+    showProgress(*splash, QT_TRANSLATE_NOOP("VideoConverter_Main", "Loading language..."));
+    splash->showVersion(QString("<b><font color = %1>%2 %3</font>")
+                            .arg(splash->VersionColor(),
+                                 splashText(QT_TRANSLATE_NOOP("VideoConverter_Main", "Version:")),
+                                 product.productVersion()));
+    showProgress(*splash, QT_TRANSLATE_NOOP("VideoConverter_Main", "Framework initializing..."));
+    showProgress(*splash, QT_TRANSLATE_NOOP("VideoConverter_Main", "Loading skin..."));
+    ZyResourceMgr::instance()->setCurrentSkin(ZySettings::instance()->currentSkin(product.defaultSkin()));
+    QCoreApplication::processEvents();
+    showProgress(*splash, QT_TRANSLATE_NOOP("VideoConverter_Main", "Preparing main window..."));
+    Framework::startService(true, true);
+
+    auto frame = std::make_unique<MainWindowBase>();
+    frame->setLargeIcon(ZyResourceMgr::applicationLargeIconPath());
+    QObject::connect(frame.get(), &ZyMainWindowBase::DVDMoveComplete, frame.get(),
+                     &ZyMainWindowBase::onDiscMoveComplete);
+    const double zoom = ZyResourceMgr::getZoomDPI();
+    frame->setMaximumSize(int(zoom * 790), int(zoom * 728));
+    QCoreApplication::processEvents();
+    frame->loadDefaultWindowPos(790, 728, false);
+    frame->show();
+    ZySingleInstance::instance()->setTopLevelWidget(frame.get());
+    splash->finish(frame.get());
+    QCoreApplication::processEvents();
+
+    const int result = QApplication::exec();
+    ZySingleInstance::release();
+    Framework::uninit();
+    frame.reset();
+    splash.reset();
+    // Qt must go before the libraries' static objects do.
+    Framework::destroyApplication();
+    return result;
+}
