@@ -121,20 +121,28 @@ void Anaglyph::mixLinear(const Planes& left, const Planes& right, const Planes& 
     const int sy = out.shiftY;
     const int black = m_matrix.black(), white = m_matrix.white();
     const int low = m_matrix.chromaLow(), high = m_matrix.chromaHigh();
+    // The chroma's share of each output luma, spread over the luma's width once per chroma row, so that the luma
+    // loop is plain arithmetic on rows.
+    std::vector<int> chromaTerm(out.width);
+    const int aL = m_left[0][0], aR = m_right[0][0];
     for (int y = first; y < end; ++y) {
-        const std::uint8_t* ly = left.row(0, y);
-        const std::uint8_t* lu = left.row(1, y >> sy);
-        const std::uint8_t* lv = left.row(2, y >> sy);
-        const std::uint8_t* ry = right.row(0, y);
-        const std::uint8_t* ru = right.row(1, y >> sy);
-        const std::uint8_t* rv = right.row(2, y >> sy);
-        std::uint8_t* oy = out.row(0, y);
-        for (int x = 0; x < out.width; ++x) {
-            const int c = x >> sx;
-            const int value = m_left[0][0] * ly[x] + m_left[0][1] * lu[c] + m_left[0][2] * lv[c] +
-                              m_right[0][0] * ry[x] + m_right[0][1] * ru[c] + m_right[0][2] * rv[c] + m_offset[0];
-            oy[x] = clampTo((value + 8192) >> 14, black, white);
+        if (y == first || (y & ((1 << sy) - 1)) == 0) {
+            const std::uint8_t* lu = left.row(1, y >> sy);
+            const std::uint8_t* lv = left.row(2, y >> sy);
+            const std::uint8_t* ru = right.row(1, y >> sy);
+            const std::uint8_t* rv = right.row(2, y >> sy);
+            for (int x = 0; x < out.width; ++x) {
+                const int c = x >> sx;
+                chromaTerm[x] = m_left[0][1] * lu[c] + m_left[0][2] * lv[c] + m_right[0][1] * ru[c] +
+                                m_right[0][2] * rv[c] + m_offset[0] + 8192;
+            }
         }
+        const std::uint8_t* ly = left.row(0, y);
+        const std::uint8_t* ry = right.row(0, y);
+        std::uint8_t* oy = out.row(0, y);
+        const int* term = chromaTerm.data();
+        for (int x = 0; x < out.width; ++x)
+            oy[x] = std::uint8_t(std::min(white, std::max(black, (aL * ly[x] + aR * ry[x] + term[x]) >> 14)));
     }
     // Chroma is linear too, so it comes from each block's mean luma.
     const int blockW = 1 << sx, blockH = 1 << sy;
@@ -163,8 +171,7 @@ void Anaglyph::mixLinear(const Planes& left, const Planes& right, const Planes& 
             const int yl = (sumL + n / 2) / n, yr = (sumR + n / 2) / n;
             for (int k = 1; k < 3; ++k) {
                 const int value = m_left[k][0] * yl + m_left[k][1] * lu[cx] + m_left[k][2] * lv[cx] +
-                                  m_right[k][0] * yr + m_right[k][1] * ru[cx] + m_right[k][2] * rv[cx] +
-                                  m_offset[k];
+                                  m_right[k][0] * yr + m_right[k][1] * ru[cx] + m_right[k][2] * rv[cx] + m_offset[k];
                 (k == 1 ? ou : ov)[cx] = clampTo((value + 8192) >> 14, low, high);
             }
         }

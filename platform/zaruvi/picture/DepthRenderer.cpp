@@ -9,7 +9,7 @@ namespace picture {
 namespace {
 
 /// A mean luma difference, per cell, above which the scene is taken as cut.
-constexpr float CutDifference = 28;
+constexpr float CutDifference = 16;
 /// How far the map moves towards a new estimate in one frame.
 constexpr float Follow = 0.2f;
 constexpr int SmoothingPasses = 8;
@@ -80,6 +80,13 @@ void DepthRenderer::estimate(const Planes& picture)
         }
         depth.swap(next);
     }
+    // Farthest to nearest spans the whole range, so that the parallax spans what `depth` asks for.
+    const auto [low, high] = std::minmax_element(depth.begin(), depth.end());
+    if (*high - *low > 1e-3f) {
+        const float lowest = *low, scale = 1 / (*high - *low);
+        for (float& value : depth)
+            value = (value - lowest) * scale;
+    }
 
     if (cut) {
         m_depth = depth;
@@ -121,8 +128,8 @@ void DepthRenderer::warpPlane(const Planes& from, const Planes& to, int plane, d
             const int r1 = std::min(r0 + 1, m_height - 1);
             const float t = float(position - r0);
             for (int c = 0; c < m_width; ++c) {
-                const float depth = m_depth[std::size_t(r0) * m_width + c] * (1 - t) +
-                                    m_depth[std::size_t(r1) * m_width + c] * t;
+                const float depth =
+                    m_depth[std::size_t(r0) * m_width + c] * (1 - t) + m_depth[std::size_t(r1) * m_width + c] * t;
                 rowParallax[c] = int(std::lround(parallax(depth, scale)));
             }
             rowParallax[m_width] = rowParallax[m_width - 1];

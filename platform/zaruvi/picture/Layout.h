@@ -37,12 +37,12 @@ struct Fit {
 /// `eyeAspect` (0:0 for square pixels), the way `zoomMode` says.
 Fit fit(QRect source, double sourceAspect, QSize eye, QSize eyeAspect, int zoomMode);
 
-/// Rounds a rectangle outwards-in to multiples of `1 << shiftX` and `1 << shiftY`, so that it starts on a chroma sample;
-/// it stays inside `bounds`.
+/// Rounds a rectangle outwards-in to multiples of `1 << shiftX` and `1 << shiftY`, so that it starts on a chroma
+/// sample; it stays inside `bounds`.
 QRect aligned(QRect rect, int shiftX, int shiftY, QRect bounds);
 
-/// Where each eye goes in an output frame of `frame` pixels, left eye first; for the anaglyphs and single eyes the whole
-/// frame. Aligned to the chroma samples so that no eye shares one with the other.
+/// Where each eye goes in an output frame of `frame` pixels, left eye first; for the anaglyphs and single eyes the
+/// whole frame. Aligned to the chroma samples so that no eye shares one with the other.
 std::array<QRect, 2> canvasesOf(QSize frame, int output, int shiftX, int shiftY);
 
 /// A rectangle of target eye pixels as it lands in a canvas of another size (squeezed for the half layouts).

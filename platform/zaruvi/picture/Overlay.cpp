@@ -48,9 +48,8 @@ Overlay::Overlay(const QImage& image, QRect rect, QSize canvas, double opacity, 
         for (int x = 0; x < w; ++x) {
             const QRgb pixel = row[x];
             const std::size_t i = std::size_t(y) * w + x;
-            m_luma[i] = std::uint8_t(
-                std::clamp(std::lround(channel(0, qRed(pixel) / 255.0, qGreen(pixel) / 255.0, qBlue(pixel) / 255.0)),
-                           0L, 255L));
+            m_luma[i] = std::uint8_t(std::clamp(
+                std::lround(channel(0, qRed(pixel) / 255.0, qGreen(pixel) / 255.0, qBlue(pixel) / 255.0)), 0L, 255L));
             m_alpha[i] = std::uint8_t(std::lround(qAlpha(pixel) * opacity));
         }
     }

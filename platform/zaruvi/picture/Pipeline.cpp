@@ -4,6 +4,7 @@
 #include "zaruvi/picture/ColourEffect.h"
 #include "zaruvi/picture/DepthRenderer.h"
 #include "zaruvi/picture/Layout.h"
+#include "zaruvi/picture/MatrixConversion.h"
 #include "zaruvi/picture/Overlay.h"
 #include "zaruvi/picture/Plan.h"
 #include "zaruvi/picture/Planes.h"
@@ -79,9 +80,9 @@ struct Pipeline::State {
     const Target target;
 
     mutable std::mutex mutex;
-    Edits edits;           ///< Guarded by mutex.
-    int editsVersion = 0;  ///< Guarded by mutex; counts setEdits().
-    QImage waterMark;      ///< Guarded by mutex; read from its file at each setEdits().
+    Edits edits;          ///< Guarded by mutex.
+    int editsVersion = 0; ///< Guarded by mutex; counts setEdits().
+    QImage waterMark;     ///< Guarded by mutex; read from its file at each setEdits().
 
     // Only process() and reset() use these, one at a time.
     SliceRunner runner;
@@ -237,8 +238,8 @@ bool Pipeline::State::passesThrough(const AVFrame& frame, const Edits& edits, co
     // A zoom mode changes nothing where the shapes agree already.
     const AVRational sar = frame.sample_aspect_ratio.num > 0 ? frame.sample_aspect_ratio : source.sampleAspect;
     const double aspect = size.width() * (sar.num > 0 ? av_q2d(sar) : 1.0) / size.height();
-    const layout::Fit fit = layout::fit(whole, aspect, size, stereo::frameSize(target.aspect, v3d.outputType),
-                                        edits.zoomMode);
+    const layout::Fit fit =
+        layout::fit(whole, aspect, size, stereo::frameSize(target.aspect, v3d.outputType), edits.zoomMode);
     return fit.source == whole && fit.picture == whole;
 }
 
@@ -307,7 +308,8 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         }
     }
 
-    // Scale each eye's cut of the source into its place, and give it its colour.
+    // Scale each eye's cut of the source into its place, and give it its colour. The scale converts format and
+    // range; a change of matrix follows on the planes, because swscale would take it through R'G'B'.
     ScaleKey key;
     key.fromFormat = AVPixelFormat(frame.format);
     key.fromSpace = spaceOf(frame);
@@ -315,6 +317,12 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
     key.toFormat = format;
     key.toSpace = colour.space;
     key.toRange = colour.range;
+    MatrixConversion matrixConversion;
+    const AVPixFmtDescriptor* fromDesc = av_pix_fmt_desc_get(key.fromFormat);
+    if (!(fromDesc->flags & AV_PIX_FMT_FLAG_RGB) && fromDesc->nb_components >= 3) {
+        matrixConversion = MatrixConversion(YuvMatrix::of(key.fromSpace, colour.range), matrix);
+        key.toSpace = key.fromSpace;
+    }
     for (int c = 0; c < 2; ++c) {
         if (!p.used[c] || (p.fromTwoD && c == p.renderedCanvas()))
             continue;
@@ -327,6 +335,7 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         if (!from || !to || !scaler.scale(key, *from, *to))
             return {};
         fillAround(planesOf(*canvasFrames[c], p.canvas[c]), p.canvas[c], placed, full);
+        matrixConversion.apply(planesOf(*canvasFrames[c], placed), runner);
         colourEffect.apply(planesOf(*canvasFrames[c], placed), runner);
     }
 
@@ -349,7 +358,8 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
             continue;
         const Planes canvas = planesOf(*canvasFrames[c], p.canvas[c]);
         if (edits.waterMarkOn && !waterMark.isNull())
-            overlayOf(waterMarks[c], p.canvas[c].size(), waterMark, markRect, target.eye, opacity, matrix).blend(canvas);
+            overlayOf(waterMarks[c], p.canvas[c].size(), waterMark, markRect, target.eye, opacity, matrix)
+                .blend(canvas);
         if (!subtitle.isNull())
             overlayOf(subtitles[c], p.canvas[c].size(), subtitle, subtitle.rect(), subtitle.size(), 1.0, matrix)
                 .blend(canvas);
@@ -364,7 +374,7 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
     if (format == target.format)
         return out;
     av::FramePtr converted = allocFrame(target.format, out->width, out->height);
-    ScaleKey last{QSize(out->width, out->height), format, colour.space, colour.range,
+    ScaleKey last{QSize(out->width, out->height), format,        colour.space, colour.range,
                   QSize(out->width, out->height), target.format, colour.space, colour.range};
     if (!converted || !finalScaler.scale(last, *out, *converted))
         return {};

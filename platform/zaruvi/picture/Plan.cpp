@@ -12,8 +12,7 @@ Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRation
     plan.output = v3d.outputType;
     // With no 3D output the source stays whole, whatever its layout.
     plan.input = plan.output != stereo::None && stereo::isPacked(v3d.inputType) ? v3d.inputType : stereo::None;
-    plan.fromTwoD =
-        plan.input == stereo::None && plan.output != stereo::None && !stereo::isSingleEye(plan.output);
+    plan.fromTwoD = plan.input == stereo::None && plan.output != stereo::None && !stereo::isSingleEye(plan.output);
     plan.swap = v3d.switchLR != 0 && plan.output != stereo::None;
     plan.eye = target.eye;
     plan.frame = stereo::frameSize(target.eye, plan.output);
@@ -23,8 +22,7 @@ Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRation
     const double frameAspect = source.width() * sar / source.height();
     const QRect crop = edits.cropOn ? layout::clampCrop(edits.crop, source) : QRect(QPoint(), source);
     const std::array<QRect, 2> eyes = layout::eyesOf(source, plan.input);
-    const double eyeAspect =
-        layout::eyeAspect(QSize(v3d.inputAspectNum, v3d.inputAspectDen), frameAspect, plan.input);
+    const double eyeAspect = layout::eyeAspect(QSize(v3d.inputAspectNum, v3d.inputAspectDen), frameAspect, plan.input);
     const QRect bounds(QPoint(), source);
     for (int e = 0; e < 2; ++e) {
         const QRect kept = layout::cropOfEye(crop, source, eyes[e], plan.input);

@@ -33,8 +33,8 @@ struct Plan {
     /// The picture rectangle of each canvas in its coordinates, chroma aligned.
     std::array<QRect, 2> placed;
 
-    static Plan make(const Edits& edits, const Target& target, QSize source, AVRational sampleAspect,
-                     int sourceShiftX, int sourceShiftY, int workShiftX, int workShiftY);
+    static Plan make(const Edits& edits, const Target& target, QSize source, AVRational sampleAspect, int sourceShiftX,
+                     int sourceShiftY, int workShiftX, int workShiftY);
 
     /// The source eye that canvas `canvas` shows; for a depth-rendered eye the one it is made from.
     int sourceEyeOf(int canvas) const { return fromTwoD || input == stereo::None ? 0 : canvas ^ int(swap); }

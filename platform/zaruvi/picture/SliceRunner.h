@@ -34,10 +34,10 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_done;
     const std::function<void(int, int)>* m_job = nullptr; ///< Guarded by m_mutex.
-    int m_count = 0;                                       ///< Guarded by m_mutex.
-    int m_next = 0;                                        ///< Guarded by m_mutex.
-    int m_running = 0;                                     ///< Guarded by m_mutex.
-    bool m_quit = false;                                   ///< Guarded by m_mutex.
+    int m_count = 0;                                      ///< Guarded by m_mutex.
+    int m_next = 0;                                       ///< Guarded by m_mutex.
+    int m_running = 0;                                    ///< Guarded by m_mutex.
+    bool m_quit = false;                                  ///< Guarded by m_mutex.
     std::vector<std::thread> m_workers;
 };
 

@@ -25,11 +25,18 @@ QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect)
     to->data[0] = image.bits();
     to->linesize[0] = int(image.bytesPerLine());
     // The image owns the pixels; the frame only borrows them, so hand FFmpeg a buffer that frees nothing.
-    to->buf[0] = av_buffer_create(image.bits(), int(image.sizeInBytes()), [](void*, uint8_t*) {}, nullptr, 0);
+    to->buf[0] = av_buffer_create(
+        image.bits(), int(image.sizeInBytes()), [](void*, uint8_t*) {}, nullptr, 0);
     if (!to->buf[0])
         return {};
-    ScaleKey key{QSize(frame.width, frame.height), AVPixelFormat(frame.format), spaceOf(frame), rangeOf(frame),
-                 shown, AV_PIX_FMT_RGB32, AVCOL_SPC_RGB, AVCOL_RANGE_JPEG};
+    ScaleKey key{QSize(frame.width, frame.height),
+                 AVPixelFormat(frame.format),
+                 spaceOf(frame),
+                 rangeOf(frame),
+                 shown,
+                 AV_PIX_FMT_RGB32,
+                 AVCOL_SPC_RGB,
+                 AVCOL_RANGE_JPEG};
     Scaler scaler;
     if (!scaler.scale(key, frame, *to))
         return {};

@@ -54,17 +54,18 @@ bool Upright::build(const AVFrame& frame, bool deinterlace, int rotation)
                                   .replace("%3", QByteArray::number(frame.format))
                                   .replace("%4", QByteArray::number(sar.num))
                                   .replace("%5", QByteArray::number(sar.den));
-    if (avfilter_graph_create_filter(&graph->source, avfilter_get_by_name("buffer"), "in", source.constData(),
-                                     nullptr, graph->graph.get()) < 0 ||
+    if (avfilter_graph_create_filter(&graph->source, avfilter_get_by_name("buffer"), "in", source.constData(), nullptr,
+                                     graph->graph.get()) < 0 ||
         avfilter_graph_create_filter(&graph->sink, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
                                      graph->graph.get()) < 0)
         return false;
 
     // An intra-frame deinterlacer, because one frame in must give one frame out.
     QByteArray chain = deinterlace ? "kerndeint" : "";
-    const char* turn = rotation == 90 ? "transpose=clock" : rotation == 180 ? "hflip,vflip"
-                                                       : rotation == 270 ? "transpose=cclock"
-                                                                         : nullptr;
+    const char* turn = rotation == 90    ? "transpose=clock"
+                       : rotation == 180 ? "hflip,vflip"
+                       : rotation == 270 ? "transpose=cclock"
+                                         : nullptr;
     if (turn)
         chain += (chain.isEmpty() ? "" : ",") + QByteArray(turn);
 

@@ -36,9 +36,8 @@ YuvMatrix::Affine YuvMatrix::toRgb() const
     const double gu = -kb * 2 * (1 - kb) / kg / cs;
     const double gv = -kr * 2 * (1 - kr) / kg / cs;
     const double yy = 1 / ys;
-    return {{{yy, 0, rv, -y0 * yy - 128 * rv},
-             {yy, gu, gv, -y0 * yy - 128 * (gu + gv)},
-             {yy, bu, 0, -y0 * yy - 128 * bu}}};
+    return {
+        {{yy, 0, rv, -y0 * yy - 128 * rv}, {yy, gu, gv, -y0 * yy - 128 * (gu + gv)}, {yy, bu, 0, -y0 * yy - 128 * bu}}};
 }
 
 YuvMatrix::Affine YuvMatrix::fromRgb() const

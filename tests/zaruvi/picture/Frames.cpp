@@ -20,8 +20,7 @@ bool convert(const AVFrame& from, AVFrame& to)
         return frame.colorspace == AVCOL_SPC_UNSPECIFIED ? AVCOL_SPC_BT709 : frame.colorspace;
     };
     sws_setColorspaceDetails(scaler.get(), sws_getCoefficients(spaceOf(from)), from.color_range == AVCOL_RANGE_JPEG,
-                             sws_getCoefficients(spaceOf(to)), to.color_range == AVCOL_RANGE_JPEG, 0, 1 << 16,
-                             1 << 16);
+                             sws_getCoefficients(spaceOf(to)), to.color_range == AVCOL_RANGE_JPEG, 0, 1 << 16, 1 << 16);
     return sws_scale(scaler.get(), from.data, from.linesize, 0, from.height, to.data, to.linesize) > 0;
 }
 

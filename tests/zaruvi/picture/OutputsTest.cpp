@@ -63,7 +63,7 @@ QColor anaglyphOf(int format, QColor left, QColor right)
 
 struct Case {
     int output;
-    QSize frame;          ///< For an eye of 160 × 90.
+    QSize frame;               ///< For an eye of 160 × 90.
     std::array<QRect, 2> eyes; ///< Where the left and right eye land; empty for the anaglyphs.
 };
 
