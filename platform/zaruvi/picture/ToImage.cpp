@@ -2,6 +2,8 @@
 
 #include "zaruvi/picture/Scaler.h"
 
+#include <cstring>
+
 namespace picture {
 
 QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect)
@@ -13,21 +15,14 @@ QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect)
     const double shape = sar.num > 0 && sar.den > 0 ? av_q2d(sar) : 1.0;
     const QSize display(std::max(1, int(frame.width * shape + 0.5)), frame.height);
     const QSize shown = display.scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    QImage image(shown, QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
+    // swscale may write past the end of a row of odd width, so it writes into a padded frame of its own first.
     av::FramePtr to = av::makeFrame();
     if (!to)
         return {};
     to->format = AV_PIX_FMT_RGB32;
     to->width = shown.width();
     to->height = shown.height();
-    to->data[0] = image.bits();
-    to->linesize[0] = int(image.bytesPerLine());
-    // The image owns the pixels; the frame only borrows them, so hand FFmpeg a buffer that frees nothing.
-    to->buf[0] = av_buffer_create(
-        image.bits(), int(image.sizeInBytes()), [](void*, uint8_t*) {}, nullptr, 0);
-    if (!to->buf[0])
+    if (av_frame_get_buffer(to.get(), 64) < 0)
         return {};
     ScaleKey key{QSize(frame.width, frame.height),
                  AVPixelFormat(frame.format),
@@ -40,6 +35,12 @@ QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect)
     Scaler scaler;
     if (!scaler.scale(key, frame, *to))
         return {};
+    QImage image(shown, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < shown.height(); ++y)
+        std::memcpy(image.scanLine(y), to->data[0] + std::ptrdiff_t(y) * to->linesize[0],
+                    4 * std::size_t(shown.width()));
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 namespace frames {
@@ -28,15 +29,17 @@ bool convert(const AVFrame& from, AVFrame& to)
 
 av::FramePtr fromImage(const QImage& image, AVPixelFormat format, AVColorSpace space, AVColorRange range)
 {
-    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     av::FramePtr source = av::makeFrame();
     source->format = AV_PIX_FMT_RGB32;
     source->width = rgb.width();
     source->height = rgb.height();
-    source->data[0] = rgb.bits();
-    source->linesize[0] = int(rgb.bytesPerLine());
     source->color_range = AVCOL_RANGE_JPEG;
     source->colorspace = AVCOL_SPC_RGB;
+    if (av_frame_get_buffer(source.get(), 64) < 0)
+        return {};
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(source->data[0] + std::ptrdiff_t(y) * source->linesize[0], rgb.constScanLine(y), 4 * rgb.width());
 
     av::FramePtr frame = av::makeFrame();
     frame->format = format;
@@ -51,16 +54,19 @@ av::FramePtr fromImage(const QImage& image, AVPixelFormat format, AVColorSpace s
 
 QImage toImage(const AVFrame& frame)
 {
-    QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    // swscale may write past a row's end, so it writes into a padded frame that is then copied.
     av::FramePtr target = av::makeFrame();
     target->format = AV_PIX_FMT_RGB32;
     target->width = frame.width;
     target->height = frame.height;
-    target->data[0] = image.bits();
-    target->linesize[0] = int(image.bytesPerLine());
     target->color_range = AVCOL_RANGE_JPEG;
     target->colorspace = AVCOL_SPC_RGB;
-    return convert(frame, *target) ? image : QImage();
+    if (av_frame_get_buffer(target.get(), 64) < 0 || !convert(frame, *target))
+        return {};
+    QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height; ++y)
+        std::memcpy(image.scanLine(y), target->data[0] + std::ptrdiff_t(y) * target->linesize[0], 4 * frame.width);
+    return image;
 }
 
 QImage packed(QSize eye, bool topBottom, QColor left, QColor right)
