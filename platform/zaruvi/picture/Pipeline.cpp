@@ -89,6 +89,8 @@ struct Pipeline::State {
     Upright upright;
     Scaler scaler;
     Scaler finalScaler;
+    Scaler flatScaler;
+    av::FramePtr flat; ///< A source of a format that can't be cut up, converted whole.
     DepthRenderer depth;
     std::optional<Plan> plan;
     int planVersion = -1;
@@ -198,6 +200,25 @@ av::FramePtr Pipeline::process(const AVFrame& source, const QImage& subtitle)
     const AVFrame* upright = m_state->upright.apply(source, edits.effect.deinterlace != 0, m_state->source.rotation);
     if (!upright)
         upright = &source; // Filters that fail leave the picture as it was rather than lose it.
+    if (!isAddressable(AVPixelFormat(upright->format))) {
+        // Palettes and bit-packed pixels: converted whole to a format that the stages can cut into eyes.
+        const AVPixelFormat to = upright->format == AV_PIX_FMT_MONOWHITE || upright->format == AV_PIX_FMT_MONOBLACK
+                                     ? AV_PIX_FMT_GRAY8
+                                     : AV_PIX_FMT_RGB24;
+        State& s = *m_state;
+        if (!s.flat || s.flat->width != upright->width || s.flat->height != upright->height || s.flat->format != to)
+            s.flat = allocFrame(to, upright->width, upright->height);
+        const QSize size(upright->width, upright->height);
+        const ScaleKey key{size,          AVPixelFormat(upright->format),
+                           AVCOL_SPC_RGB, AVCOL_RANGE_JPEG,
+                           size,          to,
+                           AVCOL_SPC_RGB, AVCOL_RANGE_JPEG};
+        if (!s.flat || av_frame_copy_props(s.flat.get(), upright) < 0 || !s.flatScaler.scale(key, *upright, *s.flat))
+            return {};
+        s.flat->colorspace = AVCOL_SPC_RGB;
+        s.flat->color_range = AVCOL_RANGE_JPEG;
+        upright = s.flat.get();
+    }
     av::FramePtr out;
     if (m_state->passesThrough(*upright, edits, subtitle))
         out.reset(av_frame_clone(upright));

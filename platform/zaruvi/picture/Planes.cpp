@@ -39,10 +39,16 @@ Planes planesOf(const AVFrame& frame, QRect rect)
     return planes;
 }
 
+bool isAddressable(AVPixelFormat format)
+{
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
+    return desc && !(desc->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BITSTREAM | AV_PIX_FMT_FLAG_HWACCEL));
+}
+
 av::FramePtr viewOf(const AVFrame& frame, QRect rect)
 {
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
-    if (!desc || (desc->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BITSTREAM | AV_PIX_FMT_FLAG_HWACCEL)))
+    if (!isAddressable(AVPixelFormat(frame.format)))
         return {};
     av::FramePtr view = av::makeFrame();
     if (!view || av_frame_copy_props(view.get(), &frame) < 0)

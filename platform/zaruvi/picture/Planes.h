@@ -39,6 +39,9 @@ inline Planes planesOf(const AVFrame& frame)
 /// start on a chroma sample. Null for a format whose pixels can't be addressed so.
 av::FramePtr viewOf(const AVFrame& frame, QRect rect);
 
+/// Whether viewOf() can address parts of frames of a format: not with a palette, nor bits packed into bytes.
+bool isAddressable(AVPixelFormat format);
+
 /// A new frame with its own pixels.
 av::FramePtr allocFrame(AVPixelFormat format, int width, int height);
 

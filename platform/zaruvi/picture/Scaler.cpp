@@ -1,11 +1,38 @@
 #include "zaruvi/picture/Scaler.h"
 
 extern "C" {
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 }
 
 namespace picture {
+
+namespace {
+
+bool isAligned(const AVFrame& frame)
+{
+    for (int p = 0; p < AV_NUM_DATA_POINTERS && frame.data[p]; ++p)
+        if (reinterpret_cast<std::uintptr_t>(frame.data[p]) % 32 || frame.linesize[p] % 32)
+            return false;
+    return true;
+}
+
+/// Makes `frame` a frame of its own of a format and size, keeping the one it has if it fits.
+bool spare(av::FramePtr& frame, AVPixelFormat format, QSize size)
+{
+    if (frame && frame->format == format && frame->width == size.width() && frame->height == size.height())
+        return true;
+    frame = av::makeFrame();
+    if (!frame)
+        return false;
+    frame->format = format;
+    frame->width = size.width();
+    frame->height = size.height();
+    return av_frame_get_buffer(frame.get(), 64) >= 0;
+}
+
+} // namespace
 
 bool Scaler::scale(const ScaleKey& key, const AVFrame& from, AVFrame& to)
 {
@@ -34,7 +61,31 @@ bool Scaler::scale(const ScaleKey& key, const AVFrame& from, AVFrame& to)
                                  toFull, 0, 1 << 16, 1 << 16);
         m_key = key;
     }
-    return sws_scale_frame(m_context.get(), &to, &from) >= 0;
+    if (key.from != key.to || (isAligned(from) && isAligned(to)))
+        return sws_scale_frame(m_context.get(), &to, &from) >= 0;
+    // Conversions without a scale take swscale's special paths, some of which need aligned rows: a part of a frame
+    // that starts mid-row goes through frames of its own.
+    if (key.fromFormat == key.toFormat && key.fromRange == key.toRange) {
+        av_image_copy(to.data, to.linesize, const_cast<const uint8_t**>(from.data), from.linesize, key.toFormat,
+                      key.to.width(), key.to.height());
+        return true;
+    }
+    const AVFrame* source = &from;
+    if (!isAligned(from)) {
+        if (!spare(m_from, key.fromFormat, key.from))
+            return false;
+        av_image_copy(m_from->data, m_from->linesize, const_cast<const uint8_t**>(from.data), from.linesize,
+                      key.fromFormat, key.from.width(), key.from.height());
+        av_frame_copy_props(m_from.get(), &from);
+        source = m_from.get();
+    }
+    if (isAligned(to))
+        return sws_scale_frame(m_context.get(), &to, source) >= 0;
+    if (!spare(m_to, key.toFormat, key.to) || sws_scale_frame(m_context.get(), m_to.get(), source) < 0)
+        return false;
+    av_image_copy(to.data, to.linesize, const_cast<const uint8_t**>(m_to->data), m_to->linesize, key.toFormat,
+                  key.to.width(), key.to.height());
+    return true;
 }
 
 AVColorSpace spaceFor(QSize size)

@@ -33,6 +33,7 @@ private:
     int m_threads;
     ScaleKey m_key;
     av::ScalerPtr m_context;
+    av::FramePtr m_from, m_to; ///< Aligned copies, for conversions that need them.
 };
 
 /// The colour matrix for pictures of a size where nothing says which: BT.709 for HD, BT.601 below.

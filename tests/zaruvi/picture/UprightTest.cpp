@@ -4,6 +4,10 @@
 
 #include <QPainter>
 
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
 // Rotation, deinterlacing, thumbnails and the pass-through of frames that nothing changes.
 
 TEST(PictureUpright, RotationTurnsThePictureUpright)
@@ -78,4 +82,63 @@ TEST(PictureUpright, AFrameThatNothingChangesPassesThroughUncopied)
     pipeline.setEdits(edits);
     out = pipeline.process(*frame);
     EXPECT_NE(out->data[0], frame->data[0]);
+}
+
+TEST(PictureUpright, AnyDecodedFormatComesOutInTheTargetFormat)
+{
+    const QImage image = frames::packed({80, 90}, false, QColor(200, 60, 40), QColor(40, 90, 210));
+    for (const AVPixelFormat format : {AV_PIX_FMT_YUV420P, AV_PIX_FMT_NV12, AV_PIX_FMT_YUV422P10LE, AV_PIX_FMT_YUVJ444P,
+                                       AV_PIX_FMT_RGB24, AV_PIX_FMT_BGRA, AV_PIX_FMT_PAL8}) {
+        SCOPED_TRACE(av_get_pix_fmt_name(format));
+        const bool full = format == AV_PIX_FMT_YUVJ444P;
+        av::FramePtr source;
+        if (format == AV_PIX_FMT_PAL8) {
+            // swscale makes no palettes: two entries, one for each eye.
+            source = av::makeFrame();
+            source->format = format;
+            source->width = 160;
+            source->height = 90;
+            ASSERT_EQ(av_frame_get_buffer(source.get(), 0), 0);
+            auto* palette = reinterpret_cast<std::uint32_t*>(source->data[1]);
+            palette[0] = QColor(200, 60, 40).rgba();
+            palette[1] = QColor(40, 90, 210).rgba();
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 160; ++x)
+                    source->data[0][y * source->linesize[0] + x] = x < 80 ? 0 : 1;
+        } else {
+            source = frames::fromImage(image, format, AVCOL_SPC_BT709, full ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG);
+        }
+        ASSERT_TRUE(source);
+        for (const AVPixelFormat target : {AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUV422P, AV_PIX_FMT_RGB24}) {
+            picture::Pipeline pipeline({{160, 90}, 0, {1, 1}},
+                                       frames::stereoEdits(stereo::SideBySideHalf, stereo::SideBySide, true),
+                                       {{80, 90}, {}, target}, 2);
+            const av::FramePtr out = pipeline.process(*source);
+            ASSERT_TRUE(out);
+            EXPECT_EQ(out->format, target);
+            const QImage got = frames::toImage(*out);
+            // Swapped: the right eye on the left.
+            EXPECT_TRUE(frames::near(frames::mean(got, {0, 0, 80, 90}), QColor(40, 90, 210), 10));
+            EXPECT_TRUE(frames::near(frames::mean(got, {80, 0, 80, 90}), QColor(200, 60, 40), 10));
+        }
+    }
+}
+
+TEST(PictureUpright, OddSizesGiveAFrameAndNoFault)
+{
+    for (const QSize size : {QSize(1, 1), QSize(3, 5), QSize(161, 91)}) {
+        const av::FramePtr source =
+            frames::fromImage(frames::textured(size.expandedTo({2, 2})).copy(QRect(QPoint(), size)));
+        ASSERT_TRUE(source);
+        for (const int output : {stereo::None, stereo::SideBySideHalf, stereo::RedCyanDubois, stereo::TopBottom}) {
+            picture::Edits edits = frames::stereoEdits(stereo::None, output, false, 50);
+            edits.cropOn = true;
+            edits.crop = {1, 1, 1, 1};
+            edits.zoomMode = zoom::Medium;
+            picture::Pipeline pipeline({size, 0, {1, 1}}, edits, {{33, 17}, {16, 9}, AV_PIX_FMT_YUV420P}, 3);
+            const av::FramePtr out = pipeline.process(*source);
+            ASSERT_TRUE(out) << size.width() << "x" << size.height() << " to " << output;
+            EXPECT_EQ(QSize(out->width, out->height), pipeline.frameSize());
+        }
+    }
 }
