@@ -93,6 +93,7 @@ struct Pipeline::State {
     av::FramePtr flat; ///< A source of a format that can't be cut up, converted whole.
     DepthRenderer depth;
     std::optional<Plan> plan;
+    Placement placement; ///< Guarded by mutex; of the newest plan.
     int planVersion = -1;
     int planFormat = -1;
     AVRational planAspect{0, 1};
@@ -236,6 +237,12 @@ av::FramePtr Pipeline::process(const AVFrame& source, const QImage& subtitle)
     return out;
 }
 
+Pipeline::Placement Pipeline::placement() const
+{
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->placement;
+}
+
 void Pipeline::reset()
 {
     m_state->depth.reset();
@@ -302,6 +309,12 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         planFormat = frame.format;
         planAspect = aspect;
         colourEffect = ColourEffect(edits.effect, fullRange(rangeOf(format)));
+        {
+            // A packed source's canvas holds both eyes, so its subtitles keep to the whole eye.
+            const std::lock_guard lock(mutex);
+            placement = plan->input == stereo::None ? Placement{plan->cut[0], plan->picture[0]}
+                                                    : Placement{QRect(QPoint(), size), QRect(QPoint(), target.eye)};
+        }
         waterMarks = {};
         anaglyph.reset();
         if (plan->fromTwoD)

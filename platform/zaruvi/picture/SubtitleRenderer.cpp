@@ -79,10 +79,13 @@ QImage bitmapOf(const AVSubtitleRect& rect)
 struct SubtitleRenderer::State {
     QSize canvas;
     QSize eye;
+    QRect canvasPart; ///< Shown over eyePart.
+    QRect eyePart;
     std::vector<Entry> entries;
     int nextId = 1;
     std::vector<int> shownIds;
     QImage shown;
+    bool stale = false; ///< The placement has changed since `shown` was drawn.
 
     QImage draw(const std::vector<const Entry*>& showing) const;
 };
@@ -91,6 +94,17 @@ SubtitleRenderer::SubtitleRenderer(QSize canvas, QSize eye) : m_state(new State)
 {
     m_state->canvas = canvas.isEmpty() ? eye : canvas;
     m_state->eye = eye;
+    m_state->canvasPart = QRect(QPoint(), m_state->canvas);
+    m_state->eyePart = QRect(QPoint(), eye);
+}
+
+void SubtitleRenderer::setPlacement(QRect canvas, QRect eye)
+{
+    if (canvas.isEmpty() || eye.isEmpty() || (canvas == m_state->canvasPart && eye == m_state->eyePart))
+        return;
+    m_state->canvasPart = canvas;
+    m_state->eyePart = eye;
+    m_state->stale = true;
 }
 
 SubtitleRenderer::~SubtitleRenderer() = default;
@@ -136,7 +150,8 @@ QImage SubtitleRenderer::at(double seconds)
             ids.push_back(entry.id);
         }
     }
-    if (ids != m_state->shownIds) {
+    if (m_state->stale || ids != m_state->shownIds) {
+        m_state->stale = false;
         m_state->shownIds = ids;
         m_state->shown = showing.empty() ? QImage() : m_state->draw(showing);
     }
@@ -159,11 +174,13 @@ QImage SubtitleRenderer::State::draw(const std::vector<const Entry*>& showing) c
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double sx = double(eye.width()) / canvas.width(), sy = double(eye.height()) / canvas.height();
+    const double sx = double(eyePart.width()) / canvasPart.width();
+    const double sy = double(eyePart.height()) / canvasPart.height();
     QStringList lines;
     for (const Entry* entry : showing) {
         for (const Bitmap& bitmap : entry->bitmaps) {
-            const QRectF target(bitmap.rect.left() * sx, bitmap.rect.top() * sy, bitmap.rect.width() * sx,
+            const QRectF target(eyePart.left() + (bitmap.rect.left() - canvasPart.left()) * sx,
+                                eyePart.top() + (bitmap.rect.top() - canvasPart.top()) * sy, bitmap.rect.width() * sx,
                                 bitmap.rect.height() * sy);
             painter.drawImage(target, bitmap.image);
         }

@@ -89,31 +89,41 @@ TEST(PictureOverlay, TheWatermarkIsReadAnewWhenSet)
     EXPECT_TRUE(frames::near(frames::mean(frames::toImage(*pipeline.process(*frame)), {0, 0, 40, 20}), Qt::white, 12));
 }
 
+namespace {
+
+/// One opaque box of a colour on a subtitle canvas, shown from 0 s for 2 s.
+struct BitmapSubtitle {
+    explicit BitmapSubtitle(QRect box) : indices(std::size_t(box.width()) * box.height(), 1)
+    {
+        rect.type = SUBTITLE_BITMAP;
+        rect.x = box.left();
+        rect.y = box.top();
+        rect.w = box.width();
+        rect.h = box.height();
+        rect.nb_colors = 2;
+        rect.data[0] = indices.data();
+        rect.linesize[0] = box.width();
+        rect.data[1] = reinterpret_cast<std::uint8_t*>(palette);
+        subtitle.end_display_time = 2000;
+        subtitle.num_rects = 1;
+        subtitle.rects = rects;
+    }
+
+    std::vector<std::uint8_t> indices;
+    std::uint32_t palette[2] = {0x00000000, 0xffffff00};
+    AVSubtitleRect rect{};
+    AVSubtitleRect* rects[1] = {&rect};
+    AVSubtitle subtitle{};
+};
+
+} // namespace
+
 TEST(PictureOverlay, ABitmapSubtitleIsPlacedFromTheCanvasInEachEye)
 {
     // A yellow box at (100, 140) on a 320 × 180 canvas, from 1 s for 2 s.
-    std::uint8_t indices[120 * 20];
-    std::fill(std::begin(indices), std::end(indices), 1);
-    std::uint32_t palette[2] = {0x00000000, 0xffffff00};
-    AVSubtitleRect rect{};
-    rect.type = SUBTITLE_BITMAP;
-    rect.x = 100;
-    rect.y = 140;
-    rect.w = 120;
-    rect.h = 20;
-    rect.nb_colors = 2;
-    rect.data[0] = indices;
-    rect.linesize[0] = 120;
-    rect.data[1] = reinterpret_cast<std::uint8_t*>(palette);
-    AVSubtitleRect* rects[] = {&rect};
-    AVSubtitle subtitle{};
-    subtitle.start_display_time = 0;
-    subtitle.end_display_time = 2000;
-    subtitle.num_rects = 1;
-    subtitle.rects = rects;
-
+    BitmapSubtitle box({100, 140, 120, 20});
     picture::SubtitleRenderer renderer({320, 180}, Eye);
-    renderer.add(subtitle, 1.0);
+    renderer.add(box.subtitle, 1.0);
     EXPECT_TRUE(renderer.at(0.5).isNull());
     EXPECT_TRUE(renderer.at(3.5).isNull());
     const QImage shown = renderer.at(2.0);
@@ -125,6 +135,27 @@ TEST(PictureOverlay, ABitmapSubtitleIsPlacedFromTheCanvasInEachEye)
         EXPECT_TRUE(frames::near(frames::mean(out, QRect(x + 50, 70, 60, 10), 2), Qt::yellow, 12));
         EXPECT_FALSE(frames::near(frames::mean(out, QRect(x + 50, 55, 60, 10), 2), Qt::yellow, 60));
     }
+}
+
+TEST(PictureOverlay, ABitmapSubtitleFollowsTheFittedPicture)
+{
+    // A 4:3 source letterboxed into a 16:9 eye: the box along the canvas's bottom stays inside the picture.
+    BitmapSubtitle box({0, 200, 320, 40});
+    const av::FramePtr frame = frames::fromImage(frames::textured({320, 240}));
+    picture::Edits edits;
+    edits.cropOn = true;
+    edits.crop = {0, 0, 320, 240};
+    edits.zoomMode = zoom::Letterbox;
+    picture::Pipeline pipeline({{320, 240}, 0, {1, 1}}, edits, {{320, 180}, {}, AV_PIX_FMT_YUV420P}, 2);
+    pipeline.process(*frame);
+    const picture::Pipeline::Placement placement = pipeline.placement();
+    EXPECT_EQ(placement.eye, QRect(40, 0, 240, 180));
+    picture::SubtitleRenderer renderer({320, 240}, {320, 180});
+    renderer.setPlacement(placement.canvas, placement.eye);
+    renderer.add(box.subtitle, 0);
+    const QImage out = frames::toImage(*pipeline.process(*frame, renderer.at(1)));
+    EXPECT_TRUE(frames::near(frames::mean(out, QRect(40, 150, 240, 30)), Qt::yellow, 12));
+    EXPECT_TRUE(frames::near(frames::mean(out, QRect(0, 150, 40, 30)), Qt::black, 12)) << "not in the bar";
 }
 
 TEST(PictureOverlay, TextSubtitlesLoseTheirMarkupAndSitAtTheBottomCentre)
