@@ -22,7 +22,9 @@ Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRation
     const double frameAspect = source.width() * sar / source.height();
     const QRect crop = edits.cropOn ? layout::clampCrop(edits.crop, source) : QRect(QPoint(), source);
     const std::array<QRect, 2> eyes = layout::eyesOf(source, plan.input);
-    const double eyeAspect = layout::eyeAspect(QSize(v3d.inputAspectNum, v3d.inputAspectDen), frameAspect, plan.input);
+    // The stated aspect is that of one eye of a split source; a whole frame keeps its own.
+    const QSize stated = plan.input != stereo::None ? QSize(v3d.inputAspectNum, v3d.inputAspectDen) : QSize();
+    const double eyeAspect = layout::eyeAspect(stated, frameAspect, plan.input);
     const QRect bounds(QPoint(), source);
     for (int e = 0; e < 2; ++e) {
         const QRect kept = layout::cropOfEye(crop, source, eyes[e], plan.input);
