@@ -12,9 +12,45 @@ namespace {
 constexpr float CutDifference = 16;
 /// How far the map moves towards a new estimate in one frame.
 constexpr float Follow = 0.2f;
-constexpr int SmoothingPasses = 8;
-/// Luma steps at which a neighbour counts half: the edges that the smoothing keeps.
-constexpr float EdgeLuma = 10;
+/// The smoothing's reach, as a share of the map's height, and the luma step that counts as far as that reach: the
+/// edges that it keeps.
+constexpr float Reach = 0.3f;
+constexpr float EdgeLuma = 12;
+constexpr int SmoothingPasses = 3;
+
+/// An edge-aware smoothing in the manner of a domain transform's recursive filter: each pass runs forwards and back
+/// along the rows and then the columns, and a neighbour's pull fades with the luma step between them, so that a
+/// region of one look drifts towards one depth while the depth across an edge stays apart. Linear in the map's size.
+void smoothAlongEdges(std::vector<float>& depth, const std::vector<float>& luma, int w, int h)
+{
+    const float reach = Reach * h;
+    for (int pass = 0; pass < SmoothingPasses; ++pass) {
+        // Each pass reaches less far, so that together they act like one smoothing of the full reach.
+        const float sigma = reach * std::sqrt(3.0f) * std::pow(2.0f, float(SmoothingPasses - pass - 1)) /
+                            std::sqrt(std::pow(4.0f, float(SmoothingPasses)) - 1);
+        const float a = std::exp(-std::sqrt(2.0f) / sigma);
+        std::array<float, 256> pull{};
+        for (int d = 0; d < 256; ++d)
+            pull[d] = std::pow(a, 1 + reach / EdgeLuma * d);
+        const auto weight = [&](std::size_t i, std::size_t j) {
+            return pull[std::min(255, int(std::abs(luma[i] - luma[j])))];
+        };
+        const auto run = [&](std::size_t start, std::size_t step, int count) {
+            for (int k = 1; k < count; ++k) {
+                const std::size_t i = start + k * step, before = i - step;
+                depth[i] += weight(i, before) * (depth[before] - depth[i]);
+            }
+            for (int k = count - 2; k >= 0; --k) {
+                const std::size_t i = start + k * step, after = i + step;
+                depth[i] += weight(i, after) * (depth[after] - depth[i]);
+            }
+        };
+        for (int y = 0; y < h; ++y)
+            run(std::size_t(y) * w, 1, w);
+        for (int x = 0; x < w; ++x)
+            run(x, w, h);
+    }
+}
 
 } // namespace
 
@@ -54,32 +90,11 @@ void DepthRenderer::estimate(const Planes& picture)
         cut = difference / float(luma.size()) > CutDifference;
     }
 
-    // The ramp, then smoothed where the picture has no edge: repeated, it pulls each region towards one depth.
+    // The ramp, then smoothed along the picture's edges.
     std::vector<float> depth(luma.size());
     for (int cy = 0; cy < h; ++cy)
         std::fill_n(depth.begin() + std::ptrdiff_t(cy) * w, w, (cy + 0.5f) / h);
-    std::array<float, 256> weightOf{};
-    for (int d = 0; d < 256; ++d)
-        weightOf[d] = 1 / (1 + (d / EdgeLuma) * (d / EdgeLuma));
-    std::vector<float> next(depth.size());
-    for (int pass = 0; pass < SmoothingPasses; ++pass) {
-        for (int cy = 0; cy < h; ++cy) {
-            for (int cx = 0; cx < w; ++cx) {
-                const float centre = luma[std::size_t(cy) * w + cx];
-                float sum = 0, weights = 0;
-                for (int ny = std::max(0, cy - 1); ny <= std::min(h - 1, cy + 1); ++ny) {
-                    for (int nx = std::max(0, cx - 1); nx <= std::min(w - 1, cx + 1); ++nx) {
-                        const std::size_t i = std::size_t(ny) * w + nx;
-                        const float weight = weightOf[std::min(255, int(std::abs(luma[i] - centre)))];
-                        sum += weight * depth[i];
-                        weights += weight;
-                    }
-                }
-                next[std::size_t(cy) * w + cx] = sum / weights;
-            }
-        }
-        depth.swap(next);
-    }
+    smoothAlongEdges(depth, luma, w, h);
     // Farthest to nearest spans the whole range, so that the parallax spans what `depth` asks for.
     const auto [low, high] = std::minmax_element(depth.begin(), depth.end());
     if (*high - *low > 1e-3f) {
@@ -112,16 +127,12 @@ void DepthRenderer::warpPlane(const Planes& from, const Planes& to, int plane, d
     const int height = from.planeHeight(plane);
     if (width < 2)
         return;
-    // Parallax in 1/256 of this plane's pixels, by depth map column, for the rows in between map rows.
-    const double scale = 256 * span / (plane ? 1 << from.shiftX : 1);
-    std::vector<int> column(width), weight(width);
-    for (int x = 0; x < width; ++x) {
-        const double position = std::clamp((x + 0.5) * m_width / width - 0.5, 0.0, m_width - 1.0);
-        column[x] = std::min(int(position), m_width - 2 < 0 ? 0 : m_width - 2);
-        weight[x] = int(std::lround((position - column[x]) * 256));
-    }
+    // Parallax in this plane's pixels. Along a row it is linear between two map columns, so it is stepped in fixed
+    // point (1/65536 of a pixel) rather than interpolated anew at each pixel.
+    const double scale = span / (plane ? 1 << from.shiftX : 1);
+    const double step = double(m_width) / width;
     runner.rows(height, 1, [&](int first, int end) {
-        std::vector<int> rowParallax(m_width + 1);
+        std::vector<double> rowParallax(m_width);
         for (int y = first; y < end; ++y) {
             const double position = std::clamp((y + 0.5) * m_height / height - 0.5, 0.0, m_height - 1.0);
             const int r0 = std::min(int(position), m_height - 1);
@@ -130,20 +141,32 @@ void DepthRenderer::warpPlane(const Planes& from, const Planes& to, int plane, d
             for (int c = 0; c < m_width; ++c) {
                 const float depth =
                     m_depth[std::size_t(r0) * m_width + c] * (1 - t) + m_depth[std::size_t(r1) * m_width + c] * t;
-                rowParallax[c] = int(std::lround(parallax(depth, scale)));
+                rowParallax[c] = parallax(depth, scale);
             }
-            rowParallax[m_width] = rowParallax[m_width - 1];
             const std::uint8_t* source = from.row(plane, y);
             std::uint8_t* target = to.row(plane, y);
             const int last = (width - 1) << 8;
-            for (int x = 0; x < width; ++x) {
-                const int c = column[x];
-                const int p = (rowParallax[c] * (256 - weight[x]) + rowParallax[c + 1] * weight[x]) >> 8;
-                // Backward: the pixel of the view at x shows the picture at x - parallax.
-                const int at = std::clamp((x << 8) - p, 0, last);
-                const int i = at >> 8, f = at & 255;
-                const int next = std::min(i + 1, width - 1);
-                target[x] = std::uint8_t((source[i] * (256 - f) + source[next] * f + 128) >> 8);
+            int x = 0;
+            // Cell c covers the pixels whose map position lies in [c, c + 1); -1 and the last cell hold still.
+            for (int c = -1; c < m_width && x < width; ++c) {
+                const int endX = c + 1 < m_width ? std::min(width, int(std::ceil((c + 1.5) / step - 0.5))) : width;
+                double p0, slope;
+                if (c < 0 || c + 1 >= m_width) {
+                    p0 = rowParallax[std::clamp(c, 0, m_width - 1)];
+                    slope = 0;
+                } else {
+                    slope = (rowParallax[c + 1] - rowParallax[c]) * step;
+                    p0 = rowParallax[c] + ((x + 0.5) * step - 0.5 - c) * (rowParallax[c + 1] - rowParallax[c]);
+                }
+                int p = int(std::floor(p0 * 65536 + 0.5));
+                const int dp = int(std::floor(slope * 65536 + 0.5));
+                for (; x < endX; ++x, p += dp) {
+                    // Backward: the pixel of the view at x shows the picture at x - parallax.
+                    const int at = std::clamp((x << 8) - (p >> 8), 0, last);
+                    const int i = at >> 8, f = at & 255;
+                    const int next = i + (i < width - 1);
+                    target[x] = std::uint8_t((source[i] * (256 - f) + source[next] * f + 128) >> 8);
+                }
             }
         }
     });
