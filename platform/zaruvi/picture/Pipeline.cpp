@@ -83,6 +83,7 @@ struct Pipeline::State {
     Edits edits;          ///< Guarded by mutex.
     int editsVersion = 0; ///< Guarded by mutex; counts setEdits().
     QImage waterMark;     ///< Guarded by mutex; read from its file at each setEdits().
+    Placement placement;  ///< Guarded by mutex; of the newest plan.
 
     // Only process() and reset() use these, one at a time.
     SliceRunner runner;
@@ -93,7 +94,6 @@ struct Pipeline::State {
     av::FramePtr flat; ///< A source of a format that can't be cut up, converted whole.
     DepthRenderer depth;
     std::optional<Plan> plan;
-    Placement placement; ///< Guarded by mutex; of the newest plan.
     int planVersion = -1;
     int planFormat = -1;
     AVRational planAspect{0, 1};
@@ -102,10 +102,9 @@ struct Pipeline::State {
     std::array<CachedOverlay, 2> subtitles;
     std::optional<Anaglyph> anaglyph;
     std::array<av::FramePtr, 2> anaglyphEyes;
-    av::FramePtr work;
 
     AVPixelFormat workFormat() const { return isWorkFormat(target.format) ? target.format : AV_PIX_FMT_YUV420P; }
-    void loadWaterMark();
+    static QImage waterMarkOf(const Edits& edits);
     av::FramePtr run(const AVFrame& frame, const Edits& edits, int version, const QImage& waterMark,
                      const QImage& subtitle);
     bool passesThrough(const AVFrame& frame, const Edits& edits, const QImage& subtitle) const;
@@ -114,21 +113,20 @@ struct Pipeline::State {
                              double opacity, const YuvMatrix& matrix);
 };
 
-void Pipeline::State::loadWaterMark()
+QImage Pipeline::State::waterMarkOf(const Edits& edits)
 {
-    waterMark = {};
     if (!edits.waterMarkOn)
-        return;
+        return {};
     QImageReader reader(edits.waterMark.file.path());
     reader.setAutoTransform(true);
-    waterMark = reader.read().convertToFormat(QImage::Format_ARGB32);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
 Pipeline::Pipeline(const Source& source, const Edits& edits, const Target& target, int threads)
     : m_state(new State(source, target, threads))
 {
     m_state->edits = edits;
-    m_state->loadWaterMark();
+    m_state->waterMark = State::waterMarkOf(edits);
 }
 
 Pipeline::~Pipeline() = default;
@@ -175,10 +173,12 @@ Colour Pipeline::colour() const
 
 void Pipeline::setEdits(const Edits& edits)
 {
+    // Read before taking the lock, so that a frame on its way isn't held up by the file.
+    const QImage waterMark = State::waterMarkOf(edits);
     const std::lock_guard lock(m_state->mutex);
     m_state->edits = edits;
     ++m_state->editsVersion;
-    m_state->loadWaterMark();
+    m_state->waterMark = waterMark;
 }
 
 Edits Pipeline::edits() const
