@@ -85,24 +85,19 @@ Anaglyph::Anaglyph(int format, const YuvMatrix& matrix) : m_dubois(format == ste
         }
         return;
     }
+    // R'G'B' (0 to 255) in fixed point, 1/16 of a step: the luma's share and the chroma's, with the table's offset
+    // and the rounding folded into the latter.
+    const auto fixed = [](double value) { return int(std::lround(value * 16)); };
+    const double shift = LinearOffset + 0.5;
     for (int i = 0; i < 256; ++i) {
-        m_yTerm[i] = float(255 * (toRgb[0][0] * i));
-        m_rFromV[i] = float(255 * (toRgb[0][2] * i + toRgb[0][3]));
-        m_gFromU[i] = float(255 * (toRgb[1][1] * i + toRgb[1][3]));
-        m_gFromV[i] = float(255 * (toRgb[1][2] * i));
-        m_bFromU[i] = float(255 * (toRgb[2][1] * i + toRgb[2][3]));
+        m_yTerm[i] = fixed(255 * toRgb[0][0] * i);
+        m_rFromV[i] = fixed(255 * (toRgb[0][2] * i + toRgb[0][3]) + shift);
+        m_gFromU[i] = fixed(255 * (toRgb[1][1] * i + toRgb[1][3]) + shift);
+        m_gFromV[i] = fixed(255 * toRgb[1][2] * i);
+        m_bFromU[i] = fixed(255 * (toRgb[2][1] * i + toRgb[2][3]) + shift);
     }
     for (int i = 0; i < int(m_toLinear.size()); ++i)
         m_toLinear[i] = float(srgbToLinear(std::clamp(i - LinearOffset, 0, 255) / 255.0));
-    // The same in fixed point (1/16), with the table's offset and the rounding folded into the chroma's share.
-    for (int i = 0; i < 256; ++i) {
-        const auto fixed = [](float value) { return int(std::lround(value * 16)); };
-        m_yTermFixed[i] = fixed(m_yTerm[i]);
-        m_rFromVFixed[i] = fixed(m_rFromV[i] + LinearOffset + 0.5f);
-        m_gFromUFixed[i] = fixed(m_gFromU[i] + LinearOffset + 0.5f);
-        m_gFromVFixed[i] = fixed(m_gFromV[i]);
-        m_bFromUFixed[i] = fixed(m_bFromU[i] + LinearOffset + 0.5f);
-    }
     m_fromLinear.resize(FromLinearSteps + 1);
     for (int i = 0; i <= FromLinearSteps; ++i)
         m_fromLinear[i] = float(255 * linearToSrgb(double(i) / FromLinearSteps));
@@ -242,9 +237,9 @@ void Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& 
             const std::uint8_t* vs = eye.row(2, cy);
             int* t = &terms[3 * std::size_t(chromaWidth) * e];
             for (int c = 0; c < chromaWidth; ++c) {
-                t[c] = m_rFromVFixed[vs[c]];
-                t[chromaWidth + c] = m_gFromUFixed[us[c]] + m_gFromVFixed[vs[c]];
-                t[2 * chromaWidth + c] = m_bFromUFixed[us[c]];
+                t[c] = m_rFromV[vs[c]];
+                t[chromaWidth + c] = m_gFromU[us[c]] + m_gFromV[vs[c]];
+                t[2 * chromaWidth + c] = m_bFromU[us[c]];
             }
         }
         for (int dy = 0; dy < rows; ++dy) {
@@ -258,7 +253,7 @@ void Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& 
                 float* lg = lin[e][1];
                 float* lb = lin[e][2];
                 for (int x = 0; x < w; ++x) {
-                    const int luma = m_yTermFixed[ys[x]];
+                    const int luma = m_yTerm[ys[x]];
                     const int c = x >> sx;
                     lr[x] = toLinear[(luma + tr[c]) >> 4];
                     lg[x] = toLinear[(luma + tg[c]) >> 4];
