@@ -9,7 +9,10 @@ Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRation
 {
     Plan plan;
     const AVVideo3D& v3d = edits.video3D;
-    plan.output = v3d.outputType;
+    // A code that names no output format is taken as none, rather than as a layout half made.
+    const int output = v3d.outputType;
+    const bool known = stereo::isPacked(output) || stereo::isAnaglyph(output) || stereo::isSingleEye(output);
+    plan.output = known ? output : stereo::None;
     // With no 3D output the source stays whole, whatever its layout.
     plan.input = plan.output != stereo::None && stereo::isPacked(v3d.inputType) ? v3d.inputType : stereo::None;
     plan.fromTwoD = plan.input == stereo::None && plan.output != stereo::None && !stereo::isSingleEye(plan.output);

@@ -130,7 +130,8 @@ TEST(PictureUpright, OddSizesGiveAFrameAndNoFault)
         const av::FramePtr source =
             frames::fromImage(frames::textured(size.expandedTo({2, 2})).copy(QRect(QPoint(), size)));
         ASSERT_TRUE(source);
-        for (const int output : {stereo::None, stereo::SideBySideHalf, stereo::RedCyanDubois, stereo::TopBottom}) {
+        for (const int output : {int(stereo::None), int(stereo::SideBySideHalf), int(stereo::RedCyanDubois),
+                                 int(stereo::TopBottom), 7 /* no such format */}) {
             picture::Edits edits = frames::stereoEdits(stereo::None, output, false, 50);
             edits.cropOn = true;
             edits.crop = {1, 1, 1, 1};
