@@ -52,6 +52,33 @@ void smoothAlongEdges(std::vector<float>& depth, const std::vector<float>& luma,
     }
 }
 
+/// Pixels `first` to `end` of one row of the view, whose parallax starts at `p` and steps by `dp` (1/65536 pixel).
+/// Kept out of line, so that the compiler gives the loops around it no say in its registers.
+[[gnu::noinline]] void warpRun(const std::uint8_t* __restrict source, std::uint8_t* __restrict target, int first,
+                               int end, int p, int dp, int width)
+{
+    // Backward: the pixel of the view at x shows the picture at x - parallax, between two of its pixels.
+    const auto at = [&](int x, int parallax) { return (x << 8) - (parallax >> 8); };
+    const int lastP = p + dp * (end - 1 - first);
+    if (at(first, p) >= 0 && at(end - 1, lastP) >= 0 && at(first, p) < (width - 1) << 8 &&
+        at(end - 1, lastP) < (width - 1) << 8) {
+        // Inside the row all along (positions move monotonically across a run): no clipping.
+        for (int x = first; x < end; ++x, p += dp) {
+            const int position = at(x, p);
+            const int i = position >> 8, f = position & 255;
+            target[x] = std::uint8_t((source[i] * (256 - f) + source[i + 1] * f + 128) >> 8);
+        }
+        return;
+    }
+    const int last = (width - 1) << 8;
+    for (int x = first; x < end; ++x, p += dp) {
+        const int position = std::clamp(at(x, p), 0, last);
+        const int i = position >> 8, f = position & 255;
+        const int next = i + (i < width - 1);
+        target[x] = std::uint8_t((source[i] * (256 - f) + source[next] * f + 128) >> 8);
+    }
+}
+
 } // namespace
 
 void DepthRenderer::reset()
@@ -127,10 +154,24 @@ void DepthRenderer::warpPlane(const Planes& from, const Planes& to, int plane, d
     const int height = from.planeHeight(plane);
     if (width < 2)
         return;
-    // Parallax in this plane's pixels. Along a row it is linear between two map columns, so it is stepped in fixed
-    // point (1/65536 of a pixel) rather than interpolated anew at each pixel.
-    const double scale = span / (plane ? 1 << from.shiftX : 1);
+    // Along a row the parallax is linear between two map columns, so it is stepped in fixed point (1/65536 of a
+    // pixel) across each map cell rather than interpolated anew at each pixel. Which pixels each cell covers, and how
+    // far into it the first one lies, is the same for every row.
+    const double scale = 65536 * span / (plane ? 1 << from.shiftX : 1);
     const double step = double(m_width) / width;
+    // Cell c + 1 holds the pixels whose map position lies in [c, c + 1); the first and last cells hold still.
+    std::vector<int> cellEnd(m_width + 1);
+    std::vector<double> cellStart(m_width + 1);
+    for (int c = -1, x = 0; c < m_width; ++c) {
+        const int end = c + 1 < m_width ? std::clamp(int(std::ceil((c + 1.5) / step - 0.5)), x, width) : width;
+        cellEnd[c + 1] = end;
+        cellStart[c + 1] = (x + 0.5) * step - 0.5 - c;
+        x = end;
+    }
+    const auto toFixed = [](double value) {
+        const int whole = int(value);
+        return whole - (value < whole); // the floor, without a call
+    };
     runner.rows(height, 1, [&](int first, int end) {
         std::vector<double> rowParallax(m_width);
         for (int y = first; y < end; ++y) {
@@ -138,35 +179,25 @@ void DepthRenderer::warpPlane(const Planes& from, const Planes& to, int plane, d
             const int r0 = std::min(int(position), m_height - 1);
             const int r1 = std::min(r0 + 1, m_height - 1);
             const float t = float(position - r0);
-            for (int c = 0; c < m_width; ++c) {
-                const float depth =
-                    m_depth[std::size_t(r0) * m_width + c] * (1 - t) + m_depth[std::size_t(r1) * m_width + c] * t;
-                rowParallax[c] = parallax(depth, scale);
-            }
+            const float* row0 = &m_depth[std::size_t(r0) * m_width];
+            const float* row1 = &m_depth[std::size_t(r1) * m_width];
+            for (int c = 0; c < m_width; ++c)
+                rowParallax[c] = parallax(row0[c] * (1 - t) + row1[c] * t, scale);
             const std::uint8_t* source = from.row(plane, y);
             std::uint8_t* target = to.row(plane, y);
-            const int last = (width - 1) << 8;
             int x = 0;
-            // Cell c covers the pixels whose map position lies in [c, c + 1); -1 and the last cell hold still.
-            for (int c = -1; c < m_width && x < width; ++c) {
-                const int endX = c + 1 < m_width ? std::min(width, int(std::ceil((c + 1.5) / step - 0.5))) : width;
-                double p0, slope;
-                if (c < 0 || c + 1 >= m_width) {
-                    p0 = rowParallax[std::clamp(c, 0, m_width - 1)];
-                    slope = 0;
-                } else {
-                    slope = (rowParallax[c + 1] - rowParallax[c]) * step;
-                    p0 = rowParallax[c] + ((x + 0.5) * step - 0.5 - c) * (rowParallax[c + 1] - rowParallax[c]);
+            for (int c = -1; c < m_width; ++c) {
+                const int cellEndX = cellEnd[c + 1];
+                if (cellEndX <= x)
+                    continue;
+                double p0 = rowParallax[std::clamp(c, 0, m_width - 1)], slope = 0;
+                if (c >= 0 && c + 1 < m_width) {
+                    const double rise = rowParallax[c + 1] - rowParallax[c];
+                    slope = rise * step;
+                    p0 += cellStart[c + 1] * rise;
                 }
-                int p = int(std::floor(p0 * 65536 + 0.5));
-                const int dp = int(std::floor(slope * 65536 + 0.5));
-                for (; x < endX; ++x, p += dp) {
-                    // Backward: the pixel of the view at x shows the picture at x - parallax.
-                    const int at = std::clamp((x << 8) - (p >> 8), 0, last);
-                    const int i = at >> 8, f = at & 255;
-                    const int next = i + (i < width - 1);
-                    target[x] = std::uint8_t((source[i] * (256 - f) + source[next] * f + 128) >> 8);
-                }
+                warpRun(source, target, x, cellEndX, toFixed(p0 + 0.5), toFixed(slope + 0.5), width);
+                x = cellEndX;
             }
         }
     });
