@@ -86,8 +86,8 @@ private:
 };
 
 /// A decoded frame as a picture of at most `size` that keeps the frame's display shape; for thumbnails and the
-/// preview's source pane. Null for a frame that can't be converted.
-QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect = {0, 1});
+/// preview's source pane. `rotation` (clockwise degrees) turns it upright. Null for a frame that can't be converted.
+QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect = {0, 1}, int rotation = 0);
 
 /// Keeps the subtitles of one stream and draws the one that shows at a time, for burning into each eye.
 class SubtitleRenderer {
