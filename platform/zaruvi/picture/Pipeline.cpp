@@ -108,6 +108,7 @@ struct Pipeline::State {
     av::FramePtr run(const AVFrame& frame, const Edits& edits, int version, const QImage& waterMark,
                      const QImage& subtitle);
     bool passesThrough(const AVFrame& frame, const Edits& edits, const QImage& subtitle) const;
+    const AVFrame* flatten(const AVFrame& frame);
     /// The overlay of `image` over `rect` of `space`, made for a canvas the first time it is asked for.
     const Overlay& overlayOf(CachedOverlay& cached, QSize canvas, const QImage& image, QRect rect, QSize space,
                              double opacity, const YuvMatrix& matrix);
@@ -201,25 +202,8 @@ av::FramePtr Pipeline::process(const AVFrame& source, const QImage& subtitle)
     const AVFrame* upright = m_state->upright.apply(source, edits.effect.deinterlace != 0, m_state->source.rotation);
     if (!upright)
         upright = &source; // Filters that fail leave the picture as it was rather than lose it.
-    if (!isAddressable(AVPixelFormat(upright->format))) {
-        // Palettes and bit-packed pixels: converted whole to a format that the stages can cut into eyes.
-        const AVPixelFormat to = upright->format == AV_PIX_FMT_MONOWHITE || upright->format == AV_PIX_FMT_MONOBLACK
-                                     ? AV_PIX_FMT_GRAY8
-                                     : AV_PIX_FMT_RGB24;
-        State& s = *m_state;
-        if (!s.flat || s.flat->width != upright->width || s.flat->height != upright->height || s.flat->format != to)
-            s.flat = allocFrame(to, upright->width, upright->height);
-        const QSize size(upright->width, upright->height);
-        const ScaleKey key{size,          AVPixelFormat(upright->format),
-                           AVCOL_SPC_RGB, AVCOL_RANGE_JPEG,
-                           size,          to,
-                           AVCOL_SPC_RGB, AVCOL_RANGE_JPEG};
-        if (!s.flat || av_frame_copy_props(s.flat.get(), upright) < 0 || !s.flatScaler.scale(key, *upright, *s.flat))
-            return {};
-        s.flat->colorspace = AVCOL_SPC_RGB;
-        s.flat->color_range = AVCOL_RANGE_JPEG;
-        upright = s.flat.get();
-    }
+    if (!isAddressable(AVPixelFormat(upright->format)) && !(upright = m_state->flatten(*upright)))
+        return {};
     av::FramePtr out;
     if (m_state->passesThrough(*upright, edits, subtitle))
         out.reset(av_frame_clone(upright));
@@ -248,6 +232,26 @@ void Pipeline::reset()
     m_state->depth.reset();
 }
 
+/// Palettes and bit-packed pixels: converted whole to a format that the stages can cut into eyes.
+const AVFrame* Pipeline::State::flatten(const AVFrame& frame)
+{
+    const bool bits = frame.format == AV_PIX_FMT_MONOWHITE || frame.format == AV_PIX_FMT_MONOBLACK;
+    const AVPixelFormat to = bits ? AV_PIX_FMT_GRAY8 : AV_PIX_FMT_RGB24;
+    if (!flat || flat->width != frame.width || flat->height != frame.height || flat->format != to)
+        flat = allocFrame(to, frame.width, frame.height);
+    ScaleKey key;
+    key.from = key.to = QSize(frame.width, frame.height);
+    key.fromFormat = AVPixelFormat(frame.format);
+    key.toFormat = to;
+    key.fromSpace = key.toSpace = AVCOL_SPC_RGB;
+    key.fromRange = key.toRange = AVCOL_RANGE_JPEG;
+    if (!flat || av_frame_copy_props(flat.get(), &frame) < 0 || !flatScaler.scale(key, frame, *flat))
+        return nullptr;
+    flat->colorspace = AVCOL_SPC_RGB;
+    flat->color_range = AVCOL_RANGE_JPEG;
+    return flat.get();
+}
+
 bool Pipeline::State::passesThrough(const AVFrame& frame, const Edits& edits, const QImage& subtitle) const
 {
     const AVVideo3D& v3d = edits.video3D;
@@ -260,6 +264,8 @@ bool Pipeline::State::passesThrough(const AVFrame& frame, const Edits& edits, co
         return false;
     if (!edits.cropOn)
         return true;
+    if (v3d.outputType != stereo::None && v3d.inputAspectNum > 0 && v3d.inputAspectDen > 0)
+        return false; // an eye's stated shape may want bars
     const QRect whole(QPoint(), size);
     if (layout::clampCrop(edits.crop, size) != whole)
         return false;
