@@ -18,6 +18,7 @@ extern "C" {
 
 #include <QImageReader>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -85,7 +86,10 @@ struct Pipeline::State {
     QImage waterMark;     ///< Guarded by mutex; read from its file at each setEdits().
     Placement placement;  ///< Guarded by mutex; of the newest plan.
 
-    // Only process() and reset() use these, one at a time.
+    /// Set by reset() from any thread; the next process() forgets the scene.
+    std::atomic<bool> forget = false;
+
+    // Only process() uses these, one frame at a time.
     SliceRunner runner;
     Upright upright;
     Scaler scaler;
@@ -199,6 +203,8 @@ av::FramePtr Pipeline::process(const AVFrame& source, const QImage& subtitle)
         version = m_state->editsVersion;
         waterMark = m_state->waterMark;
     }
+    if (m_state->forget.exchange(false))
+        m_state->depth.reset();
     const AVFrame* upright = m_state->upright.apply(source, edits.effect.deinterlace != 0, m_state->source.rotation);
     if (!upright)
         upright = &source; // Filters that fail leave the picture as it was rather than lose it.
@@ -229,7 +235,7 @@ Pipeline::Placement Pipeline::placement() const
 
 void Pipeline::reset()
 {
-    m_state->depth.reset();
+    m_state->forget = true;
 }
 
 /// Palettes and bit-packed pixels: converted whole to a format that the stages can cut into eyes.

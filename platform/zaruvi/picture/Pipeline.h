@@ -77,7 +77,8 @@ public:
         QRect eye;
     };
     Placement placement() const;
-    /// Forgets what earlier frames taught it, after a seek or where a merge moves to its next input.
+    /// Forgets what earlier frames taught it, after a seek or where a merge moves to its next input. Any thread may
+    /// call it; it takes effect from the next frame.
     void reset();
 
 private:
