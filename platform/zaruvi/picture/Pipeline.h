@@ -90,7 +90,8 @@ private:
 /// preview's source pane. `rotation` (clockwise degrees) turns it upright. Null for a frame that can't be converted.
 QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect = {0, 1}, int rotation = 0);
 
-/// Keeps the subtitles of one stream and draws the one that shows at a time, for burning into each eye.
+/// Keeps the subtitles of one stream and draws the one that shows at a time, for burning into each eye. It is used
+/// from one thread at a time.
 class SubtitleRenderer {
 public:
     /// `canvas` is the size that bitmap subtitles are placed in (the source's); `eye` the size drawn into.
