@@ -26,7 +26,8 @@ void VavuriduItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     if (!m_model)
         return;
     const QModelIndex source = unproxied(index);
-    const VavuriduModelItem* item = source.isValid() ? m_model->modelItemByModelIndexID(int(source.internalId())) : nullptr;
+    const VavuriduModelItem* item =
+        source.isValid() ? m_model->modelItemByModelIndexID(int(source.internalId())) : nullptr;
     if (!item)
         return;
 

@@ -41,28 +41,27 @@ VavuriduSettingDlg::VavuriduSettingDlg(QWidget* parent)
     ui.buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
 
     setMinimumWidth(ZyResourceMgr::scaled(width()));
-    for (QWidget* label : {ui.label_2, ui.label_3, ui.label_4, ui.label_5, ui.label_6, ui.label_7, ui.label_8,
-                           ui.label_9, ui.label_10})
+    for (QWidget* label :
+         {ui.label_2, ui.label_3, ui.label_4, ui.label_5, ui.label_6, ui.label_7, ui.label_8, ui.label_9, ui.label_10})
         label->setMinimumWidth(ZyResourceMgr::scaled(96));
     ui.lblNotice->setMinimumHeight(ZyResourceMgr::scaled(80));
     ui.lblNotice->setMaximumHeight(ZyResourceMgr::scaled(80));
 
-    ui.cmbResolutions->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(R"([1-9]\d*\*[1-9]\d*)"), this));
+    ui.cmbResolutions->setValidator(new QRegularExpressionValidator(QRegularExpression(R"([1-9]\d*\*[1-9]\d*)"), this));
     const QString positive = R"((([1-9]\d*(\.\d{1,2})?)|(0\.(([1-9]\d?)|(0[1-9])))))";
     ui.cmbOutputAspectRatio->setValidator(
         new QRegularExpressionValidator(QRegularExpression(positive + "(:" + positive + ")?"), this));
 
-    for (QWidget* watched : std::initializer_list<QWidget*>{
-             ui.cmbProfile, ui.cmbVideoCodecs, ui.cmbResolutions, ui.cmbOutputAspectRatio, ui.cmbFrameRates,
-             ui.cmbVideoBitrates, ui.cmbZoomMode, ui.cmbAudioCodecs, ui.cmbSampleRates, ui.cmbChannels,
-             ui.cmbAudioBitrates})
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{ui.cmbProfile, ui.cmbVideoCodecs, ui.cmbResolutions, ui.cmbOutputAspectRatio,
+                                         ui.cmbFrameRates, ui.cmbVideoBitrates, ui.cmbZoomMode, ui.cmbAudioCodecs,
+                                         ui.cmbSampleRates, ui.cmbChannels, ui.cmbAudioBitrates})
         watched->installEventFilter(this);
     ui.groupBox_3->setVisible(ZyProductInfo::instance()->extendParam("enableShow3DSettings", "").toInt() == 1);
-    for (QWidget* watched : std::initializer_list<QWidget*>{
-             ui.chk3DEnable, ui.radio3DAnaglyph, ui.cmb3DAnaglyph, ui.radio3DSplitScreen, ui.radio3DSideHalf,
-             ui.radio3DSide, ui.radioTopBottomHalf, ui.radioTopBottom, ui.slider3DDepth, ui.spin3DDepth,
-             ui.chk3DSwitchLR})
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{ui.chk3DEnable, ui.radio3DAnaglyph, ui.cmb3DAnaglyph, ui.radio3DSplitScreen,
+                                         ui.radio3DSideHalf, ui.radio3DSide, ui.radioTopBottomHalf, ui.radioTopBottom,
+                                         ui.slider3DDepth, ui.spin3DDepth, ui.chk3DSwitchLR})
         watched->installEventFilter(this);
 
     m_encoders51 = {"libfaac", "pcm_s16le", "pcm_s16be", "ac3", "wmapro_dmo", "flac"};
@@ -166,15 +165,14 @@ void VavuriduSettingDlg::updateUIControlsState(const QModelIndex& index)
     Ui::VavuriduSettingDlg& ui = *m_form;
     ui.btnProfileDelete->setEnabled(isUserDefined(profile));
     const bool video = profile->audioFormat == 0;
-    for (QWidget* control : std::initializer_list<QWidget*>{ui.cmbVideoCodecs, ui.cmbResolutions,
-                                                           ui.cmbOutputAspectRatio, ui.cmbFrameRates,
-                                                           ui.cmbVideoBitrates, ui.cmbZoomMode, ui.chk3DEnable})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui.cmbVideoCodecs, ui.cmbResolutions, ui.cmbOutputAspectRatio,
+                                         ui.cmbFrameRates, ui.cmbVideoBitrates, ui.cmbZoomMode, ui.chk3DEnable})
         control->setEnabled(video);
     if (!video) {
-        for (QWidget* control : std::initializer_list<QWidget*>{ui.radio3DAnaglyph, ui.cmb3DAnaglyph,
-                                                               ui.radio3DSplitScreen, ui.radio3DSideHalf,
-                                                               ui.radio3DSide, ui.radioTopBottomHalf,
-                                                               ui.radioTopBottom})
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 ui.radio3DAnaglyph, ui.cmb3DAnaglyph, ui.radio3DSplitScreen, ui.radio3DSideHalf, ui.radio3DSide,
+                 ui.radioTopBottomHalf, ui.radioTopBottom})
             control->setEnabled(false);
         return;
     }
@@ -210,10 +208,9 @@ QDialogButtonBox::StandardButton VavuriduSettingDlg::querySavingModification()
 {
     if (!isModified())
         return QDialogButtonBox::No;
-    const auto answer = ZyMessageBox::question(this, tr("Profile Settings"),
-                                               tr("You have changed some settings. Do you want to save?"),
-                                               ZyMessageBox::Yes | ZyMessageBox::No | ZyMessageBox::Cancel,
-                                               ZyMessageBox::Yes, ZyMessageBox::Cancel);
+    const auto answer = ZyMessageBox::question(
+        this, tr("Profile Settings"), tr("You have changed some settings. Do you want to save?"),
+        ZyMessageBox::Yes | ZyMessageBox::No | ZyMessageBox::Cancel, ZyMessageBox::Yes, ZyMessageBox::Cancel);
     return QDialogButtonBox::StandardButton(int(answer));
 }
 
@@ -280,10 +277,9 @@ void VavuriduSettingDlg::onBtnProfileSaveAsClicked()
         const VavuriduAllGroup* all = m_model->groupAll();
         if (!all || !all->findProfileByName(name))
             break;
-        if (ZyMessageBox::warning(this, tr("Save As..."),
-                                  tr("The name you specified already exists, please input another one."),
-                                  ZyMessageBox::Ok | ZyMessageBox::Cancel, ZyMessageBox::Ok,
-                                  ZyMessageBox::Cancel) != ZyMessageBox::Ok)
+        if (ZyMessageBox::warning(
+                this, tr("Save As..."), tr("The name you specified already exists, please input another one."),
+                ZyMessageBox::Ok | ZyMessageBox::Cancel, ZyMessageBox::Ok, ZyMessageBox::Cancel) != ZyMessageBox::Ok)
             return;
     }
 
@@ -309,9 +305,9 @@ void VavuriduSettingDlg::onBtnProfileDeleteClicked()
     VavuriduItem* profile = currentProfile();
     if (!isUserDefined(profile))
         return;
-    if (ZyMessageBox::warning(this, tr("Delete"), tr("Delete user defined profile \"%1\", are you sure?").arg(profile->name()),
-                              ZyMessageBox::Yes | ZyMessageBox::No, ZyMessageBox::Yes,
-                              ZyMessageBox::Cancel) != ZyMessageBox::Yes)
+    if (ZyMessageBox::warning(
+            this, tr("Delete"), tr("Delete user defined profile \"%1\", are you sure?").arg(profile->name()),
+            ZyMessageBox::Yes | ZyMessageBox::No, ZyMessageBox::Yes, ZyMessageBox::Cancel) != ZyMessageBox::Yes)
         return;
     m_profileToRemove = profile;
     const QModelIndex next = indexAfterRemoval(profile);

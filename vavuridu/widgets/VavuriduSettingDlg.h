@@ -67,9 +67,15 @@ public:
     bool getUserSettings(VavuriduItem* out);
     int getzoomSetting() const;
 
-#define VAVURIDU_IMAGE_PROPERTY(name, setter)                                                                        \
-    QString name() const { return m_##name; }                                                                       \
-    void setter(const QString& path) { m_##name = path; }
+#define VAVURIDU_IMAGE_PROPERTY(name, setter)                                                                          \
+    QString name() const                                                                                               \
+    {                                                                                                                  \
+        return m_##name;                                                                                               \
+    }                                                                                                                  \
+    void setter(const QString& path)                                                                                   \
+    {                                                                                                                  \
+        m_##name = path;                                                                                               \
+    }
     VAVURIDU_IMAGE_PROPERTY(image3D_SBS_LR, setImage3D_SBS_LR)
     VAVURIDU_IMAGE_PROPERTY(image3D_SBS_LR_HALF, setImage3D_SBS_LR_HALF)
     VAVURIDU_IMAGE_PROPERTY(image3D_SBS_TB, setImage3D_SBS_TB)
@@ -137,7 +143,10 @@ private:
     bool isAudioParameterValid(const QString& codec, int sampleRate, int channels, int bitrate, QString& message);
     bool CalcPrimeNumber(int& a, int& b);
     void restoreDefaultSettings();
-    bool allows51(const QString& codec) const { return m_encoders51.contains(codec); }
+    bool allows51(const QString& codec) const
+    {
+        return m_encoders51.contains(codec);
+    }
 
     // The 3D page and the notices (VavuriduSettingDlg3D.cpp).
     int get3DOutputType(int& depth, bool& swap, bool ignoreSwitch) const;

@@ -63,9 +63,7 @@ void VavuriduSettingDlg::set3DOutputType(int type, int depth, bool swap)
 {
     Ui::VavuriduSettingDlg& ui = *m_form;
     ui.chk3DEnable->setChecked(type > 0);
-    const auto selectAnaglyph = [&](int code) {
-        ui.cmb3DAnaglyph->setCurrentIndex(ui.cmb3DAnaglyph->findData(code));
-    };
+    const auto selectAnaglyph = [&](int code) { ui.cmb3DAnaglyph->setCurrentIndex(ui.cmb3DAnaglyph->findData(code)); };
     if (type <= 0) {
         selectAnaglyph(stereo::RedCyanColor);
         ui.radio3DSplitScreen->setChecked(true);
@@ -143,8 +141,8 @@ void VavuriduSettingDlg::on3DSettingChanged()
     // The choice as shown, also while 3D is off.
     const QPixmap picture(previewPicture(get3DOutputType(depth, swap, true)));
     QLabel* preview = m_form->label3DPreview;
-    preview->setPixmap(picture.isNull() ? QPixmap()
-                                        : picture.scaled(preview->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    preview->setPixmap(
+        picture.isNull() ? QPixmap() : picture.scaled(preview->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 QString VavuriduSettingDlg::previewPicture(int code) const
@@ -197,9 +195,9 @@ void VavuriduSettingDlg::retranslateUi()
         ui.cmb3DAnaglyph->addItem(tr(text), code);
         ui.cmb3DAnaglyph->setItemData(ui.cmb3DAnaglyph->count() - 1, tr(text), Qt::ToolTipRole);
     }
-    ui.labelAbout3DUrl->setText(QString("<a href=\"%1\">%2</a>")
-                                    .arg(ZyProductInfo::instance()->extendParam("about3DUrl", ""),
-                                         tr("Learn more about 3D format")));
+    ui.labelAbout3DUrl->setText(
+        QString("<a href=\"%1\">%2</a>")
+            .arg(ZyProductInfo::instance()->extendParam("about3DUrl", ""), tr("Learn more about 3D format")));
 }
 
 bool VavuriduSettingDlg::eventFilter(QObject* watched, QEvent* event)
@@ -214,11 +212,13 @@ bool VavuriduSettingDlg::eventFilter(QObject* watched, QEvent* event)
 QString VavuriduSettingDlg::noticeFor(const QObject* control) const
 {
     const Ui::VavuriduSettingDlg& ui = *m_form;
-    const QString moreHardware = tr("More specialized hardware are needed to play Side-by-Side 3D videos, including a 3D "
-                                    "PC or 3D TV and a pair of assorted glasses.");
+    const QString moreHardware =
+        tr("More specialized hardware are needed to play Side-by-Side 3D videos, including a 3D "
+           "PC or 3D TV and a pair of assorted glasses.");
     if (control == ui.radio3DSplitScreen) {
         // The split screen explains the layout that is chosen.
-        for (const QRadioButton* layout : {ui.radio3DSideHalf, ui.radio3DSide, ui.radioTopBottomHalf, ui.radioTopBottom})
+        for (const QRadioButton* layout :
+             {ui.radio3DSideHalf, ui.radio3DSide, ui.radioTopBottomHalf, ui.radioTopBottom})
             if (layout->isChecked())
                 return noticeFor(layout);
         return {};

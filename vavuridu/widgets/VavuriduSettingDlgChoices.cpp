@@ -289,8 +289,8 @@ bool VavuriduSettingDlg::isAudioParameterValid(const QString& codec, int sampleR
     };
 
     if (codec == "libfaac") {
-        static const QMap<int, int> perChannelKbps = {{16000, 96}, {22050, 132}, {32000, 192}, {44100, 264},
-                                                      {48000, 288}};
+        static const QMap<int, int> perChannelKbps = {
+            {16000, 96}, {22050, 132}, {32000, 192}, {44100, 264}, {48000, 288}};
         const int limit = perChannelKbps.value(sampleRate);
         // Without channels there is no per-channel rate to hold to.
         if (limit && channels > 0 && bitrate / channels > limit * 1000)

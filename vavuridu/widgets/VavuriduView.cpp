@@ -29,9 +29,8 @@ bool isEnterKey(const QEvent* event)
 } // namespace
 
 VavuriduView::VavuriduView(QWidget* parent)
-    : QAbstractItemView(parent), m_form(std::make_unique<Ui::VavuriduView>()),
-      m_itemModel(new VavuriduItemModel(this)), m_proxy(new QSortFilterProxyModel(this)),
-      m_delegate(new VavuriduItemDelegate(this))
+    : QAbstractItemView(parent), m_form(std::make_unique<Ui::VavuriduView>()), m_itemModel(new VavuriduItemModel(this)),
+      m_proxy(new QSortFilterProxyModel(this)), m_delegate(new VavuriduItemDelegate(this))
 {
     m_form->setupUi(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,9 +50,9 @@ VavuriduView::VavuriduView(QWidget* parent)
     m_form->lstItem->setModel(m_proxy);
 
     for (QWidget* watched : {static_cast<QWidget*>(m_form->editSearch), static_cast<QWidget*>(m_form->btnLstGroupDown),
-                             static_cast<QWidget*>(m_form->btnLstGroupUp), static_cast<QWidget*>(m_form->btnLstItemDown),
-                             static_cast<QWidget*>(m_form->btnLstItemUp), static_cast<QWidget*>(m_form->frmSearch),
-                             static_cast<QWidget*>(m_form->frmAbout3DUrl)})
+                             static_cast<QWidget*>(m_form->btnLstGroupUp),
+                             static_cast<QWidget*>(m_form->btnLstItemDown), static_cast<QWidget*>(m_form->btnLstItemUp),
+                             static_cast<QWidget*>(m_form->frmSearch), static_cast<QWidget*>(m_form->frmAbout3DUrl)})
         watched->installEventFilter(this);
 
     const auto* groups = m_form->lstGroup;
@@ -127,9 +126,9 @@ bool VavuriduView::showGroupIndex(const QModelIndex& group, bool applySearch, co
 
 void VavuriduView::updateAbout3DLink()
 {
-    m_form->labelAbout3DUrl->setText(QString("<a href=\"%1\">%2</a>")
-                                         .arg(ZyProductInfo::instance()->extendParam("about3DUrl", ""),
-                                              tr("Learn more about 3D format")));
+    m_form->labelAbout3DUrl->setText(
+        QString("<a href=\"%1\">%2</a>")
+            .arg(ZyProductInfo::instance()->extendParam("about3DUrl", ""), tr("Learn more about 3D format")));
 }
 
 QString VavuriduView::searchPattern(const QString& text)
@@ -296,19 +295,20 @@ void VavuriduView::selectAlone(QAbstractItemView* list, const QModelIndex& index
 
 QRect VavuriduView::visualRect(const QModelIndex& index) const
 {
-    const VavuriduModelItem* item = m_model && index.isValid() ? m_model->modelItemByModelIndexID(int(index.internalId()))
-                                                               : nullptr;
+    const VavuriduModelItem* item =
+        m_model && index.isValid() ? m_model->modelItemByModelIndexID(int(index.internalId())) : nullptr;
     if (!item)
         return {};
-    const ZyAutoScrollListView* list = item->itemType() == VavuriduModelItem::Group ? m_form->lstGroup : m_form->lstItem;
+    const ZyAutoScrollListView* list =
+        item->itemType() == VavuriduModelItem::Group ? m_form->lstGroup : m_form->lstItem;
     const QModelIndex shown = list == m_form->lstGroup ? index : proxyIndexOf(index);
     return list->visualRect(shown).translated(list->mapTo(this, QPoint()));
 }
 
 void VavuriduView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    const VavuriduModelItem* item = m_model && index.isValid() ? m_model->modelItemByModelIndexID(int(index.internalId()))
-                                                               : nullptr;
+    const VavuriduModelItem* item =
+        m_model && index.isValid() ? m_model->modelItemByModelIndexID(int(index.internalId())) : nullptr;
     if (!item)
         return;
     if (item->itemType() == VavuriduModelItem::Group) {
