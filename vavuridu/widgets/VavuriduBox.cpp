@@ -28,8 +28,15 @@ void VavuriduBox::setShowMode(int mode)
 
 bool VavuriduBox::setProfileModel(VavuriduModel* model, const QModelIndex& index)
 {
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::rowsInserted, this, &VavuriduBox::followRows);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &VavuriduBox::followRows);
+        connect(model, &QAbstractItemModel::modelReset, this, &VavuriduBox::followRows);
+    }
     setCurrentItemIndex(index);
     return true;
 }
@@ -45,6 +52,18 @@ void VavuriduBox::setCurrentItemIndex(const QModelIndex& index)
         m_view->setCurrentItemIndex(index);
     emit currentItemIndexChanged(index);
     update();
+}
+
+void VavuriduBox::followRows()
+{
+    if (!m_currentIndex.isValid())
+        return;
+    const QModelIndex moved = m_model->indexByGroupIDAndProfileID(
+        VavuriduModel::groupIdOf(m_currentIndex.internalId()), VavuriduModel::profileIdOf(m_currentIndex.internalId()));
+    if (moved.isValid())
+        m_currentIndex = moved;
+    if (m_currentIndex.parent().isValid())
+        setCurrentIndex(m_currentIndex.parent().row()); // A reset of its model moves the combo box's own row.
 }
 
 void VavuriduBox::showPopup()

@@ -50,6 +50,9 @@ private:
     /// Where a pick in "Recent Used" belongs: the same profile in the group it was first picked from, else in "All
     /// Profiles". Invalid when neither lists it any more.
     QModelIndex recentPickTarget(int profileId) const;
+    /// Takes the row of the current profile again after rows above it came or went. It stays the same profile, so
+    /// nothing is announced.
+    void followRows();
 
     QPointer<VavuriduModel> m_model;
     VavuriduView* m_view = nullptr; ///< Owned by the combo box, once handed to it.
