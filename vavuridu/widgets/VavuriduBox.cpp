@@ -31,8 +31,8 @@ bool VavuriduBox::setProfileModel(VavuriduModel* model, const QModelIndex& index
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
-    setModel(model);
     if (model) {
+        setModel(model);
         connect(model, &QAbstractItemModel::rowsInserted, this, &VavuriduBox::followRows);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &VavuriduBox::followRows);
         connect(model, &QAbstractItemModel::modelReset, this, &VavuriduBox::followRows);
