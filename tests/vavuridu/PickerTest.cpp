@@ -146,3 +146,21 @@ TEST_F(Picker, ShowsTheThreeDLinkOnlyWithAThreeDGroup)
     groups->setCurrentIndex(model.groupModelIndex(model.groupByID(5)));
     EXPECT_FALSE(test::child<QWidget>(*view, "frmAbout3DUrl")->isVisible());
 }
+
+TEST_F(Picker, HoveringAGroupShowsItUnlessTheMouseMovesOnIntoTheProfiles)
+{
+    openPopup();
+    const QModelIndex audio = model.groupModelIndex(model.groupByID(5));
+    // Away from the lists, so that the mouse enters no other row.
+    QCursor::setPos(view->window()->mapToGlobal(QPoint(view->window()->width() + 50, 0)));
+    view->on_profileGroup_entered(audio);
+    QTest::qWait(100);
+    EXPECT_EQ(shownNames().first(), "H.264 HD Video (1080p)") << "not at once";
+    ASSERT_TRUE(test::waitUntil([&] { return shownNames().first() == "MP3 Audio"; }, 2000));
+
+    view->on_profileGroup_entered(model.groupModelIndex(model.groupByID(2)));
+    QCursor::setPos(profiles->mapToGlobal(profiles->rect().center()));
+    QTest::qWait(700);
+    EXPECT_EQ(shownNames().first(), "MP3 Audio");
+    EXPECT_EQ(groups->selectionModel()->selectedIndexes(), QModelIndexList{audio}) << "the shown group is selected";
+}
