@@ -138,9 +138,8 @@ void VavuriduBox::paintEvent(QPaintEvent*)
     if (m_showMode == IconAndNameMode) {
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     } else if (m_showMode == LargeIconMode) {
+        // Centred in the field beside the arrow, where the label would be.
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        QRect area = option.rect;
-        area.setWidth(option.rect.width() - field.width());
-        option.currentIcon.paint(&painter, area, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        option.currentIcon.paint(&painter, field, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     }
 }
