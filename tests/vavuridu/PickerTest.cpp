@@ -78,6 +78,12 @@ TEST_F(Picker, OpensOnTheCurrentProfileAndPicksWithAClick)
 
     box.setCurrentItemIndex(model.indexByGroupIDAndProfileID(1, 3));
     EXPECT_EQ(changed.size(), 1) << "the same index again is no change";
+
+    openPopup();
+    QTest::keyClick(profiles, Qt::Key_Down);
+    QTest::keyClick(profiles, Qt::Key_Return);
+    EXPECT_EQ(box.currentItemIndex(), model.indexByGroupIDAndProfileID(1, 4)) << "Return picks the current profile";
+    EXPECT_FALSE(view->isVisible());
 }
 
 TEST_F(Picker, SearchesAllProfilesByTheTextAsTyped)

@@ -54,6 +54,7 @@ VavuriduView::VavuriduView(QWidget* parent)
                              static_cast<QWidget*>(m_form->btnLstItemDown), static_cast<QWidget*>(m_form->btnLstItemUp),
                              static_cast<QWidget*>(m_form->frmSearch), static_cast<QWidget*>(m_form->frmAbout3DUrl)})
         watched->installEventFilter(this);
+    m_form->lstItem->installEventFilter(this); // Return picks the current profile.
 
     const auto* groups = m_form->lstGroup;
     const auto* items = m_form->lstItem;
@@ -165,6 +166,11 @@ bool VavuriduView::eventFilter(QObject* watched, QEvent* event)
         // Return in the search box would otherwise reach the popup, which closes and picks its own current row.
         if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && isEnterKey(event)) {
             event->accept();
+            return true;
+        }
+    } else if (watched == m_form->lstItem) {
+        if (type == QEvent::KeyPress && isEnterKey(event)) {
+            on_profileItem_clicked(m_form->lstItem->currentIndex());
             return true;
         }
     } else if (type == QEvent::Enter || type == QEvent::Leave) {
