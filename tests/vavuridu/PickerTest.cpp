@@ -84,6 +84,8 @@ TEST_F(Picker, OpensOnTheCurrentProfileAndPicksWithAClick)
     QTest::keyClick(profiles, Qt::Key_Return);
     EXPECT_EQ(box.currentItemIndex(), model.indexByGroupIDAndProfileID(1, 4)) << "Return picks the current profile";
     EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(box.findChildren<VavuriduView*>().size(), 1) << "the popup is built once";
+    EXPECT_EQ(box.maxVisibleItems(), 13);
 }
 
 TEST_F(Picker, SearchesAllProfilesByTheTextAsTyped)

@@ -49,12 +49,10 @@ VavuriduView::VavuriduView(QWidget* parent)
     m_form->lstItem->setItemDelegate(m_delegate);
     m_form->lstItem->setModel(m_proxy);
 
-    for (QWidget* watched : {static_cast<QWidget*>(m_form->editSearch), static_cast<QWidget*>(m_form->btnLstGroupDown),
-                             static_cast<QWidget*>(m_form->btnLstGroupUp),
-                             static_cast<QWidget*>(m_form->btnLstItemDown), static_cast<QWidget*>(m_form->btnLstItemUp),
-                             static_cast<QWidget*>(m_form->frmSearch), static_cast<QWidget*>(m_form->frmAbout3DUrl)})
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             m_form->editSearch, m_form->btnLstGroupDown, m_form->btnLstGroupUp, m_form->btnLstItemDown,
+             m_form->btnLstItemUp, m_form->frmSearch, m_form->frmAbout3DUrl, m_form->lstItem})
         watched->installEventFilter(this);
-    m_form->lstItem->installEventFilter(this); // Return picks the current profile.
 
     const auto* groups = m_form->lstGroup;
     const auto* items = m_form->lstItem;
