@@ -91,6 +91,9 @@ inline PacketPtr makePacket()
     return PacketPtr(av_packet_alloc());
 }
 
+/// Keeps FFmpeg's own log to errors. Called wherever the engine starts working.
+void quietLibraries();
+
 /// FFmpeg's words for an error code.
 inline QString errorText(int code)
 {

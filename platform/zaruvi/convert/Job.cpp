@@ -152,7 +152,7 @@ std::unique_ptr<source::Reader> Job::Run::openReader(std::size_t index)
     std::unique_ptr<source::Reader> reader =
         source::Reader::open(record::text(input.sourceUri), requestFor(input), error, &job.m_cancel);
     if (!reader)
-        fail(error);
+        fail(tr("\"%1\" can't be converted: %2").arg(uri::pathOf(input), error));
     return reader;
 }
 

@@ -292,6 +292,7 @@ bool OutputFile::State::applyOptions(const OutputPlan& plan, QStringList& log)
 std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPlan& plan, const PictureFormat& picture,
                                              QString& error, QStringList& log)
 {
+    av::quietLibraries();
     std::unique_ptr<OutputFile> file(new OutputFile);
     file->m_state.reset(new State);
     State& state = *file->m_state;
@@ -374,6 +375,16 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
                            AV_OPT_SEARCH_CHILDREN);
     }
     state.applyOptions(plan, log);
+    if (state.video && stereo::isPacked(picture.stereo) && QByteArray(plan.videoEncoder->name) == "libx264") {
+        // x264 writes the frame-packing message only when it is told at its start.
+        uint8_t* given = nullptr;
+        av_opt_get(state.video->priv_data, "x264-params", 0, &given);
+        QByteArray params = given ? QByteArray(reinterpret_cast<const char*>(given)) : QByteArray();
+        av_free(given);
+        params += QByteArray(params.isEmpty() ? "" : ":") +
+                  "frame-packing=" + (stereo::flagsOf(picture.stereo).topBottom ? "4" : "3");
+        av_opt_set(state.video->priv_data, "x264-params", params.constData(), 0);
+    }
 
     if (state.video) {
         AVCodecContext& encoder = *state.video;

@@ -61,6 +61,7 @@ std::unique_ptr<Input> Input::open(const QString& uri, QString& error, const std
 
 std::unique_ptr<Input> Input::open(std::unique_ptr<ByteSource> bytes, QString& error, const std::atomic_bool* cancel)
 {
+    av::quietLibraries();
     std::unique_ptr<Input> input(new Input);
     input->m_bytes = std::move(bytes);
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(BufferSize));

@@ -17,7 +17,7 @@ namespace source {
 
 namespace {
 
-/// A thumbnail comes from this far in (but from no later than a tenth of the clip), past black openings.
+/// A thumbnail comes from this far in (or a third of a shorter clip), past black openings.
 constexpr double ThumbnailSeconds = 3.0;
 
 template <std::size_t N> void setAscii(char (&field)[N], const char* text)
@@ -138,15 +138,30 @@ av::FramePtr decodePicture(AVFormatContext& context, int index, double seconds)
     return last;
 }
 
+bool isDark(const QImage& image)
+{
+    const QColor mean = image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    return mean.lightness() < 24;
+}
+
 QImage thumbnailOf(AVFormatContext& context, int index, double duration, QSize size)
 {
     const AVStream& stream = *context.streams[index];
-    av::FramePtr frame = decodePicture(context, index, std::min(ThumbnailSeconds, duration / 10));
-    if (!frame)
-        return {};
     const int rotation = rotationOf(stream);
     const QSize unturned = rotation % 180 ? size.transposed() : size;
-    QImage image = picture::toImage(*frame, unturned, frame->sample_aspect_ratio);
+    QImage image;
+    // Openings are often black: a dark picture is replaced by one from the middle.
+    for (const double seconds : {std::min(ThumbnailSeconds, duration / 3), duration / 2}) {
+        av::FramePtr frame = decodePicture(context, index, seconds);
+        if (!frame)
+            break;
+        QImage made = picture::toImage(*frame, unturned, frame->sample_aspect_ratio);
+        if (made.isNull())
+            break;
+        image = made;
+        if (!isDark(image))
+            break;
+    }
     if (rotation && !image.isNull())
         image = image.transformed(QTransform().rotate(rotation));
     return image;

@@ -23,8 +23,13 @@ constexpr double SoundTolerance = 0.03;
 constexpr double SeekMargin = 0.5;
 /// Silence comes in pieces of at most this many samples.
 constexpr int SilenceChunk = 4096;
-/// Sound may run this far ahead of the pictures, or beyond their end, before the pictures are taken to have a gap.
-constexpr double MaxSoundLead = 0.5;
+/// Sound that ends this little after where its stream says it does only pads its last codec frame.
+constexpr double PaddingTolerance = 0.1;
+/// Sound that outlasts the pictures by at most this is cut where they end.
+constexpr double SoundTail = 0.5;
+/// Sound may run this far ahead of the pictures before they are taken to have a gap. Decoders and the interleaving
+/// of files keep sound ahead by far less.
+constexpr double MaxSoundLead = 5.0;
 /// A picture whose stamp lies within this of a tick is shown at that tick.
 constexpr double TickSlack = 1e-3;
 
@@ -78,7 +83,8 @@ struct Reader::State {
     bool soundStarted = false;
     std::int64_t nextSample = 0;
     std::int64_t sampleLimit = -1;
-    double soundInputEnd = 0; ///< Where the last decoded sound frame ended, on the range's timeline.
+    double soundInputEnd = 0;  ///< Where the last decoded sound frame ended, on the range's timeline.
+    double statedSoundEnd = 0; ///< Where the source says its sound ends, on the range's timeline.
     /// Running to the real end, sound waits here until the pictures have caught up with it, so that it can be cut
     /// where they end: the end of a source's sound is seldom that of its pictures.
     bool holdingSound = false;
@@ -445,7 +451,8 @@ void Reader::State::releaseSound(std::int64_t upTo)
 
 void Reader::State::followSoundWithBlankTicks()
 {
-    while (!videoDone() && tickSeconds(nextTick) < double(nextSample) / request.sampleRate)
+    // Only ticks that the sound covers whole: where the sound ends is settled at the end.
+    while (!videoDone() && tickSeconds(nextTick + 1) <= double(nextSample) / request.sampleRate + TickSlack)
         emitTick();
 }
 
@@ -485,9 +492,12 @@ void Reader::State::finish()
     }
 
     const bool endKnown = tickLimit >= 0 || sampleLimit >= 0;
-    const double soundEnd = audio ? soundInputEnd : 0.0;
+    double soundEnd = audio ? soundInputEnd : 0.0;
+    // Decoders give whole codec frames: the padding of the last one isn't sound of the source.
+    if (audio && soundEnd > statedSoundEnd && soundEnd < statedSoundEnd + PaddingTolerance)
+        soundEnd = statedSoundEnd;
     // Sound that outlasts the pictures by a little is cut where they end; by more, the last picture stays on.
-    const double reached = !video ? soundEnd : soundEnd > videoEnd + MaxSoundLead ? soundEnd : videoEnd;
+    const double reached = !video ? soundEnd : soundEnd > videoEnd + SoundTail ? soundEnd : videoEnd;
     if (ticking) {
         std::int64_t ticks = tickLimit;
         const auto reachedTicks = std::int64_t(std::ceil(reached * av_q2d(request.frameRate) - TickSlack));
@@ -567,6 +577,13 @@ std::unique_ptr<Reader> Reader::open(const QString& uri, const Request& request,
         if (!state.openDecoder(state.audio, audio, error))
             return {};
         state.facts.sound = true;
+        const AVStream& stream = *context.streams[audio];
+        state.statedSoundEnd =
+            (stream.duration != AV_NOPTS_VALUE && stream.duration > 0
+                 ? (stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0) * av_q2d(stream.time_base) +
+                       stream.duration * av_q2d(stream.time_base) - originOf(context)
+                 : statedDuration(context)) -
+            request.start;
     }
     const int subtitle = streamIndex(context, request.subtitleStreamId, AVMEDIA_TYPE_SUBTITLE);
     if (subtitle >= 0) {
