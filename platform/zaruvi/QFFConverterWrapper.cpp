@@ -65,8 +65,9 @@ bool QFFConverterWrapper::Start()
             post([this] { emit gotOutputPicture(); });
     };
     events.ended = [this](bool failed, bool stopped) { post([this, failed, stopped] { onEnded(failed, stopped); }); };
-    m_job = std::make_unique<convert::Job>(
-        *m_output, m_inputs, convert::JobSettings{m_threads, m_pictureHint, m_preview}, std::move(events));
+    m_job = std::make_unique<convert::Job>(*m_output, m_inputs,
+                                           convert::JobSettings{m_threads, m_pictureHint, m_preview, m_presetFolder},
+                                           std::move(events));
     m_state = Running;
     // Posted before the job can post its end.
     post([this] {

@@ -316,3 +316,44 @@ TEST(Convert, WritesToAndReadsFromAnyPath)
     ASSERT_FALSE(test::convert(output, {test::loadedInput(odd)}).failed);
     EXPECT_EQ(test::frameCount(outputPath(output)), 25);
 }
+
+TEST(Convert, MakesNoOutputPicturesWhileThePreviewIsOff)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    QFFConverterWrapper converter;
+    QSignalSpy pictures(&converter, &QFFConverterWrapper::gotOutputPicture);
+    QSignalSpy stops(&converter, &QFFConverterWrapper::convertStopped);
+    COOutput output = test::outputFor("out.mp4");
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init({}, true, {80, 60}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    ASSERT_TRUE(converter.TogglePreview());
+    ASSERT_TRUE(converter.Start());
+    ASSERT_TRUE(test::waitUntil([&] { return stops.count() == 1; }));
+    EXPECT_EQ(pictures.count(), 0);
+    QImage picture;
+    EXPECT_FALSE(converter.retrieveOutputPicture(picture));
+}
+
+TEST(Convert, TakesEncoderPresetsFromThePresetFolderOnly)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    test::writeFile("presets/libx264-short.ffpreset", "# keyframes often\ng=5\n");
+    test::writeFile("secret.ffpreset", "g=1\n");
+    COOutput output = test::outputFor("out.mp4");
+    record::setText(output.extraParams, "-preset ultrafast -vpre short -apre ../secret");
+    QFFConverterWrapper converter;
+    QStringList log;
+    QObject::connect(&converter, &QFFConverterWrapper::gotOutputLog, [&](const QString& line) { log << line; });
+    QSignalSpy stops(&converter, &QFFConverterWrapper::convertStopped);
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init(test::path("presets"), false, {}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    ASSERT_TRUE(converter.Start());
+    ASSERT_TRUE(test::waitUntil([&] { return stops.count() == 1; }));
+    EXPECT_FALSE(stops[0][0].toBool()) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.join('\n').contains("../secret"));
+    const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
+                                                  "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
+    EXPECT_EQ(keys.count("frame"), 10);
+}

@@ -47,6 +47,15 @@ bool neutral(const CIEffect& effect)
            !effect.deinterlace;
 }
 
+/// Whether a frame already looks as the output is tagged, so that it needs no conversion.
+bool sameColour(const AVFrame& frame, const picture::Colour& colour)
+{
+    const AVColorRange range = frame.color_range == AVCOL_RANGE_UNSPECIFIED ? AVCOL_RANGE_MPEG : frame.color_range;
+    const bool space = frame.colorspace == colour.space || (frame.colorspace == AVCOL_SPC_UNSPECIFIED &&
+                                                            frame.height > 576 && colour.space == AVCOL_SPC_BT709);
+    return space && range == colour.range;
+}
+
 /// Rectangles that lie partly outside the picture are cut to it.
 void clampInto(QSize area, int& left, int& top, int& width, int& height)
 {
@@ -259,7 +268,7 @@ void Job::Run::paint()
             if (from && segment && segment->pipeline) {
                 if (from->buf[0] == lastSource && from->best_effort_timestamp == lastStamp && lastMade) {
                     made.reset(av_frame_clone(lastMade.get()));
-                } else if (segment->passThrough && from->format == target.format) {
+                } else if (segment->passThrough && from->format == target.format && sameColour(*from, format.colour)) {
                     made.reset(av_frame_clone(from));
                 } else {
                     const QImage subtitle = segment->subtitles ? segment->subtitles->at(item.seconds) : QImage();
@@ -444,6 +453,7 @@ void Job::run()
     log.clear();
     if (!plan)
         return end(error);
+    plan->presetFolder = m_settings.presetFolder;
     run.plan = *plan;
 
     const CIInput& first = m_inputs.front();

@@ -25,9 +25,10 @@ struct JobEvents {
 };
 
 struct JobSettings {
-    int threads = 1;     ///< Processors to keep busy.
-    QSize pictureHint;   ///< Size of the output pictures shown while converting.
-    bool preview = true; ///< Whether those pictures are made.
+    int threads = 1;      ///< Processors to keep busy.
+    QSize pictureHint;    ///< Size of the output pictures shown while converting.
+    bool preview = true;  ///< Whether those pictures are made.
+    QString presetFolder; ///< Where the encoders' preset files are.
 };
 
 /// One conversion of a task's inputs into one output file. It runs as three overlapping stages joined by bounded

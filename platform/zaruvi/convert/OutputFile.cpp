@@ -165,6 +165,8 @@ std::optional<OutputPlan> OutputPlan::of(const COOutput& output, bool video, boo
                            .arg(av_q2d(wanted), 0, 'f', 3);
         }
         plan.pixelFormat = pixelFormatFor(*plan.videoEncoder);
+        if (QByteArray(plan.videoEncoder->name) == "dvvideo" && plan.eye.height() == 480)
+            plan.pixelFormat = AV_PIX_FMT_YUV411P; // NTSC DV has no 4:2:0.
         plan.videoBitrate = std::max(0, output.videoBitrate);
     }
 
@@ -282,10 +284,43 @@ bool OutputFile::State::applyOptions(const OutputPlan& plan, QStringList& log)
         else if (result < 0)
             log << tr("The value \"%2\" of -%1 is refused (%3).").arg(name, value, av::errorText(result));
     };
+    // A preset names a file of name=value lines in the preset folder; the name can't lead out of it.
+    const auto applyPreset = [&](AVCodecContext* encoder, const QString& name) {
+        static const QRegularExpression plainName("^[A-Za-z0-9_][A-Za-z0-9_.-]*$");
+        if (!encoder || !plainName.match(name).hasMatch() || plan.presetFolder.isEmpty()) {
+            log << tr("The preset \"%1\" is ignored.").arg(name);
+            return;
+        }
+        const QDir folder(plan.presetFolder);
+        QFile file(folder.filePath(QString("%1-%2.ffpreset").arg(encoder->codec->name, name)));
+        if (!file.exists())
+            file.setFileName(folder.filePath(name + ".ffpreset"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            log << tr("The preset \"%1\" isn't there; it is ignored.").arg(name);
+            return;
+        }
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            const qsizetype equals = line.indexOf('=');
+            if (line.startsWith('#') || equals <= 0)
+                continue;
+            const QByteArray key = line.left(equals).trimmed().toUtf8();
+            const QByteArray value = line.mid(equals + 1).trimmed().toUtf8();
+            if (av_opt_set(encoder, key.constData(), value.constData(), AV_OPT_SEARCH_CHILDREN) < 0)
+                log << tr("The preset \"%1\" sets %2, which %3 refuses.")
+                           .arg(name, QString::fromUtf8(key), encoder->codec->name);
+        }
+    };
     for (const QString& stray : plan.extra.strays)
         log << tr("Parameter \"%1\" is not a -name value pair and is ignored.").arg(stray);
-    for (const ExtraParams::Option& option : plan.extra.options)
-        apply(option.name, option.value);
+    for (const ExtraParams::Option& option : plan.extra.options) {
+        if (option.name == "vpre" || option.name == "fpre")
+            applyPreset(video.get(), option.value);
+        else if (option.name == "apre")
+            applyPreset(sound.get(), option.value);
+        else
+            apply(option.name, option.value);
+    }
     return true;
 }
 
@@ -373,6 +408,14 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         if (isFormat(plan.format, "amv"))
             av_opt_set_int(&encoder, "block_size", plan.sampleRate * plan.frameRate.den / plan.frameRate.num,
                            AV_OPT_SEARCH_CHILDREN);
+    }
+    if (isFormat(plan.format, "amv")) {
+        // This FFmpeg counts AMV's sound as experimental.
+        for (AVCodecContext* encoder : {state.video.get(), state.sound.get()}) {
+            if (encoder)
+                encoder->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
+        }
+        context->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
     }
     state.applyOptions(plan, log);
     if (state.video && stereo::isPacked(picture.stereo) && QByteArray(plan.videoEncoder->name) == "libx264") {
