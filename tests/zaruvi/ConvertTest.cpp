@@ -193,6 +193,9 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
     QDir(test::path("missing")).removeRecursively();
     CIInput damaged = test::loadedInput(source);
     record::setText(damaged.sourceUri, uri::ofFile(test::writeFile("damaged.mp4", QByteArray(5000, 'x'))));
+    QFile::copy(source, test::path("gone.mp4"));
+    const CIInput gone = test::loadedInput(test::path("gone.mp4"));
+    QFile::remove(test::path("gone.mp4"));
 
     const struct {
         const char* name;
@@ -206,6 +209,7 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
         {"size the encoder refuses", oddSize, test::loadedInput(source), "161"},
         {"missing folder", noFolder, test::loadedInput(source), "missing"},
         {"source that isn't media", test::outputFor("out.mp4"), damaged, "damaged.mp4"},
+        {"source deleted since it was loaded", test::outputFor("out.mp4"), gone, "gone.mp4"},
     };
     for (const auto& testCase : cases) {
         const Conversion result = test::convert(testCase.output, {testCase.input});
