@@ -90,6 +90,23 @@ TEST(Convert, AVariableRateSourceBecomesAConstantRateInSync)
     EXPECT_NEAR(test::beepSeconds(outputPath(output)), 2.0, 0.041);
 }
 
+TEST(Convert, TimestampsThatStartOverAreJoinedInSync)
+{
+    // Two transport streams end to end, as a recorder that restarts writes them: the stamps start over.
+    const QString first = test::makeClip(
+        "first.ts", {2, "color=black:size=160x120:rate=25", "anullsrc=r=48000:cl=mono", {"-c:a", "aac"}});
+    const QString second = test::makeFlashAndBeep("second.ts", 2, 1.0);
+    const QString joined = test::writeFile("joined.ts", test::readFile(first) + test::readFile(second));
+    const COOutput output = test::outputFor("joined.mp4");
+    const Conversion result = test::convert(output, {test::loadedInput(joined)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::frameCount(outputPath(output)), 100, 3);
+    const double flash = test::flashSeconds(outputPath(output), 25);
+    EXPECT_NEAR(flash, 3.0, 0.081);
+    EXPECT_NEAR(test::beepSeconds(outputPath(output)), flash, 0.04);
+}
+
 TEST(Convert, SoundFollowsItsSettings)
 {
     const QString source = test::makeClip(

@@ -5,6 +5,7 @@
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
 #include <libavutil/stereo3d.h>
 }
 
@@ -431,6 +432,19 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
 
     if (state.video) {
         AVCodecContext& encoder = *state.video;
+        // Subsampled chroma needs whole chroma samples. Refused here, the reason is clearer than the encoder's.
+        const AVPixFmtDescriptor* layout = av_pix_fmt_desc_get(encoder.pix_fmt);
+        const int across = layout ? 1 << layout->log2_chroma_w : 1;
+        const int down = layout ? 1 << layout->log2_chroma_h : 1;
+        if (encoder.width <= 0 || encoder.height <= 0 || encoder.width % across || encoder.height % down) {
+            error = tr("The %1 encoder can't take %2×%3: width and height must be multiples of %4 and %5.")
+                        .arg(plan.videoEncoder->name)
+                        .arg(encoder.width)
+                        .arg(encoder.height)
+                        .arg(across)
+                        .arg(down);
+            return {};
+        }
         const int opened = avcodec_open2(&encoder, plan.videoEncoder, nullptr);
         if (opened < 0) {
             error = tr("The %1 encoder refuses %2×%3 at %4 fps (%5).")

@@ -30,7 +30,7 @@ constexpr double SoundTail = 0.5;
 /// Sound may run this far ahead of the pictures before they are taken to have a gap. Decoders and the interleaving
 /// of files keep sound ahead by far less.
 constexpr double MaxSoundLead = 5.0;
-/// A picture whose stamp lies within this of a tick is shown at that tick.
+/// Times this close count as equal.
 constexpr double TickSlack = 1e-3;
 
 QString tr(const char* text)
@@ -58,6 +58,7 @@ struct Reader::State {
     std::unique_ptr<Input> input;
     const std::atomic_bool* cancel = nullptr;
     Decoder video, audio, subtitle;
+    double timestampOffset = 0; ///< What the streams' timelines add to undo timestamp resets.
     std::deque<Item> out;
     QStringList log;
     bool failed = false;
@@ -145,7 +146,7 @@ bool Reader::State::openDecoder(Decoder& decoder, int index, QString& error)
     }
     decoder.index = index;
     const bool discontinuous = input->context()->iformat->flags & AVFMT_TS_DISCONT;
-    decoder.timeline.emplace(stream.time_base, originOf(*input->context()), discontinuous);
+    decoder.timeline.emplace(stream.time_base, originOf(*input->context()), discontinuous, timestampOffset);
     return true;
 }
 
@@ -170,6 +171,7 @@ void Reader::State::seek()
     const auto stamp = std::int64_t((originOf(context) + target) * AV_TIME_BASE);
     if (avformat_seek_file(&context, -1, INT64_MIN, stamp, stamp, 0) < 0)
         log << tr("The source can't seek; it is read from its start.");
+    timestampOffset = 0;
     for (Decoder* decoder : {&video, &audio, &subtitle}) {
         if (*decoder) {
             avcodec_flush_buffers(decoder->context.get());
@@ -266,8 +268,10 @@ void Reader::State::takePicture(av::FramePtr frame)
         }
         return;
     }
-    // Ticks that lie before this picture show the one before it, or this one where the source starts late.
-    while (!videoDone() && tickSeconds(nextTick) < seconds - TickSlack) {
+    // Each tick shows the picture nearest to it: ticks more than half a tick before this picture show the one
+    // before it, or this one where the source starts late.
+    const double halfTick = 0.5 / av_q2d(request.frameRate);
+    while (!videoDone() && tickSeconds(nextTick) < seconds - halfTick) {
         if (!held) {
             held = std::move(frame);
             heldSeconds = seconds;

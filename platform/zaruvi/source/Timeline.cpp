@@ -4,8 +4,8 @@
 
 namespace source {
 
-Timeline::Timeline(AVRational timeBase, double origin, bool discontinuous)
-    : m_timeBase(timeBase), m_origin(origin), m_discontinuous(discontinuous)
+Timeline::Timeline(AVRational timeBase, double origin, bool discontinuous, double& offset)
+    : m_timeBase(timeBase), m_origin(origin), m_discontinuous(discontinuous), m_offset(offset)
 {
 }
 
@@ -29,7 +29,6 @@ double Timeline::place(std::int64_t stamp, double duration)
 void Timeline::restart()
 {
     m_placed = false;
-    m_offset = 0;
 }
 
 } // namespace source
