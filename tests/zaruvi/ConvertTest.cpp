@@ -378,3 +378,77 @@ TEST(Convert, TakesEncoderPresetsFromThePresetFolderOnly)
                                                   "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
     EXPECT_EQ(keys.count("frame"), 10);
 }
+
+namespace {
+
+/// The loudest frequency of a file's first channel, roughly, by counting zero crossings.
+double toneOf(const QString& file)
+{
+    const QList<qint16> samples = test::samplesOf(file);
+    int crossings = 0;
+    for (qsizetype i = 1; i < samples.size(); ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    return samples.isEmpty() ? 0 : crossings / 2.0 / (samples.size() / 48000.0);
+}
+
+} // namespace
+
+TEST(Convert, TakesTheChosenSoundTrackByItsId)
+{
+    const QString low = test::makeClip("low.wav", {1, "", "sine=frequency=300", {}});
+    const QString high = test::makeClip("high.wav", {1, "", "sine=frequency=2000", {}});
+    const QString video = test::makeClip("video.mp4", {1, "testsrc2=size=160x120:rate=25", "", {}});
+    const QString source = test::path("tracks.ts");
+    test::ffmpeg({"-i", video, "-i", low, "-i", high, "-map", "0", "-map", "1", "-map", "2", "-c:v", "copy", "-c:a",
+                  "aac", source});
+    CIInput input = test::loadedInput(source);
+    ASSERT_EQ(input.mediaInfo.audioCount, 2);
+    EXPECT_EQ(input.mediaInfo.videoStreamId, 0x100) << "a transport stream's ids are its PIDs";
+    input.audioStreamId = input.mediaInfo.audioStreams[1].streamId;
+    const COOutput output = test::outputFor("chosen.mkv");
+    ASSERT_FALSE(test::convert(output, {input}).failed);
+    EXPECT_NEAR(toneOf(outputPath(output)), 2000, 100);
+}
+
+TEST(Convert, MixesChannelLayoutsIntoTheOutputs)
+{
+    const QString source =
+        test::makeClip("surround.mkv", {1, "", "sine=frequency=500,aformat=channel_layouts=5.1", {"-c:a", "flac"}});
+    COOutput output = test::outputFor("stereo.mkv");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_EQ(probe.audio["channels"].toInt(), 2);
+    const QList<qint16> both = test::samplesOf(outputPath(output), 48000, 2);
+    qint16 left = 0, right = 0;
+    for (qsizetype i = 0; i + 1 < both.size(); i += 2) {
+        left = std::max(left, both[i]);
+        right = std::max(right, both[i + 1]);
+    }
+    EXPECT_GT(left, 2000);
+    EXPECT_GT(right, 2000);
+}
+
+TEST(Convert, ExtraParametersReachTheMuxer)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    COOutput output = test::outputFor("fast.mp4");
+    record::setText(output.extraParams, "-preset ultrafast -movflags +faststart");
+    ASSERT_FALSE(test::convert(output, {test::loadedInput(source)}).failed);
+    const QByteArray bytes = test::readFile(outputPath(output));
+    EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat")) << "the index moved to the front";
+}
+
+TEST(Convert, ASourceWithSubtitlesConverts)
+{
+    const QString subtitles = test::writeFile("words.srt", "1\n00:00:00,200 --> 00:00:00,800\nHello\n\n");
+    const QString video = test::makeClip("video.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QString source = test::path("subtitled.mkv");
+    test::ffmpeg({"-i", video, "-i", subtitles, "-map", "0", "-map", "1", "-c", "copy", "-c:s", "srt", source});
+    const CIInput input = test::loadedInput(source);
+    ASSERT_EQ(input.mediaInfo.subtitleCount, 1);
+    const COOutput output = test::outputFor("out.mp4");
+    const Conversion result = test::convert(output, {input});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::frameCount(outputPath(output)), 25, 1);
+}
