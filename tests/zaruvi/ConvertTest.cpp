@@ -149,7 +149,12 @@ TEST(Convert, ASourceWithoutPicturesGivesAFileWithoutPictures)
 
 TEST(Convert, SignalsThePackedStereoLayoutsOnly)
 {
-    const QString source = test::makeClip("sbs.mp4", {1, test::sideBySide("red", "blue"), "", {}});
+    // The source says what it is, as the outputs that are not packed must not.
+    const QString source =
+        test::makeClip("sbs.mkv", {1,
+                                   test::sideBySide("red", "blue"),
+                                   "",
+                                   {"-x264-params", "frame-packing=3", "-metadata:s:v", "stereo_mode=left_right"}});
     const auto layoutOf = [](const QString& file) {
         const QJsonObject video = test::probe(file).video;
         QString layout = video["tags"]["stereo_mode"].toString();
@@ -170,6 +175,7 @@ TEST(Convert, SignalsThePackedStereoLayoutsOnly)
         const char* file;
         QString layout;
         bool packingMessage;
+        QSize eye = {80, 120};
     } cases[] = {
         {stereo::SideBySideHalf, "half.mkv", "left_right", true},
         {stereo::TopBottom, "full.mkv", "top_bottom", true},
@@ -177,13 +183,17 @@ TEST(Convert, SignalsThePackedStereoLayoutsOnly)
         {stereo::TopBottomHalf, "half.mp4", "st3d:top and bottom", true},
         {stereo::LeftEye, "left.mkv", "", false},
         {stereo::RedCyanDubois, "dubois.mp4", "", false},
+        {stereo::None, "plain.mkv", "", false, {160, 120}}, // Pictures passed on as they are.
     };
+    ASSERT_TRUE(layoutOf(source).contains("left_right"));
+    ASSERT_TRUE(frameLayoutOf(source).contains("Stereo 3D"));
     for (const auto& testCase : cases) {
         CIInput input = test::loadedInput(source);
         input.video3D.inputType = stereo::SideBySideHalf;
         input.video3D.outputType = testCase.outputType;
-        input.partMask |= CIInput::Video3DPart;
-        const COOutput output = test::outputFor(testCase.file, {80, 120});
+        if (testCase.outputType != stereo::None)
+            input.partMask |= CIInput::Video3DPart;
+        const COOutput output = test::outputFor(testCase.file, testCase.eye);
         const Conversion result = test::convert(output, {input});
         ASSERT_FALSE(result.failed) << testCase.file << result.log.join('\n').toStdString();
         const QString layout = layoutOf(outputPath(output));

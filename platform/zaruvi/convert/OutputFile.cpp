@@ -536,7 +536,10 @@ bool OutputFile::writeVideo(AVFrame& frame, QString& error)
 {
     State& state = *m_state;
     frame.pict_type = AV_PICTURE_TYPE_NONE;
-    if (stereo::isPacked(state.stereo) && !av_frame_get_side_data(&frame, AV_FRAME_DATA_STEREO3D)) {
+    if (!stereo::isPacked(state.stereo)) {
+        // A source's own stereo description (which pictures passed on as they are still carry) isn't the output's.
+        av_frame_remove_side_data(&frame, AV_FRAME_DATA_STEREO3D);
+    } else if (!av_frame_get_side_data(&frame, AV_FRAME_DATA_STEREO3D)) {
         // H.264 encoders turn this into the frame-packing message.
         if (AVStereo3D* layout = av_stereo3d_create_side_data(&frame))
             layout->type = stereo::flagsOf(state.stereo).topBottom ? AV_STEREO3D_TOPBOTTOM : AV_STEREO3D_SIDEBYSIDE;

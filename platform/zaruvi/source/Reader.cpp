@@ -12,6 +12,7 @@ extern "C" {
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace source {
 
@@ -363,10 +364,11 @@ void Reader::State::takeSound(const AVFrame& frame)
     }
     const int bytes = av_get_bytes_per_sample(AVSampleFormat(frame.format));
     const bool planar = av_sample_fmt_is_planar(AVSampleFormat(frame.format));
-    const uint8_t* planes[AV_NUM_DATA_POINTERS] = {};
-    for (int i = 0; i < AV_NUM_DATA_POINTERS && frame.extended_data[i]; ++i)
-        planes[i] = frame.extended_data[i] + std::ptrdiff_t(skip) * bytes * (planar ? 1 : frame.ch_layout.nb_channels);
-    const int made = swr_convert(resampler.get(), samples->extended_data, samples->nb_samples, planes, count);
+    const int channels = std::max(1, frame.ch_layout.nb_channels);
+    std::vector<const uint8_t*> planes(planar ? channels : 1);
+    for (std::size_t i = 0; i < planes.size(); ++i)
+        planes[i] = frame.extended_data[i] + std::ptrdiff_t(skip) * bytes * (planar ? 1 : channels);
+    const int made = swr_convert(resampler.get(), samples->extended_data, samples->nb_samples, planes.data(), count);
     if (made <= 0)
         return;
     samples->nb_samples = made;
