@@ -249,6 +249,23 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
     }
 }
 
+TEST(Convert, ASourceThatEndsEarlyConvertsAsFarAsItGoes)
+{
+    const QString whole = test::makeClip("whole.mkv", {4, "testsrc2=size=160x120:rate=25", "sine", {}});
+    CIInput input = test::loadedInput(whole);
+    // Cut short after it was loaded, as a download that broke off.
+    const QByteArray bytes = test::readFile(whole);
+    test::writeFile("whole.mkv", bytes.left(bytes.size() / 2));
+    const COOutput output = test::outputFor("part.mp4");
+    const Conversion result = test::convert(output, {input});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_TRUE(result.log.join('\n').contains("ends")) << result.log.join('\n').toStdString();
+    const double seconds = test::probe(outputPath(output)).duration();
+    EXPECT_GT(seconds, 1.0);
+    EXPECT_LT(seconds, 3.0);
+}
+
 TEST(Convert, StoppingWhileRunningOrPausedLeavesNothingBehind)
 {
     const QString source = test::makeClip("long.mp4", {20, "testsrc2=size=640x360:rate=25", "sine", {}});

@@ -504,6 +504,10 @@ void Reader::State::finish()
         soundEnd = statedSoundEnd;
     // Sound that outlasts the pictures by a little is cut where they end; by more, the last picture stays on.
     const double reached = !video ? soundEnd : soundEnd > videoEnd + SoundTail ? soundEnd : videoEnd;
+    if (!endKnown && facts.duration - request.start > reached + SoundTail && (video.decoded || audio.decoded))
+        log << tr("The source ends after %1 s, before the %2 s it states; it is converted as far as it goes.")
+                   .arg(request.start + reached, 0, 'f', 2)
+                   .arg(facts.duration, 0, 'f', 2);
     if (ticking) {
         std::int64_t ticks = tickLimit;
         const auto reachedTicks = std::int64_t(std::ceil(reached * av_q2d(request.frameRate) - TickSlack));
