@@ -310,6 +310,23 @@ TEST(Convert, StoppingWhileRunningOrPausedLeavesNothingBehind)
     }
 }
 
+TEST(Convert, DeletingTheConverterStopsAndWaits)
+{
+    const QString source = test::makeClip("long.mp4", {20, "testsrc2=size=640x360:rate=25", "sine", {}});
+    COOutput output = test::outputFor("out.mkv", {640, 360});
+    record::setText(output.extraParams, "-preset veryslow");
+    CIInput input = test::loadedInput(source);
+    auto converter = std::make_unique<QFFConverterWrapper>();
+    QSignalSpy progress(converter.get(), &QFFConverterWrapper::progressChanged);
+    ASSERT_TRUE(converter->Init({}, true, {80, 60}, 2));
+    ASSERT_TRUE(converter->AddTask(&output, &input));
+    ASSERT_TRUE(converter->Start());
+    ASSERT_TRUE(test::waitUntil([&] { return progress.count() >= 2; }));
+    converter.reset();
+    QTest::qWait(50); // What it had posted is dropped with it.
+    EXPECT_EQ(test::strayFiles({"long.mp4"}), QStringList());
+}
+
 TEST(Convert, ReportsOnTheGuiThreadAndNeverFromInsideACall)
 {
     const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});

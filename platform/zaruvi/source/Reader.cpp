@@ -65,6 +65,7 @@ struct Reader::State {
     bool failed = false;
     bool finished = false;
     bool sourceEnded = false;
+    double rangeEnd = -1; ///< Seconds into the source where the range ends; -1 at the real end.
 
     // The picture clock. Ticks come at n / rate; each shows the last picture that started by then.
     bool ticking = false;
@@ -107,7 +108,8 @@ struct Reader::State {
 
     bool openDecoder(Decoder& decoder, int index, QString& error);
     void setLimits(double length);
-    void seek();
+    /// Puts the demuxer a little before the range. At the source's start (`fromStart`) nothing needs to move.
+    void seek(bool fromStart);
     void step();
     void decode(Decoder& decoder, const AVPacket* packet);
     void takePicture(av::FramePtr frame);
@@ -163,11 +165,11 @@ void Reader::State::setLimits(double length)
     }
 }
 
-void Reader::State::seek()
+void Reader::State::seek(bool fromStart)
 {
     AVFormatContext& context = *input->context();
-    const double target = request.start - SeekMargin;
-    if (target <= 0)
+    const double target = std::max(0.0, request.start - SeekMargin);
+    if (target <= 0 && fromStart)
         return;
     const auto stamp = std::int64_t((originOf(context) + target) * AV_TIME_BASE);
     if (avformat_seek_file(&context, -1, INT64_MIN, stamp, stamp, 0) < 0)
@@ -177,6 +179,7 @@ void Reader::State::seek()
         if (*decoder) {
             avcodec_flush_buffers(decoder->context.get());
             decoder->timeline->restart();
+            decoder->flushed = false;
         }
     }
 }
@@ -561,13 +564,20 @@ Reader::~Reader() = default;
 std::unique_ptr<Reader> Reader::open(const QString& uri, const Request& request, QString& error,
                                      const std::atomic_bool* cancel)
 {
+    std::unique_ptr<Input> input = Input::open(uri, error, cancel);
+    if (!input)
+        return {};
+    return open(std::move(input), request, error, cancel);
+}
+
+std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request& request, QString& error,
+                                     const std::atomic_bool* cancel)
+{
     std::unique_ptr<Reader> reader(new Reader);
     State& state = *reader->m_state;
     state.request = request;
     state.cancel = cancel;
-    state.input = Input::open(uri, error, cancel);
-    if (!state.input)
-        return {};
+    state.input = std::move(input);
     AVFormatContext& context = *state.input->context();
 
     const int video = streamIndex(context, request.videoStreamId, AVMEDIA_TYPE_VIDEO);
@@ -622,10 +632,38 @@ std::unique_ptr<Reader> Reader::open(const QString& uri, const Request& request,
     state.sounding = request.sampleRate > 0;
     if (state.sounding)
         av_channel_layout_default(&state.layout, std::max(1, request.channels));
+    state.rangeEnd = length >= 0 ? request.start + length : -1;
     state.setLimits(length);
     state.holdingSound = state.ticking && state.sounding && state.tickLimit < 0;
-    state.seek();
+    state.seek(true);
     return reader;
+}
+
+bool Reader::seek(double start)
+{
+    State& state = *m_state;
+    if (state.failed)
+        return false;
+    start = std::max(0.0, start);
+    state.statedSoundEnd += state.request.start - start;
+    state.request.start = start;
+    state.out.clear();
+    state.finished = false;
+    state.sourceEnded = false;
+    state.nextTick = 0;
+    state.tickLimit = -1;
+    state.held.reset();
+    state.videoEnd = 0;
+    state.resampler.reset();
+    state.soundStarted = false;
+    state.nextSample = 0;
+    state.sampleLimit = -1;
+    state.soundInputEnd = 0;
+    state.heldSound.clear();
+    state.setLimits(state.rangeEnd >= 0 ? std::max(0.0, state.rangeEnd - start) : -1);
+    state.holdingSound = state.ticking && state.sounding && state.tickLimit < 0;
+    state.seek(false);
+    return true;
 }
 
 const Facts& Reader::facts() const
