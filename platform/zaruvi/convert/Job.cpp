@@ -458,6 +458,7 @@ void Job::run()
     if (!plan)
         return end(error);
     plan->presetFolder = m_settings.presetFolder;
+    plan->threads = m_settings.threads;
     run.plan = *plan;
 
     const CIInput& first = m_inputs.front();

@@ -386,6 +386,9 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         encoder.color_range = picture.colour.range;
         if (plan.videoBitrate > 0)
             encoder.bit_rate = plan.videoBitrate;
+        // A frame-threaded encoder waits on its own threads now and then: half as many again keep the processors
+        // busy, as x264 itself reckons.
+        encoder.thread_count = std::max(1, plan.threads + plan.threads / 2);
         if (globalHeader)
             encoder.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         state.stereo = picture.stereo;
