@@ -93,6 +93,7 @@ struct Job::Run {
     explicit Run(Job& owner) : job(owner) {}
 
     Job& job;
+    // Set up before the stages start, and only read while they run.
     OutputPlan plan;
     std::unique_ptr<OutputFile> file;
     picture::Target target;
@@ -181,7 +182,8 @@ std::shared_ptr<Segment> Job::Run::segmentFor(const CIInput& input, const source
     const picture::Source source{facts.size, facts.rotation, facts.sampleAspect};
     segment->pipeline = std::make_unique<picture::Pipeline>(source, edits, target, job.m_settings.threads);
     if (facts.subtitles)
-        segment->subtitles = std::make_unique<picture::SubtitleRenderer>(upright, target.eye);
+        segment->subtitles = std::make_unique<picture::SubtitleRenderer>(
+            facts.subtitleCanvas.isEmpty() ? upright : facts.subtitleCanvas, target.eye);
 
     // Nothing to do is the commonest edit of all: a plain transcode at the source's size.
     const bool square = facts.sampleAspect.num <= 0 || av_cmp_q(facts.sampleAspect, {1, 1}) == 0;

@@ -612,6 +612,9 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
             state.facts.subtitles = true;
             const AVCodecDescriptor* descriptor = avcodec_descriptor_get(context.streams[subtitle]->codecpar->codec_id);
             state.facts.textSubtitles = descriptor && (descriptor->props & AV_CODEC_PROP_TEXT_SUB);
+            const AVCodecParameters& codec = *context.streams[subtitle]->codecpar;
+            if (codec.width > 0 && codec.height > 0)
+                state.facts.subtitleCanvas = {codec.width, codec.height};
         } else {
             state.log << tr("The subtitles can't be decoded: %1").arg(ignored);
         }

@@ -44,7 +44,8 @@ struct Facts {
     bool sound = false;
     bool subtitles = false;
     bool textSubtitles = false;
-    double duration = 0; ///< As the source states it; 0 when it states none.
+    QSize subtitleCanvas; ///< What bitmap subtitles are placed in, where the stream says; else empty.
+    double duration = 0;  ///< As the source states it; 0 when it states none.
 };
 
 /// One thing that leaves the reader, on the range's own timeline, which starts at 0 at the range's start.
