@@ -496,3 +496,45 @@ TEST(Convert, ASourceWithSubtitlesConverts)
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
     EXPECT_NEAR(test::frameCount(outputPath(output)), 25, 1);
 }
+
+TEST(Convert, KeepsToWhatTheMuxersAndEncodersTake)
+{
+    const QString source = test::makeClip(
+        "source.mkv", {1, "testsrc2=size=720x576:rate=25", "sine=sample_rate=48000,aformat=channel_layouts=5.1", {}});
+    const struct {
+        const char* file;
+        const char* format;
+        const char* video;
+        const char* audio;
+        int sampleRate;
+        int channels;
+        QSize eye;
+        int wantedRate;
+        int wantedChannels;
+    } cases[] = {
+        {"a.opus", "", "", "libopus", 44100, 2, {}, 48000, 2},
+        {"a.swf", "", "flv", "libmp3lame", 48000, 2, {320, 240}, 44100, 2},
+        {"a.wma", "", "", "wmav2", 48000, 6, {}, 48000, 2},
+        {"a.dv", "dv", "dvvideo", "pcm_s16le", 44100, 6, {720, 576}, 48000, 2},
+        {"a.amv", "", "amv", "adpcm_ima_amv", 48000, 2, {160, 128}, 22050, 1},
+        {"a.psp", "psp", "libx264", "libfaac", 48000, 2, {320, 240}, 48000, 2},
+    };
+    for (const auto& testCase : cases) {
+        COOutput output = test::outputFor(testCase.file, testCase.eye);
+        record::setText(output.formatName, testCase.format);
+        record::setText(output.videoCodec, testCase.video);
+        record::setText(output.audioCodec, testCase.audio);
+        record::setText(output.extraParams, "");
+        output.audioOnly = testCase.eye.isEmpty();
+        output.sampleRate = testCase.sampleRate;
+        output.channels = testCase.channels;
+        output.videoBitrate = 0;
+        output.audioBitrate = 0;
+        const Conversion result = test::convert(output, {test::loadedInput(source)});
+        ASSERT_FALSE(result.failed) << testCase.file << ": " << result.log.join('\n').toStdString();
+        const test::Probe probe = test::probe(outputPath(output));
+        EXPECT_EQ(probe.audio["sample_rate"].toString().toInt(), testCase.wantedRate) << testCase.file;
+        EXPECT_EQ(probe.audio["channels"].toInt(), testCase.wantedChannels) << testCase.file;
+        EXPECT_EQ(probe.video.isEmpty(), testCase.eye.isEmpty()) << testCase.file;
+    }
+}

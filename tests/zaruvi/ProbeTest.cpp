@@ -43,9 +43,13 @@ TEST(Probe, ARotatedClipIsDescribedUpright)
     const QString turned = test::path("turned.mp4");
     test::ffmpeg({"-i", plain, "-c", "copy", "-metadata:s:v", "rotate=90", turned});
 
-    const AVFileMediaInfo info = probed(turned);
+    AVFileMediaInfo info{};
+    QImage thumbnail;
+    bool got = false;
+    ASSERT_TRUE(QFFPreviewWrapper::GetFileInfoAndThumbnail(turned, &info, {160, 160}, thumbnail, got));
     EXPECT_EQ(QSize(info.width, info.height), QSize(120, 160));
     EXPECT_EQ(QSize(info.aspectNum, info.aspectDen), QSize(3, 4));
+    EXPECT_EQ(thumbnail.size(), QSize(120, 160)) << "the thumbnail is upright too";
 }
 
 TEST(Probe, CoverArtIsNotVideo)
