@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times the engine against the ffmpeg program on the same 1080p30 clip, with the same encoder settings.
 
-    tools/benchmark/benchmark.py [--build build] [--runs 3] [--seconds 12]
+    tools/benchmark/benchmark.py [--build build] [--runs 3] [--seconds 12] [--threads N]
 
 Each row runs engine-driver and ffmpeg in turn, --runs times, and prints the median wall times, their ratio,
 the peak memory of each, and the limit the row has to meet. The clip is made once in the temporary folder.
@@ -59,7 +59,8 @@ def main():
     parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "..", "build"))
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--seconds", type=int, default=12)
-    parser.add_argument("--threads", type=int, default=8)
+    # ffmpeg keeps every processor busy; so is the engine told to.
+    parser.add_argument("--threads", type=int, default=os.cpu_count())
     arguments = parser.parse_args()
     driver = os.path.join(arguments.build, "bin", "engine-driver")
     folder = tempfile.gettempdir()
