@@ -362,7 +362,7 @@ TEST(Convert, ExtraParametersReachTheEncoderAndUnknownOnesAreLogged)
 {
     const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
     COOutput output = test::outputFor("out.mp4");
-    record::setText(output.extraParams, "-preset ultrafast -g 5 -nosuchoption 1 -flags2 cudae");
+    record::setText(output.extraParams, "-preset ultrafast -g 5 -nosuchoption 1 -flags2 cudae -ab 96k");
     const Conversion result = test::convert(output, {test::loadedInput(source)});
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
     EXPECT_TRUE(result.log.join('\n').contains("nosuchoption"));
@@ -370,6 +370,8 @@ TEST(Convert, ExtraParametersReachTheEncoderAndUnknownOnesAreLogged)
     const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
                                                   "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
     EXPECT_EQ(keys.count("frame"), 10);
+    EXPECT_NEAR(test::probe(outputPath(output)).audio["bit_rate"].toString().toInt(), 96'000, 10'000)
+        << "the old name of the sound's bitrate";
 }
 
 TEST(Convert, WritesToAndReadsFromAnyPath)
