@@ -67,7 +67,7 @@ struct Reader::State {
     bool sourceEnded = false;
     double rangeEnd = -1; ///< Seconds into the source where the range ends; -1 at the real end.
 
-    // The picture clock. Ticks come at n / rate; each shows the last picture that started by then.
+    // The picture clock. Ticks come at n / rate; each shows the picture nearest to it.
     bool ticking = false;
     std::int64_t nextTick = 0;
     std::int64_t tickLimit = -1; ///< -1 until the end is known.
