@@ -540,3 +540,17 @@ TEST(Convert, KeepsToWhatTheMuxersAndEncodersTake)
         EXPECT_EQ(probe.video.isEmpty(), testCase.eye.isEmpty()) << testCase.file;
     }
 }
+
+TEST(Convert, EditsReachingOutsideThePictureStillConvert)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QString mark = test::path("it's a \"mark\", 100%: ü.png");
+    QImage(16, 16, QImage::Format_ARGB32).save(mark);
+    CIInput input = test::loadedInput(source);
+    input.crop = {150, -20, 400, 400};
+    input.waterMark = {PathHandle::fromUtf8(mark.toUtf8()), 150, 110, 100, 100, 30};
+    const COOutput output = test::outputFor("out.mp4");
+    const Conversion result = test::convert(output, {input});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(test::probe(outputPath(output)).size(), QSize(160, 120));
+}
