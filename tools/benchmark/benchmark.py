@@ -15,7 +15,8 @@ import sys
 import tempfile
 import time
 
-ENCODER = ["-c:v", "libx264", "-preset", "veryfast", "-b:v", "6M", "-c:a", "aac", "-b:a", "128k"]
+ENCODER = ["-c:v", "libx264", "-preset", "veryfast", "-b:v", "6M", "-c:a", "aac", "-b:a", "128k", "-ar", "48000",
+           "-ac", "2"]
 OUTPUT = ["videoCodec=libx264", "width=1920", "height=1080", "videoBitrate=6000000", "extraParams=-preset veryfast",
           "audioCodec=aac", "sampleRate=48000", "channels=2", "audioBitrate=128000"]
 
@@ -45,11 +46,11 @@ def timed(command):
 
 
 def make_clip(folder, seconds):
-    clip = os.path.join(folder, f"benchmark-{seconds}s.mp4")
+    clip = os.path.join(folder, f"benchmark-stereo-{seconds}s.mp4")
     if not os.path.exists(clip):
         subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
                         "testsrc2=size=1920x1080:rate=30,noise=alls=12:allf=t", "-f", "lavfi", "-i",
-                        "sine=frequency=440:sample_rate=48000", "-t", str(seconds), "-pix_fmt", "yuv420p",
+                        "sine=frequency=440:sample_rate=48000", "-ac", "2", "-t", str(seconds), "-pix_fmt", "yuv420p",
                         "-c:v", "libx264", "-preset", "veryfast", "-b:v", "8M", "-c:a", "aac", clip], check=True)
     return clip
 
