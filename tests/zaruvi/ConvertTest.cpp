@@ -310,6 +310,35 @@ TEST(Convert, StoppingWhileRunningOrPausedLeavesNothingBehind)
     }
 }
 
+TEST(Convert, APausedConversionContinuesToACompleteFile)
+{
+    const QString source = test::makeClip("source.mp4", {8, "testsrc2=size=640x360:rate=25", "sine", {}});
+    QFFConverterWrapper converter;
+    QStringList order;
+    QObject::connect(&converter, &QFFConverterWrapper::convertStarted, [&] { order << "started"; });
+    QObject::connect(&converter, &QFFConverterWrapper::convertPaused, [&] { order << "paused"; });
+    QObject::connect(&converter, &QFFConverterWrapper::progressChanged, [&] {
+        if (order.last() != "progress")
+            order << "progress";
+    });
+    QSignalSpy stops(&converter, &QFFConverterWrapper::convertStopped);
+    COOutput output = test::outputFor("out.mkv", {640, 360});
+    record::setText(output.extraParams, "-preset medium");
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init({}, false, {}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    ASSERT_TRUE(converter.Start());
+    ASSERT_TRUE(test::waitUntil([&] { return order.size() >= 2; }));
+    ASSERT_TRUE(converter.Pause());
+    QTest::qWait(300);
+    EXPECT_EQ(stops.count(), 0);
+    ASSERT_TRUE(converter.Continue());
+    ASSERT_TRUE(test::waitUntil([&] { return stops.count() == 1; }));
+    EXPECT_FALSE(stops[0][0].toBool());
+    EXPECT_EQ(order.mid(0, 5), QStringList({"started", "progress", "paused", "started", "progress"}));
+    EXPECT_EQ(test::frameCount(outputPath(output)), 200);
+}
+
 TEST(Convert, DeletingTheConverterStopsAndWaits)
 {
     const QString source = test::makeClip("long.mp4", {20, "testsrc2=size=640x360:rate=25", "sine", {}});
