@@ -218,6 +218,9 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
     COOutput oddSize = test::outputFor("out.mp4", {161, 121});
     COOutput noFolder = test::outputFor("missing/out.mp4");
     QDir(test::path("missing")).removeRecursively();
+    CIInput beyondTheEnd = test::loadedInput(source);
+    beyondTheEnd.trimStart = 5;
+    beyondTheEnd.trimLength = 1;
     CIInput damaged = test::loadedInput(source);
     record::setText(damaged.sourceUri, uri::ofFile(test::writeFile("damaged.mp4", QByteArray(5000, 'x'))));
     QFile::copy(source, test::path("gone.mp4"));
@@ -237,6 +240,7 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
         {"missing folder", noFolder, test::loadedInput(source), "missing"},
         {"source that isn't media", test::outputFor("out.mp4"), damaged, "damaged.mp4"},
         {"source deleted since it was loaded", test::outputFor("out.mp4"), gone, "gone.mp4"},
+        {"range beyond the end", test::outputFor("out.mp4"), beyondTheEnd, "Nothing"},
     };
     for (const auto& testCase : cases) {
         const Conversion result = test::convert(testCase.output, {testCase.input});

@@ -502,6 +502,8 @@ void Job::run()
     painting.join();
 
     bool completed = false;
+    if (!run.failed() && !m_stopped && run.file->seconds() <= 0)
+        run.fail(tr("Nothing in the range could be converted."));
     if (!run.failed() && !m_stopped) {
         completed = run.file->finish(error);
         if (!completed)

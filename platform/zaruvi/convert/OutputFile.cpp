@@ -219,7 +219,8 @@ struct OutputFile::State {
     AVStream* soundStream = nullptr;
     av::ResamplerPtr converter; ///< From planar float to the encoder's format, where they differ.
     av::AudioFifoPtr fifo;
-    std::int64_t samplesWritten = 0;
+    std::int64_t samplesWritten = 0; ///< Given to the encoder.
+    std::int64_t samplesTaken = 0;   ///< Given to this file, some of which may still wait in the FIFO.
     av::PacketPtr packet = av::makePacket();
 
     ~State()
@@ -613,6 +614,7 @@ bool OutputFile::writeSound(const AVFrame& samples, QString& error)
         error = tr("Out of memory.");
         return false;
     }
+    state.samplesTaken += samples.nb_samples;
     const bool variable = encoder.codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE;
     const int frameSize = encoder.frame_size > 0 && !variable ? encoder.frame_size : 1024;
     while (av_audio_fifo_size(state.fifo.get()) >= frameSize) {
@@ -689,7 +691,7 @@ double OutputFile::seconds() const
     if (state.video)
         seconds = state.framesWritten * av_q2d(state.video->time_base);
     if (state.sound)
-        seconds = std::max(seconds, double(state.samplesWritten) / state.sound->sample_rate);
+        seconds = std::max(seconds, double(state.samplesTaken) / state.sound->sample_rate);
     return seconds;
 }
 
