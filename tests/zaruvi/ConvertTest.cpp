@@ -51,6 +51,25 @@ TEST(Convert, ATrimIsExactToTheFrameAndKeepsPictureAndSoundTogether)
     EXPECT_NEAR(test::beepSeconds(outputPath(output)), 0.8, 0.04);
 }
 
+TEST(Convert, ATrimOfSoundIsExactToTheSample)
+{
+    // A ramp, so that every sample tells its time.
+    const QString source = test::makeClip("ramp.wav", {3, "", "aevalsrc='t/4':s=48000", {}});
+    CIInput input = test::loadedInput(source);
+    input.trimStart = 0.5;
+    input.trimLength = 1.0;
+    COOutput output = test::outputFor("cut.wav");
+    record::setText(output.videoCodec, "");
+    record::setText(output.audioCodec, "pcm_s16le");
+    output.audioOnly = 1;
+    output.channels = 1;
+    ASSERT_FALSE(test::convert(output, {input}).failed);
+    const QList<qint16> samples = test::samplesOf(outputPath(output));
+    ASSERT_EQ(samples.size(), 48000);
+    EXPECT_NEAR(samples.first(), 0.5 / 4 * 32768, 2);
+    EXPECT_NEAR(samples.last(), 1.5 / 4 * 32768, 2);
+}
+
 TEST(Convert, AMergeOfUnlikeInputsKeepsPictureAndSoundTogether)
 {
     // Another size, rate and sound; then a clip without sound, which becomes silence, and sound without pictures,
