@@ -37,6 +37,15 @@ TEST(Probe, DescribesPictureAndSound)
     EXPECT_NE(info.audioStreams[0].streamId, info.videoStreamId);
 }
 
+TEST(Probe, TellsInterlacedPictures)
+{
+    const QString progressive = test::makeClip("progressive.mp4", {1, "testsrc2=size=320x240:rate=25", "", {}});
+    const QString interlaced = test::makeClip(
+        "interlaced.mp4", {1, "testsrc2=size=320x240:rate=25", "", {"-flags", "+ildct+ilme", "-x264-params", "tff=1"}});
+    EXPECT_EQ(probed(progressive).interlaced, 0);
+    EXPECT_EQ(probed(interlaced).interlaced, 1);
+}
+
 TEST(Probe, ARotatedClipIsDescribedUpright)
 {
     const QString plain = test::makeClip("plain.mp4", {1, "testsrc2=size=160x120:rate=25", "", {}});
