@@ -77,12 +77,22 @@ TEST(Probe, CoverArtIsNotVideo)
 
 TEST(Probe, ADurationThatTheContainerDoesNotStateIsMeasured)
 {
-    // Matroska written as a stream carries no duration; a raw elementary stream not even timestamps.
-    for (const QString name : {"stream.mkv", "raw.h264"}) {
-        const QString file = test::makeClip(
-            name, {3, "testsrc2=size=160x120:rate=25", "", {"-f", name.endsWith("mkv") ? "matroska" : "h264"}});
-        EXPECT_NEAR(probed(file).duration, 3, 0.1) << name.toStdString();
-    }
+    // Matroska written as a stream carries no duration; a raw elementary stream not even timestamps; and the
+    // duration of an MP3 of varying rate without its header is only a guess from the bitrate.
+    const struct {
+        const char* name;
+        test::Clip clip;
+    } cases[] = {
+        {"stream.mkv", {3, "testsrc2=size=160x120:rate=25", "", {"-f", "matroska"}}},
+        {"raw.h264", {3, "testsrc2=size=160x120:rate=25", "", {"-f", "h264"}}},
+        {"vbr.mp3",
+         {3,
+          "",
+          "sine=f=300:d=1.5,apad=whole_dur=1.5[a];anoisesrc=d=1.5[b];[a][b]concat=v=0:a=1",
+          {"-c:a", "libmp3lame", "-q:a", "2", "-write_xing", "0"}}},
+    };
+    for (const auto& testCase : cases)
+        EXPECT_NEAR(probed(test::makeClip(testCase.name, testCase.clip)).duration, 3, 0.1) << testCase.name;
 }
 
 TEST(Probe, RefusesWhatIsNotMedia)

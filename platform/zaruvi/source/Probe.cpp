@@ -203,7 +203,8 @@ bool describeInto(const QString& uri, AVFileMediaInfo& info, QSize size, QImage*
     }
 
     info.duration = statedDuration(context);
-    if (info.duration <= 0) {
+    // A duration guessed from the bitrate is wrong for variable rates: the packets know better.
+    if (info.duration <= 0 || context.duration_estimation_method == AVFMT_DURATION_FROM_BITRATE) {
         info.duration = measuredDuration(context, video);
         avformat_seek_file(&context, -1, INT64_MIN, context.start_time == AV_NOPTS_VALUE ? 0 : context.start_time,
                            INT64_MAX, 0);
