@@ -242,96 +242,142 @@ void Job::Run::read(std::unique_ptr<source::Reader> reader)
     decoded.close();
 }
 
+namespace {
+
+/// The picture stage's work on one input after another.
+class Painter {
+public:
+    Painter(const picture::Target& target, const PictureFormat& format) : m_target(target), m_format(format) {}
+
+    void start(std::shared_ptr<Segment> segment)
+    {
+        m_segment = std::move(segment);
+        m_lastSource = nullptr;
+        m_lastMade.reset();
+    }
+
+    void addSubtitle(const source::Item& item)
+    {
+        if (m_segment && m_segment->subtitles)
+            m_segment->subtitles->add(item.subtitle->value, item.seconds);
+    }
+
+    /// The output picture of a tick, in the output's size; null when memory runs out.
+    av::FramePtr paint(const source::Item& item)
+    {
+        const AVFrame* from = item.frame.get();
+        av::FramePtr made = from && m_segment && m_segment->pipeline ? fromSource(*from, item.seconds) : black();
+        if (made && (made->width != m_format.size.width() || made->height != m_format.size.height()))
+            made = fitted(*made);
+        if (made) {
+            made->pts = item.position;
+            made->sample_aspect_ratio = m_format.sampleAspect;
+        }
+        return made;
+    }
+
+private:
+    av::FramePtr fromSource(const AVFrame& from, double seconds)
+    {
+        // The reader repeats a picture where the source's rate is lower than the output's; it is worked on once.
+        // Subtitles may change while it repeats.
+        const bool again = from.buf[0] == m_lastSource && from.best_effort_timestamp == m_lastStamp && m_lastMade &&
+                           !m_segment->subtitles;
+        av::FramePtr made;
+        if (again)
+            made.reset(av_frame_clone(m_lastMade.get()));
+        else if (m_segment->passThrough && from.format == m_target.format && sameColour(from, m_format.colour))
+            made.reset(av_frame_clone(&from));
+        else
+            made =
+                m_segment->pipeline->process(from, m_segment->subtitles ? m_segment->subtitles->at(seconds) : QImage());
+        m_lastSource = from.buf[0];
+        m_lastStamp = from.best_effort_timestamp;
+        m_lastMade.reset(made ? av_frame_clone(made.get()) : nullptr);
+        return made;
+    }
+
+    /// For a tick where the source has no picture.
+    av::FramePtr black()
+    {
+        if (!m_black) {
+            av::FramePtr frame = av::makeFrame();
+            if (!frame)
+                return {};
+            frame->format = m_target.format;
+            frame->width = m_format.size.width();
+            frame->height = m_format.size.height();
+            if (av_frame_get_buffer(frame.get(), 0) < 0)
+                return {};
+            ptrdiff_t lines[4] = {};
+            for (int i = 0; i < 4; ++i)
+                lines[i] = frame->linesize[i];
+            av_image_fill_black(frame->data, lines, m_target.format, m_format.colour.range, frame->width,
+                                frame->height);
+            m_black = std::move(frame);
+        }
+        return av::FramePtr(av_frame_clone(m_black.get()));
+    }
+
+    /// An input of a merge whose pictures came out in another size.
+    av::FramePtr fitted(const AVFrame& made)
+    {
+        av::FramePtr frame = av::makeFrame();
+        if (!frame)
+            return {};
+        frame->format = m_target.format;
+        frame->width = m_format.size.width();
+        frame->height = m_format.size.height();
+        m_fitter.reset(sws_getCachedContext(m_fitter.release(), made.width, made.height, AVPixelFormat(made.format),
+                                            frame->width, frame->height, m_target.format, SWS_BICUBIC, nullptr, nullptr,
+                                            nullptr));
+        if (!m_fitter || av_frame_get_buffer(frame.get(), 0) < 0)
+            return {};
+        sws_scale(m_fitter.get(), made.data, made.linesize, 0, made.height, frame->data, frame->linesize);
+        return frame;
+    }
+
+    const picture::Target& m_target;
+    const PictureFormat& m_format;
+    std::shared_ptr<Segment> m_segment;
+    const AVBufferRef* m_lastSource = nullptr;
+    std::int64_t m_lastStamp = AV_NOPTS_VALUE;
+    av::FramePtr m_lastMade;
+    av::FramePtr m_black;
+    av::ScalerPtr m_fitter;
+};
+
+} // namespace
+
 void Job::Run::paint()
 {
-    std::shared_ptr<Segment> segment;
-    av::FramePtr black;
-    // The reader repeats a picture where the source's rate is lower than the output's; it is worked on once.
-    const AVBufferRef* lastSource = nullptr;
-    std::int64_t lastStamp = AV_NOPTS_VALUE;
-    av::FramePtr lastMade;
-    av::ScalerPtr fitter;
+    Painter painter(target, format);
     QElapsedTimer sinceShown;
-
     while (std::optional<StageItem> stage = decoded.pop()) {
         if (!job.m_gate.pass())
             break;
         if (stage->segment) {
-            segment = std::move(stage->segment);
-            lastSource = nullptr;
-            lastMade.reset();
+            painter.start(std::move(stage->segment));
             continue;
         }
         source::Item& item = stage->item;
         if (item.kind == source::Item::Subtitle) {
-            if (segment && segment->subtitles)
-                segment->subtitles->add(item.subtitle->value, item.seconds);
+            painter.addSubtitle(item);
             continue;
         }
         if (item.kind == source::Item::Video) {
-            av::FramePtr made;
-            const AVFrame* from = item.frame.get();
-            if (from && segment && segment->pipeline) {
-                if (from->buf[0] == lastSource && from->best_effort_timestamp == lastStamp && lastMade) {
-                    made.reset(av_frame_clone(lastMade.get()));
-                } else if (segment->passThrough && from->format == target.format && sameColour(*from, format.colour)) {
-                    made.reset(av_frame_clone(from));
-                } else {
-                    const QImage subtitle = segment->subtitles ? segment->subtitles->at(item.seconds) : QImage();
-                    made = segment->pipeline->process(*from, subtitle);
-                }
-                lastSource = from->buf[0];
-                lastStamp = from->best_effort_timestamp;
-                if (made)
-                    lastMade.reset(av_frame_clone(made.get()));
-            } else {
-                if (!black) {
-                    black = av::makeFrame();
-                    black->format = target.format;
-                    black->width = format.size.width();
-                    black->height = format.size.height();
-                    if (av_frame_get_buffer(black.get(), 0) < 0) {
-                        fail(tr("Out of memory."));
-                        break;
-                    }
-                    ptrdiff_t lines[4] = {};
-                    for (int i = 0; i < 4; ++i)
-                        lines[i] = black->linesize[i];
-                    av_image_fill_black(black->data, lines, target.format, format.colour.range, black->width,
-                                        black->height);
-                }
-                made.reset(av_frame_clone(black.get()));
-            }
-            if (!made) {
+            item.frame = painter.paint(item);
+            if (!item.frame) {
                 fail(tr("Out of memory."));
                 break;
             }
-            if (made->width != format.size.width() || made->height != format.size.height()) {
-                // An input of a merge whose pictures came out in another size.
-                av::FramePtr fitted = av::makeFrame();
-                fitted->format = target.format;
-                fitted->width = format.size.width();
-                fitted->height = format.size.height();
-                fitter.reset(sws_getCachedContext(fitter.release(), made->width, made->height,
-                                                  AVPixelFormat(made->format), fitted->width, fitted->height,
-                                                  target.format, SWS_BICUBIC, nullptr, nullptr, nullptr));
-                if (!fitter || av_frame_get_buffer(fitted.get(), 0) < 0) {
-                    fail(tr("Out of memory."));
-                    break;
-                }
-                sws_scale(fitter.get(), made->data, made->linesize, 0, made->height, fitted->data, fitted->linesize);
-                made = std::move(fitted);
-            }
-            made->pts = item.position;
-            made->sample_aspect_ratio = format.sampleAspect;
             if (job.m_preview && (!sinceShown.isValid() || sinceShown.elapsed() >= PictureIntervalMs)) {
                 sinceShown.start();
                 const QSize hint = job.m_settings.pictureHint.isEmpty() ? format.size : job.m_settings.pictureHint;
-                const QImage shown = picture::toImage(*made, hint, format.sampleAspect);
+                const QImage shown = picture::toImage(*item.frame, hint, format.sampleAspect);
                 if (!shown.isNull())
                     job.m_events.picture(shown);
             }
-            item.frame = std::move(made);
         }
         if (!painted.push(std::move(*stage)))
             break;
