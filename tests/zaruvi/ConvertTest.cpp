@@ -87,6 +87,17 @@ TEST(Convert, AMergeOfUnlikeInputsKeepsPictureAndSoundTogether)
     EXPECT_EQ(test::frameCount(file), 125);
     const QList<qint16> samples = test::samplesOf(file);
     EXPECT_NEAR(samples.size() / 48000.0, 5.0, 0.03);
+    // The clip without sound is silent, the sound without pictures black.
+    const auto loudest = [&samples](double from, double to) {
+        qint16 loudest = 0;
+        for (qsizetype i = qsizetype(from * 48000); i < qsizetype(to * 48000) && i < samples.size(); ++i)
+            loudest = std::max<qint16>(loudest, std::abs(samples[i]));
+        return loudest;
+    };
+    EXPECT_LT(loudest(1.1, 1.9), 100);
+    EXPECT_GT(loudest(2.1, 2.9), 2000);
+    EXPECT_LT(test::meanColor(test::frameAt(file, 2.5)).lightness(), 20);
+    EXPECT_GT(test::meanColor(test::frameAt(file, 1.5)).lightness(), 40);
 
     // The flash and beep of the last input, 3 s in.
     test::ffmpeg(
