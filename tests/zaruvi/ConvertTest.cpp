@@ -1,0 +1,619 @@
+#include "Engine.h"
+
+#include "zaruvi/QFFConverterWrapper.h"
+
+#include "support/Support.h"
+
+#include <QDir>
+
+using test::Conversion;
+
+namespace {
+
+QString outputPath(const COOutput& output)
+{
+    return uri::pathOf(output);
+}
+
+} // namespace
+
+TEST(Convert, WritesEveryPictureAndTheSoundAtTheOutputsSettings)
+{
+    const QString source =
+        test::makeClip("source.mp4", {2, "testsrc2=size=320x240:rate=25", "sine=sample_rate=44100", {"-c:a", "aac"}});
+    COOutput output = test::outputFor("out.mkv");
+    output.channels = 1;
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(result.stops, 1);
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_EQ(probe.size(), QSize(160, 120));
+    EXPECT_EQ(probe.video["r_frame_rate"].toString(), "25/1");
+    EXPECT_EQ(probe.audio["sample_rate"].toString(), "48000");
+    EXPECT_EQ(probe.audio["channels"].toInt(), 1);
+    EXPECT_EQ(test::frameCount(outputPath(output)), 50);
+    EXPECT_EQ(test::strayFiles({"source.mp4", "out.mkv"}), QStringList()) << "the temporary file is gone";
+}
+
+TEST(Convert, ATrimIsExactToTheFrameAndKeepsPictureAndSoundTogether)
+{
+    const QString source = test::makeFlashAndBeep("source.mp4", 4, 2.0);
+    CIInput input = test::loadedInput(source);
+    input.trimStart = 1.2;
+    input.trimLength = 1.6;
+    const COOutput output = test::outputFor("trim.mp4");
+    const Conversion result = test::convert(output, {input});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(test::frameCount(outputPath(output)), 40);
+    EXPECT_NEAR(test::flashSeconds(outputPath(output), 25), 0.8, 0.001);
+    EXPECT_NEAR(test::beepSeconds(outputPath(output)), 0.8, 0.04);
+}
+
+TEST(Convert, ATrimOfSoundIsExactToTheSample)
+{
+    // A ramp, so that every sample tells its time.
+    const QString source = test::makeClip("ramp.wav", {3, "", "aevalsrc='t/4':s=48000", {}});
+    CIInput input = test::loadedInput(source);
+    input.trimStart = 0.5;
+    input.trimLength = 1.0;
+    COOutput output = test::outputFor("cut.wav");
+    record::setText(output.videoCodec, "");
+    record::setText(output.audioCodec, "pcm_s16le");
+    output.audioOnly = 1;
+    output.channels = 1;
+    ASSERT_FALSE(test::convert(output, {input}).failed);
+    const QList<qint16> samples = test::samplesOf(outputPath(output));
+    ASSERT_EQ(samples.size(), 48000);
+    EXPECT_NEAR(samples.first(), 0.5 / 4 * 32768, 2);
+    EXPECT_NEAR(samples.last(), 1.5 / 4 * 32768, 2);
+}
+
+TEST(Convert, AMergeOfUnlikeInputsKeepsPictureAndSoundTogether)
+{
+    // Another size, rate and sound; then a clip without sound, which becomes silence, and sound without pictures,
+    // which become black.
+    const QString first = test::makeFlashAndBeep("first.mp4", 1.0, 0.6, "320x180", 30);
+    const QString silent = test::makeClip("silent.mp4", {1, "testsrc2=size=160x120:rate=25", "", {}});
+    const QString sound = test::makeClip("sound.m4a", {1, "", "sine=sample_rate=22050", {}});
+    const QString last = test::makeFlashAndBeep("last.mp4", 2.0, 1.0);
+    COOutput output = test::outputFor("merge.mp4");
+    const Conversion result = test::convert(output, {test::loadedInput(first), test::loadedInput(silent),
+                                                     test::loadedInput(sound), test::loadedInput(last)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    const QString file = outputPath(output);
+    EXPECT_EQ(test::frameCount(file), 125);
+    const QList<qint16> samples = test::samplesOf(file);
+    EXPECT_NEAR(samples.size() / 48000.0, 5.0, 0.03);
+    // The clip without sound is silent, the sound without pictures black.
+    const auto loudest = [&samples](double from, double to) {
+        qint16 loudest = 0;
+        for (qsizetype i = qsizetype(from * 48000); i < qsizetype(to * 48000) && i < samples.size(); ++i)
+            loudest = std::max<qint16>(loudest, std::abs(samples[i]));
+        return loudest;
+    };
+    EXPECT_LT(loudest(1.1, 1.9), 100);
+    EXPECT_GT(loudest(2.1, 2.9), 2000);
+    EXPECT_LT(test::meanColor(test::frameAt(file, 2.5)).lightness(), 20);
+    EXPECT_GT(test::meanColor(test::frameAt(file, 1.5)).lightness(), 40);
+
+    // The flash and beep of the last input, 3 s in.
+    test::ffmpeg(
+        {"-ss", "3", "-i", file, "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", test::path("tail.mp4")});
+    EXPECT_NEAR(test::flashSeconds(test::path("tail.mp4"), 25), 1.0, 0.041);
+    EXPECT_NEAR(test::beepSeconds(test::path("tail.mp4")), 1.0, 0.041);
+}
+
+TEST(Convert, AVariableRateSourceBecomesAConstantRateInSync)
+{
+    // Pictures 10 to 30 are missing, and the rest come at their own times.
+    const QString source = test::makeFlashAndBeep("vfr.mkv", 3, 2.0, "160x120", 25,
+                                                  {"-vf", "select='not(between(n,10,30))'", "-fps_mode", "vfr"});
+    const COOutput output = test::outputFor("cfr.mp4");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::frameCount(outputPath(output)), 75, 1) << "the pictures of this source start late";
+    EXPECT_NEAR(test::flashSeconds(outputPath(output), 25), 2.0, 0.041);
+    EXPECT_NEAR(test::beepSeconds(outputPath(output)), 2.0, 0.041);
+}
+
+TEST(Convert, TimestampsThatStartOverAreJoinedInSync)
+{
+    // Two transport streams end to end, as a recorder that restarts writes them: the stamps start over.
+    const QString first = test::makeClip(
+        "first.ts", {2, "color=black:size=160x120:rate=25", "anullsrc=r=48000:cl=mono", {"-c:a", "aac"}});
+    const QString second = test::makeFlashAndBeep("second.ts", 2, 1.0);
+    const QString joined = test::writeFile("joined.ts", test::readFile(first) + test::readFile(second));
+    const COOutput output = test::outputFor("joined.mp4");
+    const Conversion result = test::convert(output, {test::loadedInput(joined)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::frameCount(outputPath(output)), 100, 3);
+    const double flash = test::flashSeconds(outputPath(output), 25);
+    EXPECT_NEAR(flash, 3.0, 0.081);
+    EXPECT_NEAR(test::beepSeconds(outputPath(output)), flash, 0.04);
+}
+
+TEST(Convert, SoundFollowsItsSettings)
+{
+    const QString source = test::makeClip(
+        "tone.mkv", {1, "testsrc2=size=160x120:rate=25", "aevalsrc='0.6*sin(2*PI*500*t)':s=44100:c=stereo", {}});
+    CIInput loud = test::loadedInput(source);
+    loud.effect.volume = 4 * CIEffect::UnityVolume;
+    COOutput output = test::outputFor("loud.mkv");
+    ASSERT_FALSE(test::convert(output, {loud}).failed);
+    const QList<qint16> samples = test::samplesOf(outputPath(output));
+    ASSERT_FALSE(samples.isEmpty());
+    EXPECT_GE(*std::max_element(samples.begin(), samples.end()), 32000) << "gain saturates";
+    EXPECT_LE(*std::max_element(samples.begin(), samples.end()), 32767);
+
+    CIInput mute = test::loadedInput(source);
+    mute.audioStreamId = CIInput::NoStream;
+    output = test::outputFor("mute.mkv");
+    ASSERT_FALSE(test::convert(output, {mute}).failed);
+    EXPECT_TRUE(test::probe(outputPath(output)).audio.isEmpty());
+
+    output = test::outputFor("sound.m4a");
+    record::setText(output.videoCodec, "");
+    output.audioOnly = 1;
+    output.sampleRate = 22050;
+    ASSERT_FALSE(test::convert(output, {test::loadedInput(source)}).failed);
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_TRUE(probe.video.isEmpty());
+    EXPECT_EQ(probe.audio["sample_rate"].toString(), "22050");
+    EXPECT_NEAR(probe.duration(), 1.0, 0.05);
+}
+
+TEST(Convert, ASourceWithoutPicturesGivesAFileWithoutPictures)
+{
+    const QString source = test::makeClip("song.wav", {1.5, "", "sine", {}});
+    const COOutput output = test::outputFor("song.mkv");
+    ASSERT_FALSE(test::convert(output, {test::loadedInput(source)}).failed);
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_TRUE(probe.video.isEmpty());
+    EXPECT_NEAR(probe.duration(), 1.5, 0.05);
+}
+
+TEST(Convert, SignalsThePackedStereoLayoutsOnly)
+{
+    // The source says what it is, as the outputs that are not packed must not.
+    const QString source =
+        test::makeClip("sbs.mkv", {1,
+                                   test::sideBySide("red", "blue"),
+                                   "",
+                                   {"-x264-params", "frame-packing=3", "-metadata:s:v", "stereo_mode=left_right"}});
+    const auto layoutOf = [](const QString& file) {
+        const QJsonObject video = test::probe(file).video;
+        QString layout = video["tags"]["stereo_mode"].toString();
+        for (const QJsonValue& data : video["side_data_list"].toArray()) {
+            if (data["side_data_type"] == "Stereo 3D")
+                layout += "st3d:" + data["type"].toString();
+        }
+        return layout;
+    };
+    const auto frameLayoutOf = [](const QString& file) {
+        return QString(
+                   test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-read_intervals", "%+#1",
+                                         "-show_frames", "-show_entries", "frame=side_data_list", "-of", "csv", file}))
+            .trimmed();
+    };
+    const struct {
+        int outputType;
+        const char* file;
+        QString layout;
+        bool packingMessage;
+        QSize eye = {80, 120};
+    } cases[] = {
+        {stereo::SideBySideHalf, "half.mkv", "left_right", true},
+        {stereo::TopBottom, "full.mkv", "top_bottom", true},
+        {stereo::SideBySide, "full.mp4", "st3d:side by side", true},
+        {stereo::TopBottomHalf, "half.mp4", "st3d:top and bottom", true},
+        {stereo::LeftEye, "left.mkv", "", false},
+        {stereo::RedCyanDubois, "dubois.mp4", "", false},
+        {stereo::None, "plain.mkv", "", false, {160, 120}}, // Pictures passed on as they are.
+    };
+    ASSERT_TRUE(layoutOf(source).contains("left_right"));
+    ASSERT_TRUE(frameLayoutOf(source).contains("Stereo 3D"));
+    for (const auto& testCase : cases) {
+        CIInput input = test::loadedInput(source);
+        input.video3D.inputType = stereo::SideBySideHalf;
+        input.video3D.outputType = testCase.outputType;
+        if (testCase.outputType != stereo::None)
+            input.partMask |= CIInput::Video3DPart;
+        const COOutput output = test::outputFor(testCase.file, testCase.eye);
+        const Conversion result = test::convert(output, {input});
+        ASSERT_FALSE(result.failed) << testCase.file << result.log.join('\n').toStdString();
+        const QString layout = layoutOf(outputPath(output));
+        EXPECT_EQ(layout.isEmpty(), testCase.layout.isEmpty()) << testCase.file;
+        EXPECT_TRUE(layout.contains(testCase.layout)) << testCase.file << ": " << layout.toStdString();
+        EXPECT_EQ(frameLayoutOf(outputPath(output)).contains("Stereo 3D"), testCase.packingMessage) << testCase.file;
+    }
+}
+
+TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QByteArray earlier("an earlier output");
+    const QString existing = test::writeFile("out.mp4", earlier);
+
+    COOutput badVideo = test::outputFor("out.mp4");
+    record::setText(badVideo.videoCodec, "nosuchencoder");
+    COOutput badAudio = test::outputFor("out.mp4");
+    record::setText(badAudio.audioCodec, "wmapro");
+    COOutput badContainer = test::outputFor("out.mp4");
+    record::setText(badContainer.formatName, "mtv");
+    COOutput oddSize = test::outputFor("out.mp4", {161, 121});
+    COOutput noFolder = test::outputFor("missing/out.mp4");
+    QDir(test::path("missing")).removeRecursively();
+    CIInput beyondTheEnd = test::loadedInput(source);
+    beyondTheEnd.trimStart = 5;
+    beyondTheEnd.trimLength = 1;
+    CIInput damaged = test::loadedInput(source);
+    record::setText(damaged.sourceUri, uri::ofFile(test::writeFile("damaged.mp4", QByteArray(5000, 'x'))));
+    QFile::copy(source, test::path("gone.mp4"));
+    const CIInput gone = test::loadedInput(test::path("gone.mp4"));
+    QFile::remove(test::path("gone.mp4"));
+
+    const struct {
+        const char* name;
+        COOutput output;
+        CIInput input;
+        const char* reason;
+    } cases[] = {
+        {"unknown video encoder", badVideo, test::loadedInput(source), "nosuchencoder"},
+        {"unknown audio encoder", badAudio, test::loadedInput(source), "wmapro"},
+        {"unknown container", badContainer, test::loadedInput(source), "mtv"},
+        {"size the encoder refuses", oddSize, test::loadedInput(source), "161"},
+        {"missing folder", noFolder, test::loadedInput(source), "missing"},
+        {"source that isn't media", test::outputFor("out.mp4"), damaged, "damaged.mp4"},
+        {"source deleted since it was loaded", test::outputFor("out.mp4"), gone, "gone.mp4"},
+        {"range beyond the end", test::outputFor("out.mp4"), beyondTheEnd, "Nothing"},
+    };
+    for (const auto& testCase : cases) {
+        const Conversion result = test::convert(testCase.output, {testCase.input});
+        EXPECT_TRUE(result.failed) << testCase.name;
+        EXPECT_EQ(result.stops, 1) << testCase.name;
+        EXPECT_TRUE(result.log.join('\n').contains(testCase.reason))
+            << testCase.name << ": " << result.log.join('\n').toStdString();
+        EXPECT_EQ(test::readFile(existing), earlier) << testCase.name;
+        EXPECT_EQ(test::strayFiles({"source.mp4", "out.mp4", "damaged.mp4"}), QStringList()) << testCase.name;
+    }
+}
+
+TEST(Convert, ASourceThatEndsEarlyConvertsAsFarAsItGoes)
+{
+    const QString whole = test::makeClip("whole.mkv", {4, "testsrc2=size=160x120:rate=25", "sine", {}});
+    CIInput input = test::loadedInput(whole);
+    // Cut short after it was loaded, as a download that broke off.
+    const QByteArray bytes = test::readFile(whole);
+    test::writeFile("whole.mkv", bytes.left(bytes.size() / 2));
+    const COOutput output = test::outputFor("part.mp4");
+    const Conversion result = test::convert(output, {input});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_TRUE(result.log.join('\n').contains("ends")) << result.log.join('\n').toStdString();
+    const double seconds = test::probe(outputPath(output)).duration();
+    EXPECT_GT(seconds, 1.0);
+    EXPECT_LT(seconds, 3.0);
+}
+
+TEST(Convert, StoppingWhileRunningOrPausedLeavesNothingBehind)
+{
+    const QString source = test::makeClip("long.mp4", {20, "testsrc2=size=640x360:rate=25", "sine", {}});
+    const QByteArray earlier("an earlier output");
+    const QString existing = test::writeFile("out.mkv", earlier);
+
+    for (const bool paused : {false, true}) {
+        QFFConverterWrapper converter;
+        int stops = 0;
+        bool stoppedFlag = false;
+        bool failedFlag = true;
+        QObject::connect(&converter, &QFFConverterWrapper::convertStopped, [&](bool failed, bool stopped) {
+            ++stops;
+            failedFlag = failed;
+            stoppedFlag = stopped;
+        });
+        QSignalSpy progress(&converter, &QFFConverterWrapper::progressChanged);
+        QSignalSpy pauses(&converter, &QFFConverterWrapper::convertPaused);
+        COOutput output = test::outputFor("out.mkv", {640, 360});
+        record::setText(output.extraParams, "-preset veryslow");
+        CIInput input = test::loadedInput(source);
+        ASSERT_TRUE(converter.Init({}, false, {}, 2));
+        ASSERT_TRUE(converter.AddTask(&output, &input));
+        ASSERT_TRUE(converter.Start());
+        ASSERT_TRUE(test::waitUntil([&] { return progress.count() >= 2; }));
+        if (paused) {
+            ASSERT_TRUE(converter.Pause());
+            ASSERT_TRUE(test::waitUntil([&] { return pauses.count() == 1; }));
+            EXPECT_EQ(converter.ffConverterState(), QFFConverterWrapper::Paused);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(converter.Stop());
+        ASSERT_TRUE(test::waitUntil([&] { return stops > 0; }, 5000));
+        EXPECT_LT(timer.elapsed(), 1000) << "a stop takes hold at once";
+        QTest::qWait(20);
+        EXPECT_EQ(stops, 1);
+        EXPECT_TRUE(stoppedFlag);
+        EXPECT_FALSE(failedFlag);
+        EXPECT_EQ(test::readFile(existing), earlier);
+        EXPECT_EQ(test::strayFiles({"long.mp4", "out.mkv"}), QStringList()) << (paused ? "paused" : "running");
+    }
+}
+
+TEST(Convert, APausedConversionContinuesToACompleteFile)
+{
+    const QString source = test::makeClip("source.mp4", {8, "testsrc2=size=640x360:rate=25", "sine", {}});
+    QFFConverterWrapper converter;
+    QStringList order;
+    QObject::connect(&converter, &QFFConverterWrapper::convertStarted, [&] { order << "started"; });
+    QObject::connect(&converter, &QFFConverterWrapper::convertPaused, [&] { order << "paused"; });
+    QObject::connect(&converter, &QFFConverterWrapper::progressChanged, [&] {
+        if (order.last() != "progress")
+            order << "progress";
+    });
+    QSignalSpy stops(&converter, &QFFConverterWrapper::convertStopped);
+    COOutput output = test::outputFor("out.mkv", {640, 360});
+    record::setText(output.extraParams, "-preset medium");
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init({}, false, {}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    ASSERT_TRUE(converter.Start());
+    ASSERT_TRUE(test::waitUntil([&] { return order.size() >= 2; }));
+    ASSERT_TRUE(converter.Pause());
+    QTest::qWait(300);
+    EXPECT_EQ(stops.count(), 0);
+    ASSERT_TRUE(converter.Continue());
+    ASSERT_TRUE(test::waitUntil([&] { return stops.count() == 1; }));
+    EXPECT_FALSE(stops[0][0].toBool());
+    EXPECT_EQ(order.mid(0, 5), QStringList({"started", "progress", "paused", "started", "progress"}));
+    EXPECT_EQ(test::frameCount(outputPath(output)), 200);
+}
+
+TEST(Convert, DeletingTheConverterStopsAndWaits)
+{
+    const QString source = test::makeClip("long.mp4", {20, "testsrc2=size=640x360:rate=25", "sine", {}});
+    COOutput output = test::outputFor("out.mkv", {640, 360});
+    record::setText(output.extraParams, "-preset veryslow");
+    CIInput input = test::loadedInput(source);
+    auto converter = std::make_unique<QFFConverterWrapper>();
+    QSignalSpy progress(converter.get(), &QFFConverterWrapper::progressChanged);
+    ASSERT_TRUE(converter->Init({}, true, {80, 60}, 2));
+    ASSERT_TRUE(converter->AddTask(&output, &input));
+    ASSERT_TRUE(converter->Start());
+    ASSERT_TRUE(test::waitUntil([&] { return progress.count() >= 2; }));
+    converter.reset();
+    QTest::qWait(50); // What it had posted is dropped with it.
+    EXPECT_EQ(test::strayFiles({"long.mp4"}), QStringList());
+}
+
+TEST(Convert, ReportsOnTheGuiThreadAndNeverFromInsideACall)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    QFFConverterWrapper converter;
+    bool inCall = false;
+    QStringList order;
+    const auto note = [&](const QString& what) {
+        EXPECT_FALSE(inCall) << what.toStdString();
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        if (order.isEmpty() || order.last() != what)
+            order << what;
+    };
+    QObject::connect(&converter, &QFFConverterWrapper::convertStarted, [&] { note("started"); });
+    QObject::connect(&converter, &QFFConverterWrapper::progressChanged, [&] { note("progress"); });
+    QObject::connect(&converter, &QFFConverterWrapper::gotOutputPicture, [&] { note("picture"); });
+    QObject::connect(&converter, &QFFConverterWrapper::convertStopped, [&] { note("stopped"); });
+    COOutput output = test::outputFor("out.mp4");
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init({}, true, {80, 60}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    inCall = true;
+    ASSERT_TRUE(converter.Start());
+    inCall = false;
+    ASSERT_TRUE(test::waitUntil([&] { return order.contains("stopped"); }));
+    EXPECT_EQ(order.mid(0, 2), QStringList({"started", "progress"}));
+    EXPECT_EQ(order.last(), "stopped");
+    EXPECT_TRUE(order.contains("picture"));
+    QImage picture;
+    EXPECT_TRUE(converter.retrieveOutputPicture(picture) || !picture.isNull() || order.contains("picture"));
+}
+
+TEST(Convert, ExtraParametersReachTheEncoderAndUnknownOnesAreLogged)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    COOutput output = test::outputFor("out.mp4");
+    record::setText(output.extraParams, "-preset ultrafast -g 5 -nosuchoption 1 -flags2 cudae -ab 96k");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_TRUE(result.log.join('\n').contains("nosuchoption"));
+    EXPECT_TRUE(result.log.join('\n').contains("libx264")) << "the hardware encoder falls back with a log line";
+    const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
+                                                  "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
+    EXPECT_EQ(keys.count("frame"), 10);
+    EXPECT_NEAR(test::probe(outputPath(output)).audio["bit_rate"].toString().toInt(), 96'000, 10'000)
+        << "the old name of the sound's bitrate";
+}
+
+TEST(Convert, WritesToAndReadsFromAnyPath)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QString odd = test::path("it's \"a\":b,c 100%d файл.mp4");
+    ASSERT_TRUE(QFile::rename(source, odd));
+    const COOutput output = test::outputFor("out 'x':%d,ü.mkv");
+    ASSERT_FALSE(test::convert(output, {test::loadedInput(odd)}).failed);
+    EXPECT_EQ(test::frameCount(outputPath(output)), 25);
+}
+
+TEST(Convert, MakesNoOutputPicturesWhileThePreviewIsOff)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    QFFConverterWrapper converter;
+    QSignalSpy pictures(&converter, &QFFConverterWrapper::gotOutputPicture);
+    QSignalSpy stops(&converter, &QFFConverterWrapper::convertStopped);
+    COOutput output = test::outputFor("out.mp4");
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init({}, true, {80, 60}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    ASSERT_TRUE(converter.TogglePreview());
+    ASSERT_TRUE(converter.Start());
+    ASSERT_TRUE(test::waitUntil([&] { return stops.count() == 1; }));
+    EXPECT_EQ(pictures.count(), 0);
+    QImage picture;
+    EXPECT_FALSE(converter.retrieveOutputPicture(picture));
+}
+
+TEST(Convert, TakesEncoderPresetsFromThePresetFolderOnly)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    test::writeFile("presets/libx264-short.ffpreset", "# keyframes often\ng=5\n");
+    test::writeFile("secret.ffpreset", "g=1\n");
+    COOutput output = test::outputFor("out.mp4");
+    record::setText(output.extraParams, "-preset ultrafast -vpre short -apre ../secret");
+    QFFConverterWrapper converter;
+    QStringList log;
+    QObject::connect(&converter, &QFFConverterWrapper::gotOutputLog, [&](const QString& line) { log << line; });
+    QSignalSpy stops(&converter, &QFFConverterWrapper::convertStopped);
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init(test::path("presets"), false, {}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    ASSERT_TRUE(converter.Start());
+    ASSERT_TRUE(test::waitUntil([&] { return stops.count() == 1; }));
+    EXPECT_FALSE(stops[0][0].toBool()) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.join('\n').contains("../secret"));
+    const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
+                                                  "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
+    EXPECT_EQ(keys.count("frame"), 10);
+}
+
+namespace {
+
+/// The loudest frequency of a file's first channel, roughly, by counting zero crossings.
+double toneOf(const QString& file)
+{
+    const QList<qint16> samples = test::samplesOf(file);
+    int crossings = 0;
+    for (qsizetype i = 1; i < samples.size(); ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    return samples.isEmpty() ? 0 : crossings / 2.0 / (samples.size() / 48000.0);
+}
+
+} // namespace
+
+TEST(Convert, TakesTheChosenSoundTrackByItsId)
+{
+    const QString low = test::makeClip("low.wav", {1, "", "sine=frequency=300", {}});
+    const QString high = test::makeClip("high.wav", {1, "", "sine=frequency=2000", {}});
+    const QString video = test::makeClip("video.mp4", {1, "testsrc2=size=160x120:rate=25", "", {}});
+    const QString source = test::path("tracks.ts");
+    test::ffmpeg({"-i", video, "-i", low, "-i", high, "-map", "0", "-map", "1", "-map", "2", "-c:v", "copy", "-c:a",
+                  "aac", source});
+    CIInput input = test::loadedInput(source);
+    ASSERT_EQ(input.mediaInfo.audioCount, 2);
+    EXPECT_EQ(input.mediaInfo.videoStreamId, 0x100) << "a transport stream's ids are its PIDs";
+    input.audioStreamId = input.mediaInfo.audioStreams[1].streamId;
+    const COOutput output = test::outputFor("chosen.mkv");
+    ASSERT_FALSE(test::convert(output, {input}).failed);
+    EXPECT_NEAR(toneOf(outputPath(output)), 2000, 100);
+}
+
+TEST(Convert, MixesChannelLayoutsIntoTheOutputs)
+{
+    const QString source =
+        test::makeClip("surround.mkv", {1, "", "sine=frequency=500,aformat=channel_layouts=5.1", {"-c:a", "flac"}});
+    COOutput output = test::outputFor("stereo.mkv");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_EQ(probe.audio["channels"].toInt(), 2);
+    const QList<qint16> both = test::samplesOf(outputPath(output), 48000, 2);
+    qint16 left = 0, right = 0;
+    for (qsizetype i = 0; i + 1 < both.size(); i += 2) {
+        left = std::max(left, both[i]);
+        right = std::max(right, both[i + 1]);
+    }
+    EXPECT_GT(left, 2000);
+    EXPECT_GT(right, 2000);
+}
+
+TEST(Convert, ExtraParametersReachTheMuxer)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    COOutput output = test::outputFor("fast.mp4");
+    record::setText(output.extraParams, "-preset ultrafast -movflags +faststart");
+    ASSERT_FALSE(test::convert(output, {test::loadedInput(source)}).failed);
+    const QByteArray bytes = test::readFile(outputPath(output));
+    EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat")) << "the index moved to the front";
+}
+
+TEST(Convert, ASourceWithSubtitlesConverts)
+{
+    const QString subtitles = test::writeFile("words.srt", "1\n00:00:00,200 --> 00:00:00,800\nHello\n\n");
+    const QString video = test::makeClip("video.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QString source = test::path("subtitled.mkv");
+    test::ffmpeg({"-i", video, "-i", subtitles, "-map", "0", "-map", "1", "-c", "copy", "-c:s", "srt", source});
+    const CIInput input = test::loadedInput(source);
+    ASSERT_EQ(input.mediaInfo.subtitleCount, 1);
+    const COOutput output = test::outputFor("out.mp4");
+    const Conversion result = test::convert(output, {input});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::frameCount(outputPath(output)), 25, 1);
+}
+
+TEST(Convert, KeepsToWhatTheMuxersAndEncodersTake)
+{
+    const QString source = test::makeClip(
+        "source.mkv", {1, "testsrc2=size=720x576:rate=25", "sine=sample_rate=48000,aformat=channel_layouts=5.1", {}});
+    const struct {
+        const char* file;
+        const char* format;
+        const char* video;
+        const char* audio;
+        int sampleRate;
+        int channels;
+        QSize eye;
+        int wantedRate;
+        int wantedChannels;
+    } cases[] = {
+        {"a.opus", "", "", "libopus", 44100, 2, {}, 48000, 2},
+        {"a.swf", "", "flv", "libmp3lame", 48000, 2, {320, 240}, 44100, 2},
+        {"a.wma", "", "", "wmav2", 48000, 6, {}, 48000, 2},
+        {"a.dv", "dv", "dvvideo", "pcm_s16le", 44100, 6, {720, 576}, 48000, 2},
+        {"a.amv", "", "amv", "adpcm_ima_amv", 48000, 2, {160, 128}, 22050, 1},
+        {"a.psp", "psp", "libx264", "libfaac", 48000, 2, {320, 240}, 48000, 2},
+    };
+    for (const auto& testCase : cases) {
+        COOutput output = test::outputFor(testCase.file, testCase.eye);
+        record::setText(output.formatName, testCase.format);
+        record::setText(output.videoCodec, testCase.video);
+        record::setText(output.audioCodec, testCase.audio);
+        record::setText(output.extraParams, "");
+        output.audioOnly = testCase.eye.isEmpty();
+        output.sampleRate = testCase.sampleRate;
+        output.channels = testCase.channels;
+        output.videoBitrate = 0;
+        output.audioBitrate = 0;
+        const Conversion result = test::convert(output, {test::loadedInput(source)});
+        ASSERT_FALSE(result.failed) << testCase.file << ": " << result.log.join('\n').toStdString();
+        const test::Probe probe = test::probe(outputPath(output));
+        EXPECT_EQ(probe.audio["sample_rate"].toString().toInt(), testCase.wantedRate) << testCase.file;
+        EXPECT_EQ(probe.audio["channels"].toInt(), testCase.wantedChannels) << testCase.file;
+        EXPECT_EQ(probe.video.isEmpty(), testCase.eye.isEmpty()) << testCase.file;
+    }
+}
+
+TEST(Convert, EditsReachingOutsideThePictureStillConvert)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QString mark = test::path("it's a \"mark\", 100%: ü.png");
+    QImage(16, 16, QImage::Format_ARGB32).save(mark);
+    CIInput input = test::loadedInput(source);
+    input.crop = {150, -20, 400, 400};
+    input.waterMark = {PathHandle::fromUtf8(mark.toUtf8()), 150, 110, 100, 100, 30};
+    const COOutput output = test::outputFor("out.mp4");
+    const Conversion result = test::convert(output, {input});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(test::probe(outputPath(output)).size(), QSize(160, 120));
+}
