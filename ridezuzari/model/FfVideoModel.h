@@ -1,0 +1,142 @@
+#pragma once
+
+#include "ridezuzari/model/items/FfVideoModelItem.h"
+
+#include <QAbstractItemModel>
+#include <QMap>
+#include <QPointer>
+
+class FfFileInputFilter;
+class FfVideoModelItemContainer;
+class FfVideoView;
+class VavuriduModel;
+
+/// The tree of conversion tasks as a Qt item model.
+///
+/// Every task lives below a hidden root container. The model has no columns of its own: a view names the columns it
+/// wants by key, and every cell is answered by the item behind the row. A valid index carries its item as internal
+/// pointer; the root is the invalid index.
+class FfVideoModel : public QAbstractItemModel {
+    Q_OBJECT
+
+public:
+    explicit FfVideoModel(QObject* parent = nullptr);
+    ~FfVideoModel() override;
+
+    // Set-up. The catalogue, the input filter and the view are borrowed.
+    void setProfileModel(VavuriduModel* model);
+    VavuriduModel* profileModel() const;
+    void setFileInputFilter(FfFileInputFilter* filter) { m_pFileInputFilter = filter; }
+    FfFileInputFilter* fileInputFilter() const { return m_pFileInputFilter; }
+    void setFfVideoView(FfVideoView* view);
+    FfVideoView* view() const;
+
+    // Columns.
+    /// Column 0, 1, ... get the keys up to the first null; the pointers are kept as they are.
+    void setShownColumns(const char** keys);
+    const char* columnKey(int column) const { return m_shownColumns.value(column, nullptr); }
+    int keyColumn(const char* key) const;
+    QString headerName(int column) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The tree.
+    FfVideoModelItemContainer* virtualRootItem() const { return m_pVirtualRoot; }
+    FfVideoModelItem* itemByModelIndex(const QModelIndex& index) const;
+    QModelIndex itemIndex(const FfVideoModelItem* item, int column) const;
+    bool isItemVirtualRootItem(const QModelIndex& index) const { return !index.isValid(); }
+    bool isItemFirstLevelItem(const QModelIndex& index) const;
+    bool isItemSecondLevelItem(const QModelIndex& index) const;
+    bool isItemFirstChild(const QModelIndex& index) const;
+    bool isItemLastChild(const QModelIndex& index) const;
+    bool isItemValid(const FfVideoModelItem* item) const;
+    bool isIndexValid(const QModelIndex& index) const;
+    /// The first item at or below `parent` whose source is the file `path`.
+    FfVideoModelItem* itemByItemPath(FfVideoModelItem* parent, const QString& path) const;
+    /// Whether some task already reads the file `path`, also through a link, another spelling of the path, or as a
+    /// source inside a merged, trim or CUE task.
+    bool isAddedItemByItemPath(const QString& path) const;
+
+    // Checking.
+    void checkAll();
+    void uncheckAll();
+    void checkIndex(const QModelIndex& index);
+    void uncheckIndex(const QModelIndex& index);
+    bool isVirtualRootChecked() const;
+    bool isVirtualRootUnchecked() const;
+    bool isAllFirstLevelItemStatus(Qt::CheckState state) const;
+
+    bool notifyModelIndexChanged(const QModelIndex& index);
+    /// Editors call this after changing a task's input record in place.
+    bool notifyIndexEditDataChanged(const QModelIndex& index);
+
+    // The default pictures of each kind of task, from the view; null without one.
+    QImage imgThumbVideoImage() const;
+    QImage imgThumbAudioImage() const;
+    QImage imgThumbMergeImage() const;
+    QImage imgThumbTrimImage() const;
+    QImage imgThumbTrimMergeImage() const;
+    QImage imgThumbDVDImage() const;
+    QImage imgThumbBDImage() const;
+    QImage imgThumbCueImage() const;
+    QImage imgThumbChapterImage() const;
+    QImage imgThumbVideoImageSmall() const;
+    QImage imgThumbAudioImageSmall() const;
+    QImage imgThumbMergeImageSmall() const;
+    QImage imgThumbTrimImageSmall() const;
+    QImage imgThumbTrimMergeImageSmall() const;
+    QImage imgThumbDVDImageSmall() const;
+    QImage imgThumbBDImageSmall() const;
+    QImage imgThumbCueImageSmall() const;
+    QImage imgThumbChapterImageSmall() const;
+
+    // What a host may offer; none of these changes anything.
+    bool isVideoEditCanPerformed(const FfVideoModelItem* item) const;
+    bool isAudioEditCanPerformed(const FfVideoModelItem* item) const;
+    bool is3DEditCanPerformed(const FfVideoModelItem* item) const;
+    bool isDisableAudioCanPerformed(const QModelIndex& profileIndex) const;
+    bool isMoveCanPerformed(const QModelIndex& index) const;
+    bool isTrimCanPerformed(const QModelIndex& index) const;
+    bool isMergeCanPerformed(const QList<QModelIndex>& indexes) const;
+    bool isRemoveCanPerformed(const QList<QModelIndex>& indexes) const;
+    bool isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const;
+
+    // Row notifications for the items, which change the tree themselves.
+    void beginInsertItems(FfVideoModelItem* parent, int first, int last);
+    void endInsertItems() { endInsertRows(); }
+    void beginRemoveItems(FfVideoModelItem* parent, int first, int last);
+    void endRemoveItems() { endRemoveRows(); }
+
+signals:
+    void filesAppended();
+    void editDataChanged(const QModelIndex& index);
+
+public slots:
+    void itemDataChanged(FfVideoModelItem* item, const char* key);
+    void itemDataChanged(FfVideoModelItem* item, int column);
+    void itemChanged(FfVideoModelItem* item);
+
+protected:
+    bool isDescendantItem(const FfVideoModelItem* ancestor, const FfVideoModelItem* item) const;
+    bool isAncestorItem(const FfVideoModelItem* ancestor, const FfVideoModelItem* item) const;
+    /// A sort key of an item's place: first-level rows by their row, and the children of one after it.
+    int getItemOrder(const FfVideoModelItem* item) const;
+    static int compareOrder(int a, int b) { return a == b ? 0 : a > b ? 1 : -1; }
+
+private:
+    /// The input record that the 3D and output questions look at, or null.
+    const CIInput* recordFor3D(const FfVideoModelItem* item) const;
+
+    FfVideoModelItemContainer* m_pVirtualRoot;
+    QMap<int, const char*> m_shownColumns;
+    QPointer<VavuriduModel> m_pProfileModel;
+    FfFileInputFilter* m_pFileInputFilter = nullptr;
+    QPointer<FfVideoView> m_pView;
+};
