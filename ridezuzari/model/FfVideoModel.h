@@ -108,6 +108,14 @@ public:
     bool isRemoveCanPerformed(const QList<QModelIndex>& indexes) const;
     bool isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const;
 
+    // Output names.
+    /// `baseName`, or the first of "baseName(1)", "baseName(2)", ... that no other output in the tree uses with
+    /// `extension`.
+    QString buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName, const QString& extension) const;
+    /// The answer for all following existing output files, once the user gave one. False while there is none.
+    bool useGlobalOutputConflictMethod(bool& replace) const;
+    void setGlobalOutputConflictMethod(bool use, bool replace);
+
     // Row notifications for the items, which change the tree themselves.
     void beginInsertItems(FfVideoModelItem* parent, int first, int last);
     void endInsertItems() { endInsertRows(); }
@@ -139,4 +147,6 @@ private:
     QPointer<VavuriduModel> m_pProfileModel;
     FfFileInputFilter* m_pFileInputFilter = nullptr;
     QPointer<FfVideoView> m_pView;
+    bool m_useGlobalConflictAnswer = false;
+    bool m_globalConflictReplace = false;
 };

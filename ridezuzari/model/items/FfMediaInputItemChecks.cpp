@@ -1,6 +1,7 @@
 // Whether a source can be converted with a profile, or into an output record that is already filled.
 
 #include "ridezuzari/model/items/FfMediaInputItem.h"
+#include "ridezuzari/model/items/FfMediaOutputItem.h"
 
 #include "vavuridu/VavuriduItem.h"
 
@@ -138,4 +139,19 @@ void FfMediaInputItem::placeWatermark(int outputWidth, int outputHeight)
     mark.width = int(outputWidth * m_watermark.width);
     mark.top = int(outputHeight * m_watermark.y);
     mark.height = int(outputHeight * m_watermark.height);
+}
+
+bool FfMediaInputItem::checkOutputExecutable(FfVideoModelItem* outputItem, QString& message)
+{
+    auto* item = qobject_cast<FfMediaOutputItem*>(outputItem);
+    const COOutput* record = item ? item->output(0, false) : nullptr;
+    if (!record)
+        return false;
+    const CheckTarget target{item->extension(), record::text(record->formatName),
+                             record->audioOnly == 1, record->channels};
+    if (const char* refusal = refusalFor(target, OutputRefusals, false)) {
+        message = tr(refusal).arg(name());
+        return false;
+    }
+    return true;
 }

@@ -51,6 +51,7 @@ void FfVideoModelItemContainer::insertItem(int row, const QList<FfVideoModelItem
     for (FfVideoModelItem* item : items) {
         m_children.insert(row++, item);
         item->setParentItem(this);
+        adopt(item);
     }
 }
 
@@ -61,21 +62,42 @@ void FfVideoModelItemContainer::insertItem(int row, FfVideoModelItem* item)
 
 void FfVideoModelItemContainer::removeItem(FfVideoModelItem* item)
 {
-    m_children.removeOne(item);
+    if (m_children.removeOne(item))
+        release(item);
 }
 
 void FfVideoModelItemContainer::removeItem(int row)
 {
     if (row >= 0 && row < itemCount())
-        m_children.removeAt(row);
+        release(m_children.takeAt(row));
+}
+
+// A child is also the container's QObject child, so that moving a subtree to another thread moves all of it. The
+// container deletes its children itself, and a child that leaves it leaves as QObject child too: nobody else may
+// delete what its taker now owns.
+
+void FfVideoModelItemContainer::adopt(FfVideoModelItem* item)
+{
+    if (item && item->parent() != this && item->thread() == thread())
+        item->setParent(this);
+}
+
+void FfVideoModelItemContainer::release(FfVideoModelItem* item)
+{
+    if (item && item->parent() == this)
+        item->setParent(nullptr);
 }
 
 void FfVideoModelItemContainer::removeAll(bool deleteItems)
 {
     // Taken first, so that a child's destructor never sees a list that holds deleted items.
     const QList<FfVideoModelItem*> children = std::exchange(m_children, {});
-    if (deleteItems)
+    if (deleteItems) {
         qDeleteAll(children);
+    } else {
+        for (FfVideoModelItem* child : children)
+            release(child);
+    }
 }
 
 void FfVideoModelItemContainer::setCheckState(Qt::CheckState state)

@@ -52,6 +52,8 @@ protected:
     void updateCheckStateFromChildren();
 
 private:
+    void adopt(FfVideoModelItem* item);
+    void release(FfVideoModelItem* item);
     /// Takes a child out and puts it back at a row, as one move.
     int moveChild(FfVideoModelItem* item, int row);
 
