@@ -108,6 +108,18 @@ public:
     bool isRemoveCanPerformed(const QList<QModelIndex>& indexes) const;
     bool isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const;
 
+    // Converting.
+    /// Whether any checked output waits for conversion.
+    bool canPerformConvert() const;
+    /// Lists the checked tasks that can't be converted, with their reasons, and says false when there are any.
+    bool isAllItemsConvertable(QWidget* parent);
+    /// Whether the codec plug-ins that the checked profiles need are there, or the user wants to go on without.
+    bool isAllPlugInsCheckOK(QWidget* parent);
+    /// Prepares every checked task's outputs in `outputFolder` and appends the tasks, in tree order, to `list`, with
+    /// the seconds they convert added to `totalSeconds`. False when a preparation was refused.
+    bool createConvertItemList(QList<QModelIndex>& list, double& totalSeconds, QWidget* parent,
+                               const QString& outputFolder);
+
     // Output names.
     /// `baseName`, or the first of "baseName(1)", "baseName(2)", ... that no other output in the tree uses with
     /// `extension`.
@@ -137,6 +149,12 @@ protected:
     /// A sort key of an item's place: first-level rows by their row, and the children of one after it.
     int getItemOrder(const FfVideoModelItem* item) const;
     static int compareOrder(int a, int b) { return a == b ? 0 : a > b ? 1 : -1; }
+
+    bool isSubItemsNeedConvert(const QModelIndex& parent) const;
+    bool checkSubItemConvertable(const QModelIndex& parent, QStringList& names, QStringList& reasons);
+    bool checkSubItemPlugIns(const QModelIndex& parent);
+    bool createConvertSubItemList(const QModelIndex& parentIndex, QList<QModelIndex>& list, double& totalSeconds,
+                                  QWidget* parent, const QString& outputFolder);
 
 private:
     /// The input record that the 3D and output questions look at, or null.
