@@ -25,6 +25,8 @@ void FfVideoModel::setProfileModel(VavuriduModel* model)
     if (m_pProfileModel)
         disconnect(m_pProfileModel, nullptr, this, nullptr);
     m_pProfileModel = model;
+    if (model)
+        connect(model, &VavuriduModel::userprofileDelete, this, &FfVideoModel::itemProfileDelete);
 }
 
 VavuriduModel* FfVideoModel::profileModel() const

@@ -108,6 +108,26 @@ public:
     bool isRemoveCanPerformed(const QList<QModelIndex>& indexes) const;
     bool isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const;
 
+    // Editing the tree.
+    /// Removes and deletes every task. False when there was none.
+    bool removeAll();
+    /// Removes and deletes the tasks behind the indexes, and proposes the item to select afterwards.
+    bool removeIndexes(const QList<QModelIndex>& indexes, FfVideoModelItem*& nextFocus);
+    bool removeIndex(const QModelIndex& index, FfVideoModelItem*& nextFocus);
+    // The moves return the new row, or -1 when the task can't move that way.
+    int moveTop(const QModelIndex& index);
+    int moveUp(const QModelIndex& index);
+    int moveDown(const QModelIndex& index);
+    int moveBottom(const QModelIndex& index);
+    /// Gives every task the profile, taking `sourceItem`'s own settings into it; lists the tasks that refused.
+    void applyProfile2All(const QModelIndex& profileIndex, FfVideoModelItem* sourceItem, QWidget* parent);
+    /// Gives every task the picture adjustments of `input`, and its volume with `withAudio`.
+    void applyEffect2All(const CIInput* input, bool withAudio);
+    void applyWatermark2All(const CIInput* input, const FfWatermarkHelper* watermark);
+    /// The input and the single output record that a profile of `item` is made from.
+    bool getProfileRelatedInputOutput(FfVideoModelItem* item, CIInput*& input, COOutput*& output);
+    bool addItemOutput(QModelIndex index);
+
     // Converting.
     /// Whether any checked output waits for conversion.
     bool canPerformConvert() const;
@@ -139,6 +159,8 @@ signals:
     void editDataChanged(const QModelIndex& index);
 
 public slots:
+    /// A user profile is about to go: every output that uses it takes the catalogue's default profile.
+    void itemProfileDelete(QModelIndex profileIndex);
     void itemDataChanged(FfVideoModelItem* item, const char* key);
     void itemDataChanged(FfVideoModelItem* item, int column);
     void itemChanged(FfVideoModelItem* item);
@@ -150,6 +172,17 @@ protected:
     int getItemOrder(const FfVideoModelItem* item) const;
     static int compareOrder(int a, int b) { return a == b ? 0 : a > b ? 1 : -1; }
 
+    bool appendAncestorItem(QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const;
+    bool combineRemoveItemIfWhole(QList<FfVideoModelItem*>& list) const;
+    bool isAllSubItemInList(const QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const;
+    bool removeChildren(QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const;
+    FfVideoModelItem* getLastItemInRemoveLst(const QList<FfVideoModelItem*>& list) const;
+    bool getNextFocusItem(const QList<FfVideoModelItem*>& list, const FfVideoModelItem* item,
+                          FfVideoModelItem*& out) const;
+    void applyProfile2Child(FfVideoModelItem* item, const QModelIndex& profileIndex, const VavuriduItem* profile,
+                            FfVideoModelItem* sourceItem, QStringList& names, QStringList& reasons);
+    void applyEffect2Child(FfVideoModelItem* item, const CIInput* input, bool withAudio);
+    bool getSubItemWithOutput(FfVideoModelItem* item, QList<FfVideoModelItem*>& list);
     bool isSubItemsNeedConvert(const QModelIndex& parent) const;
     bool checkSubItemConvertable(const QModelIndex& parent, QStringList& names, QStringList& reasons);
     bool checkSubItemPlugIns(const QModelIndex& parent);
@@ -157,6 +190,8 @@ protected:
                                   QWidget* parent, const QString& outputFolder);
 
 private:
+    /// A container's move of the item behind `index`; -1 when it has no container.
+    int moveWith(const QModelIndex& index, int (FfVideoModelItemContainer::*move)(FfVideoModelItem*));
     /// The input record that the 3D and output questions look at, or null.
     const CIInput* recordFor3D(const FfVideoModelItem* item) const;
 
