@@ -4,7 +4,6 @@
 
 #include "ridezuzari/model/FailureList.h"
 
-#include <QHeaderView>
 
 FfFileCannotConvertDlg::FfFileCannotConvertDlg(QWidget* parent)
     : ZyDialogBase(parent), m_form(new Ui::FfFileCannotConvertDlg)
@@ -27,27 +26,7 @@ void FfFileCannotConvertDlg::setFileList(const QStringList& names, const QString
 {
     m_names = names;
     m_reasons = reasons;
-    QTableWidget& table = *m_form->tableErrorFiles;
-    table.clear();
-    table.setRowCount(int(names.size()));
-    table.setColumnCount(2);
-    table.setColumnWidth(0, 200);
-    table.horizontalHeader()->setStretchLastSection(true);
-    table.verticalHeader()->hide();
-    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fillHeader();
-    for (int row = 0; row < names.size(); ++row) {
-        for (const auto& [column, text] : {std::pair{0, names[row]}, {1, reasons.value(row)}}) {
-            auto* cell = new QTableWidgetItem(text);
-            cell->setToolTip(text);
-            table.setItem(row, column, cell);
-        }
-    }
-}
-
-void FfFileCannotConvertDlg::fillHeader()
-{
-    m_form->tableErrorFiles->setHorizontalHeaderLabels({tr("File Name"), tr("Reason")});
+    failures::fillTable(*m_form->tableErrorFiles, names, reasons);
 }
 
 void FfFileCannotConvertDlg::onExport()
@@ -63,6 +42,5 @@ void FfFileCannotConvertDlg::changeEvent(QEvent* event)
     m_form->retranslateUi(this);
     if (!m_message.isEmpty())
         m_form->label->setText(m_message);
-    if (m_form->tableErrorFiles->columnCount() == 2)
-        fillHeader();
+    failures::fillTable(*m_form->tableErrorFiles, m_names, m_reasons);
 }

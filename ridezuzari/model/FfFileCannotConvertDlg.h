@@ -26,8 +26,6 @@ private slots:
     void onExport();
 
 private:
-    void fillHeader();
-
     std::unique_ptr<Ui::FfFileCannotConvertDlg> m_form;
     QStringList m_names;
     QStringList m_reasons;

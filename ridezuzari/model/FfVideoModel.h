@@ -6,7 +6,9 @@
 #include <QMap>
 #include <QPointer>
 
+class FfAddFileProcessingDlg;
 class FfFileInputFilter;
+class FfLoadFilesThread;
 class FfVideoModelItemContainer;
 class FfVideoView;
 class VavuriduModel;
@@ -108,6 +110,15 @@ public:
     bool isRemoveCanPerformed(const QList<QModelIndex>& indexes) const;
     bool isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const;
 
+    // Loading. A request returns at once; the load starts from the event loop, behind a progress dialog, and ends
+    // with filesAppended() when it made tasks. A request made during a load waits for it.
+    bool appendFile(const QString& path, bool audioRequired, const QModelIndex& profile, QWidget* parent);
+    bool appendFiles(const QStringList& paths, bool audioRequired, const QModelIndex& profile, QWidget* parent);
+    /// One task per file and profile; `nameWithProfile` puts the profile's name into each output's name.
+    bool appendFilesWithProfiles(const QStringList& paths, bool audioRequired, const QList<QModelIndex>& profiles,
+                                 bool nameWithProfile, QWidget* parent, bool singleFileTitle);
+    bool loadFolder(const QString& folder, bool audioRequired, const QModelIndex& profile, QWidget* parent);
+
     // Editing the tree.
     /// Removes and deletes every task. False when there was none.
     bool removeAll();
@@ -159,6 +170,12 @@ signals:
     void editDataChanged(const QModelIndex& index);
 
 public slots:
+    void appendFilesImpl();
+    void onLoadSingleFileStarted(const QString& path);
+    void onGotSingleFileInfo(const QString& path, bool ok, const QString& message, AVFileMediaInfo* info,
+                             QImage* thumbnail, bool gotThumbnail);
+    void onLoadFileThreadFinished();
+    void onUserCancelAddFileProcess();
     /// A user profile is about to go: every output that uses it takes the catalogue's default profile.
     void itemProfileDelete(QModelIndex profileIndex);
     void itemDataChanged(FfVideoModelItem* item, const char* key);
@@ -171,6 +188,14 @@ protected:
     /// A sort key of an item's place: first-level rows by their row, and the children of one after it.
     int getItemOrder(const FfVideoModelItem* item) const;
     static int compareOrder(int a, int b) { return a == b ? 0 : a > b ? 1 : -1; }
+
+    // Loading without the worker, on the calling thread. The dialog may be null.
+    bool loadSingleVideoFile(FfAddFileProcessingDlg* dialog, const QString& path, QString& message,
+                             bool audioRequired);
+    bool loadSubDirFiles(FfAddFileProcessingDlg* dialog, const QString& folder, bool audioRequired, int& succeeded,
+                         int& failed, QStringList& failedPaths, QStringList& failedReasons);
+    /// The counting pass: adds the files below a folder to `count`. False when cancelled or missing.
+    bool scanSubDirFolder(FfAddFileProcessingDlg* dialog, const QString& folder, bool audioRequired, int& count);
 
     bool appendAncestorItem(QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const;
     bool combineRemoveItemIfWhole(QList<FfVideoModelItem*>& list) const;
@@ -200,6 +225,30 @@ private:
     QPointer<VavuriduModel> m_pProfileModel;
     FfFileInputFilter* m_pFileInputFilter = nullptr;
     QPointer<FfVideoView> m_pView;
+    /// What a load was asked for.
+    struct LoadRequest {
+        QStringList paths;
+        bool audioRequired = false;
+        QList<QModelIndex> profiles;
+        QPointer<QWidget> parent;
+        bool singleFileTitle = false;
+        bool nameWithProfile = false;
+    };
+    void request(LoadRequest request);
+    bool scanSubDirFolder(FfAddFileProcessingDlg* dialog, const QString& folder, int& count,
+                          QSet<QString>& visited);
+    bool loadSubDirFiles(FfAddFileProcessingDlg* dialog, const QString& folder, bool audioRequired, int& succeeded,
+                         int& failed, QStringList& failedPaths, QStringList& failedReasons, QSet<QString>& visited);
+
+    QList<LoadRequest> m_pendingLoads; ///< Requests in the order they came; the first is the running load.
+    bool m_loading = false;
+    int m_nLoadSucceeded = 0;
+    int m_nLoadFailed = 0;
+    QStringList m_failedPaths;
+    QStringList m_failedReasons;
+    FfAddFileProcessingDlg* m_pProgressDialog = nullptr;
+    FfLoadFilesThread* m_pLoadThread = nullptr;
+    QList<FfVideoModelItem*> m_newItems; ///< Made by the running load; owned here until they are inserted.
     bool m_useGlobalConflictAnswer = false;
     bool m_globalConflictReplace = false;
 };
