@@ -47,8 +47,18 @@ int productNumber(const char* key)
 
 /// What a page layout shows (true), hides (false) or leaves as it is (no value).
 struct MainWindow::Visibility {
-    std::optional<bool> buttonRow, addFile, add, back, next, convert, source, rendered, sourceInfo, outputInfo, depth,
-        depthEnabled;
+    std::optional<bool> buttonRow = {};
+    std::optional<bool> addFile = {};
+    std::optional<bool> add = {};
+    std::optional<bool> back = {};
+    std::optional<bool> next = {};
+    std::optional<bool> convert = {};
+    std::optional<bool> source = {};
+    std::optional<bool> rendered = {};
+    std::optional<bool> sourceInfo = {};
+    std::optional<bool> outputInfo = {};
+    std::optional<bool> depth = {};
+    std::optional<bool> depthEnabled = {};
 };
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow), m_pInput(new CIInput{})
