@@ -1,28 +1,135 @@
 #pragma once
 
-#include <QWidget>
+#include "zaruvi/Records.h"
 
-class QMenuBar;
-class ZyMainWindowBase;
+#include <QMainWindow>
+#include <QModelIndex>
 
-/// The wizard that leads from a source to a finished conversion. It lives inside the frame window.
-class MainWindow : public QWidget {
+#include <memory>
+
+class FfFileInputFilter;
+class FfVideoModel;
+class FfVideoModelItem;
+class MainWindowBase;
+class QFFPreviewWrapper;
+class QTimer;
+class VavuriduModel;
+namespace Ui {
+class MainWindow;
+}
+
+/// The one working window: a wizard of three modes (2D to 3D, 3D to 3D, 3D to 2D) over at most one source task,
+/// with the profile catalogue, the live preview and the conversion launch.
+///
+/// The class has several subjects, one file each: the structure and wizard pages here, the source task, the output
+/// profile and destination, the 3D settings, the live preview and the conversion launch.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    enum Mode { NoMode = 0, Mode2DTo3D = 1, Mode3DTo3D = 2, Mode3DTo2D = 3 };
+    /// Which 3D buttons show.
+    enum Panel { NoPanel = 0, EyePanel = 1, OutputPanel = 2, SourcePanel = 4 };
+
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void setFrame(ZyMainWindowBase* frame) { m_pFrame = frame; }
-    QMenuBar* menuBar() const { return m_pMenuBar; }
-
-    int taskCount() const { return 0; }
+    void setFrame(MainWindowBase* frame) { m_pFrame = frame; }
+    int taskCount() const;
+    FfFileInputFilter* inputFilter() const { return m_pInputFilter; }
+    bool is3DDefaultsSet() const { return m_b3DDefaultsSet; }
+    /// The zoom mode of the profile in the picker: a user profile's own, else letterbox.
+    int currentProfileZoomMode() const;
     QString windowTitleText() const;
+    void loadPreviewVolume();
+    void savePreviewVolume();
+    /// Writes the user's profiles and remembers the picked one.
+    void saveProfileState();
+    FfVideoModel* videoModel() const { return m_pVideoModel; }
 
-    void saveProfileState() {}
-    void savePreviewVolume() {}
+    static QString lastVideoFilePath();
+    static void setLastVideoFilePath(const QString& path);
+    static QString lastSelectedDVDFolder();
+    static void setLastSelectedDVDFolder(const QString& folder);
+    static int dvdLoadingMode();
+    static bool isDVDModeSelectionShown();
+
+signals:
+    void stateConvertChanged(bool converting);
+    void editSettingChanged();
+    void windowFlagChangeSetTitleBtn(int);
+
+public slots:
+    void onbtn2Dto3DEditClicked();
+    void onbtn3Dto3DEditClicked();
+    void onbtn3Dto2DEditClicked();
+    void oninternalWindowTitleChanged();
+    void setShowMessageBox() { m_bShowMessageBox = true; }
+    void onbtnProfileClicked() {}
+    void onbtnOutputfileClicked() {}
+    QString lastSelectedBDFolder();
+    void setLastSelectedBDFolder(const QString& folder);
+    QString lastSelectedBDPlaylist();
+    void setLastSelectedBDPlaylist(const QString& playlist);
+    void onActionOptionsClicked();
+
+protected slots:
+    void onTypeBtnClicked();
+    void onbtn_NextClicked();
+    void onbtn_BackClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    void showModePage();
+    void show3DPanel();
+    void updateStepLabels();
+    bool confirmBackToStart();
+    void resetToStart();
+    void layout2Dto3D();
+    void layoutSourceFormat();
+    void layout3Dto3DOutput();
+    void layout3Dto2DOutput();
+    void updateAbout3DLink();
+    void updateWindowTitle();
+    void selectStartProfile();
+    /// The destination line: the output folder, with the task's file name when there is a task.
+    void updateDestinationText();
 
 private:
-    ZyMainWindowBase* m_pFrame = nullptr;
-    QMenuBar* m_pMenuBar;
+    /// Puts the 3D buttons in their start states.
+    void reset3DButtons();
+    /// Sets what each page layout shows: true shows, false hides, no value leaves it.
+    struct Visibility;
+    void applyLayout(const Visibility& visibility);
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    MainWindowBase* m_pFrame = nullptr;
+    QFFPreviewWrapper* m_pPreview = nullptr;
+    FfVideoModelItem* m_pTaskItem = nullptr;
+    FfVideoModel* m_pVideoModel = nullptr;
+    std::unique_ptr<CIInput> m_pInput;
+    COOutput* m_pOutput = nullptr;
+    bool m_bShowMessageBox = true;
+    QString m_strOutputFilePath;
+    QString m_strOutputName;
+    bool m_bUpdatingControls = false;
+    bool m_bUpdatingOrgAspect = false;
+    bool m_bSeeking = false;
+    QSize m_sizeSourceView;
+    QSize m_sizeRenderView;
+    QSize m_sizeSourceFrame;
+    QTimer* m_replayTimer = nullptr;
+    FfFileInputFilter* m_pInputFilter = nullptr;
+    VavuriduModel* m_pProfileModel = nullptr;
+    bool m_bCheckProfileChange = true;
+    bool m_b3DDefaultsSet = false;
+    int m_nMode = NoMode;
+    int m_nPage = 0;
+    int m_n3DPanel = NoPanel;
+    int m_nOutput3DFormat = 0;
+    int m_nInput3DFormat = 0;
+    int m_nLastAnaglyphType = stereo::RedCyanColor;
 };

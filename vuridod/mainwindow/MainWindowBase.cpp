@@ -18,6 +18,7 @@ MainWindowBase::MainWindowBase(QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
     m_pMainWindow->setParent(this);
+    m_pMainWindow->setWindowFlags(Qt::Widget); // a main window, but inside the frame
     m_pMainWindow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_pMainWindow->setFrame(this);
     auto* layout = new QVBoxLayout(ui->zyMainWindowClient);
