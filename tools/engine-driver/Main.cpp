@@ -10,10 +10,16 @@
 #include "zaruvi/QFFConverterWrapper.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <vector>
+
+/// What the system's libraries keep until the process ends; a sanitizer build must not fail on it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libx265\n";
+}
 
 namespace {
 
@@ -110,7 +116,10 @@ int runConversion(QCoreApplication& application, const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // Text subtitles are drawn with Qt's fonts, which need a GUI application; this tool has no window.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == "probe")
         return probe(arguments[1]);
