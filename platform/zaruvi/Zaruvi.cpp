@@ -33,7 +33,11 @@ bool opens(const QString& name)
                 if (*format == AV_PIX_FMT_YUV420P)
                     context->pix_fmt = AV_PIX_FMT_YUV420P;
             }
+            // A hardware encoder without its device complains as it refuses; that is the answer, not an error.
+            const int level = av_log_get_level();
+            av_log_set_level(AV_LOG_QUIET);
             opened = avcodec_open2(context.get(), codec, nullptr) >= 0;
+            av_log_set_level(level);
         }
     }
     known[name] = opened;
