@@ -2,6 +2,8 @@
 
 #include "vavuridu/widgets/VavuriduSettingDlg.h"
 
+#include "vavuridu/DisplayRatio.h"
+
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
 
@@ -68,12 +70,6 @@ QString currentText(const QComboBox* box)
 int currentNumber(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
-}
-
-/// A typed ratio term in hundredths. Rounded: 1.15 is 114.999... in binary and must not become 114.
-int hundredths(const QString& number)
-{
-    return int(std::lround(number.toDouble() * 100.0));
 }
 
 } // namespace
@@ -217,34 +213,23 @@ bool VavuriduSettingDlg::retriveSettingValue(VavuriduItem* out, bool showMessage
     const bool video = out->audioFormat == 0;
     int width = 0, height = 0, ratioWidth = 0, ratioHeight = 0;
     if (video) {
-        const QStringList size = ui.cmbResolutions->currentText().split('*');
-        width = size.value(0).toInt();
-        height = size.value(1).toInt();
-        if (size.size() != 2 || width % 2 || height % 2 || width < 64 || width > 1920 || height < 64 || height > 1280)
+        const std::optional<QSize> size = displayratio::parseResolution(ui.cmbResolutions->currentText());
+        if (!size)
             return refuse(tr("Please input valid resolution. Both width and height must be multiples of 2, and range "
                              "from 64*64 to 1920*1280."),
                           showMessages);
+        width = size->width();
+        height = size->height();
 
         const QString ratio = ui.cmbOutputAspectRatio->currentText();
         if (ratio != tr("Auto")) {
-            const QStringList terms = ratio.split(':');
-            const bool second = terms.size() == 2 && terms[1] == "1";
-            if (terms.size() == 1 || second) {
-                if (terms[0] == "1.33") {
-                    ratioWidth = 4, ratioHeight = 3;
-                } else if (terms[0] == "1.77") {
-                    ratioWidth = 16, ratioHeight = 9;
-                } else {
-                    ratioWidth = hundredths(terms[0]), ratioHeight = 100;
-                }
-            } else if (terms.size() == 2) {
-                ratioWidth = hundredths(terms[0]), ratioHeight = hundredths(terms[1]);
-            }
-            CalcPrimeNumber(ratioWidth, ratioHeight);
-            if (ratioWidth == 0 || ratioHeight == 0)
+            const std::optional<QSize> parsed = displayratio::parse(ratio);
+            if (!parsed)
                 return refuse(tr("Please input valid output aspect ratio. Valid input like \"16:9\", \"1.77:1\" or "
                                  "\"1.77\"."),
                               showMessages);
+            ratioWidth = parsed->width();
+            ratioHeight = parsed->height();
         }
     }
 
@@ -339,12 +324,7 @@ bool VavuriduSettingDlg::isAudioParameterValid(const QString& codec, int sampleR
 
 bool VavuriduSettingDlg::CalcPrimeNumber(int& a, int& b)
 {
-    if (a <= 0 || b <= 0)
-        return false;
-    const int divisor = std::gcd(a, b);
-    a /= divisor;
-    b /= divisor;
-    return true;
+    return displayratio::reduce(a, b);
 }
 
 bool VavuriduSettingDlg::isModified()
