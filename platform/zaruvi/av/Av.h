@@ -5,6 +5,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
 #include <libavutil/frame.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -35,12 +36,50 @@ struct ResamplerDeleter {
     void operator()(SwrContext* context) const { swr_free(&context); }
 };
 
+struct OutputContextDeleter {
+    void operator()(AVFormatContext* context) const
+    {
+        if (context && !(context->oformat->flags & AVFMT_NOFILE))
+            avio_closep(&context->pb);
+        avformat_free_context(context);
+    }
+};
+struct IoContextDeleter {
+    void operator()(AVIOContext* context) const
+    {
+        if (context)
+            av_freep(&context->buffer);
+        avio_context_free(&context);
+    }
+};
+struct AudioFifoDeleter {
+    void operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
+};
+struct DictionaryDeleter {
+    void operator()(AVDictionary* dictionary) const { av_dict_free(&dictionary); }
+};
+
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
 using InputContextPtr = std::unique_ptr<AVFormatContext, InputContextDeleter>;
 using ScalerPtr = std::unique_ptr<SwsContext, ScalerDeleter>;
 using ResamplerPtr = std::unique_ptr<SwrContext, ResamplerDeleter>;
+/// An output whose file, if it opened one, is closed with it.
+using OutputContextPtr = std::unique_ptr<AVFormatContext, OutputContextDeleter>;
+/// A custom reader or writer, with its buffer.
+using IoContextPtr = std::unique_ptr<AVIOContext, IoContextDeleter>;
+using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
+using DictionaryPtr = std::unique_ptr<AVDictionary, DictionaryDeleter>;
+
+/// A decoded subtitle, freed with its rectangles.
+struct Subtitle {
+    Subtitle() = default;
+    Subtitle(const Subtitle&) = delete;
+    Subtitle& operator=(const Subtitle&) = delete;
+    ~Subtitle() { avsubtitle_free(&value); }
+    AVSubtitle value{};
+};
 
 inline FramePtr makeFrame()
 {
@@ -51,6 +90,9 @@ inline PacketPtr makePacket()
 {
     return PacketPtr(av_packet_alloc());
 }
+
+/// Keeps FFmpeg's own log to errors. Called wherever the engine starts working.
+void quietLibraries();
 
 /// FFmpeg's words for an error code.
 inline QString errorText(int code)

@@ -1,0 +1,63 @@
+#include "zaruvi/Zaruvi.h"
+
+#include "zaruvi/av/Av.h"
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+/// Whether a video encoder opens on a small picture. Hardware encoders exist in every build of FFmpeg but open only
+/// where their device and driver are, so asking the library whether they are there is not enough. The answers are
+/// kept, as a device doesn't come and go while the program runs.
+bool opens(const QString& name)
+{
+    static std::mutex mutex;
+    static std::map<QString, bool> known; // Guarded by mutex.
+    const std::lock_guard lock(mutex);
+    if (const auto found = known.find(name); found != known.end())
+        return found->second;
+
+    bool opened = false;
+    const AVCodec* codec = avcodec_find_encoder_by_name(name.toUtf8().constData());
+    if (codec && codec->type == AVMEDIA_TYPE_VIDEO) {
+        av::CodecContextPtr context(avcodec_alloc_context3(codec));
+        if (context) {
+            context->width = 320;
+            context->height = 240;
+            context->time_base = {1, 25};
+            context->framerate = {25, 1};
+            context->bit_rate = 1'000'000;
+            context->pix_fmt = codec->pix_fmts ? codec->pix_fmts[0] : AV_PIX_FMT_YUV420P;
+            for (const AVPixelFormat* format = codec->pix_fmts; format && *format != AV_PIX_FMT_NONE; ++format) {
+                if (*format == AV_PIX_FMT_YUV420P)
+                    context->pix_fmt = AV_PIX_FMT_YUV420P;
+            }
+            opened = avcodec_open2(context.get(), codec, nullptr) >= 0;
+        }
+    }
+    known[name] = opened;
+    return opened;
+}
+
+} // namespace
+
+bool Zaruvi::isCUDASystemSupported()
+{
+    return opens("h264_nvenc");
+}
+
+bool Zaruvi::isATISystemSupported()
+{
+    return opens("h264_amf");
+}
+
+bool Zaruvi::isATIHardwareSupported()
+{
+    return opens("h264_amf");
+}
+
+bool Zaruvi::isCPVideoCodecExist(const QString& codecName)
+{
+    return opens(codecName);
+}

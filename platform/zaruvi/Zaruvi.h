@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+/// What the machine's encoders can do.
+class Zaruvi {
+public:
+    /// NVIDIA's H.264 encoder opens here.
+    static bool isCUDASystemSupported();
+    /// AMD's H.264 encoder opens here.
+    static bool isATISystemSupported();
+    static bool isATIHardwareSupported();
+    /// An encoder of that name exists and opens.
+    static bool isCPVideoCodecExist(const QString& codecName);
+};

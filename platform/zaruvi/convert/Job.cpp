@@ -1,0 +1,515 @@
+#include "zaruvi/convert/Job.h"
+
+#include "zaruvi/convert/OutputFile.h"
+#include "zaruvi/convert/StageQueue.h"
+#include "zaruvi/picture/Pipeline.h"
+#include "zaruvi/source/Reader.h"
+
+extern "C" {
+#include <libavutil/imgutils.h>
+}
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <optional>
+
+namespace convert {
+
+namespace {
+
+/// Items waiting between two stages. A few pictures are enough to keep each stage busy.
+constexpr std::size_t QueueDepth = 8;
+/// Output pictures are shown this often.
+constexpr int PictureIntervalMs = 250;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Zaruvi", text);
+}
+
+/// One input's picture work, set up on the reading stage and handed to the picture stage before its first picture.
+struct Segment {
+    std::unique_ptr<picture::Pipeline> pipeline; ///< Null for a source without pictures: they stay black.
+    std::unique_ptr<picture::SubtitleRenderer> subtitles;
+    /// The pipeline would change nothing, so its pictures go to the encoder as they are.
+    bool passThrough = false;
+};
+
+struct StageItem {
+    source::Item item;                ///< Positions on the output's timeline.
+    std::shared_ptr<Segment> segment; ///< Set on the marker that starts an input.
+};
+
+bool neutral(const CIEffect& effect)
+{
+    return effect.brightness == 0 && effect.contrast == 0 && effect.hue == 0 && effect.saturation == 0 &&
+           !effect.deinterlace;
+}
+
+/// Whether a frame already looks as the output is tagged, so that it needs no conversion.
+bool sameColour(const AVFrame& frame, const picture::Colour& colour)
+{
+    const AVColorRange range = frame.color_range == AVCOL_RANGE_UNSPECIFIED ? AVCOL_RANGE_MPEG : frame.color_range;
+    const bool space = frame.colorspace == colour.space || (frame.colorspace == AVCOL_SPC_UNSPECIFIED &&
+                                                            frame.height > 576 && colour.space == AVCOL_SPC_BT709);
+    return space && range == colour.range;
+}
+
+/// Rectangles that lie partly outside the picture are cut to it.
+void clampInto(QSize area, int& left, int& top, int& width, int& height)
+{
+    left = std::clamp(left, 0, std::max(0, area.width() - 1));
+    top = std::clamp(top, 0, std::max(0, area.height() - 1));
+    width = width <= 0 ? area.width() - left : std::min(width, area.width() - left);
+    height = height <= 0 ? area.height() - top : std::min(height, area.height() - top);
+}
+
+int audioEntry(const CIInput& input)
+{
+    for (int i = 0; i < std::min(input.mediaInfo.audioCount, AVFileMediaInfo::MaxStreams); ++i) {
+        if (input.mediaInfo.audioStreams[i].streamId == input.audioStreamId)
+            return i;
+    }
+    return -1;
+}
+
+bool hasVideo(const CIInput& input)
+{
+    return input.mediaInfo.videoCount != 0 && input.videoStreamId != CIInput::NoStream;
+}
+
+bool hasSound(const CIInput& input)
+{
+    return input.audioStreamId != CIInput::NoStream && audioEntry(input) >= 0;
+}
+
+} // namespace
+
+struct Job::Run {
+    explicit Run(Job& owner) : job(owner) {}
+
+    Job& job;
+    OutputPlan plan;
+    std::unique_ptr<OutputFile> file;
+    picture::Target target;
+    PictureFormat format;
+    StageQueue<StageItem> decoded{QueueDepth};
+    StageQueue<StageItem> painted{QueueDepth};
+    std::mutex mutex;
+    QString failure; ///< Guarded by mutex.
+
+    void fail(const QString& reason)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            if (!failure.isEmpty() || job.m_stopped)
+                return;
+            failure = reason;
+        }
+        cancel();
+    }
+    void cancel()
+    {
+        job.m_cancel = true;
+        job.m_gate.stop();
+        decoded.cancel();
+        painted.cancel();
+    }
+    bool failed()
+    {
+        const std::lock_guard lock(mutex);
+        return !failure.isEmpty();
+    }
+
+    source::Request requestFor(const CIInput& input) const;
+    std::unique_ptr<source::Reader> openReader(std::size_t index);
+    std::shared_ptr<Segment> segmentFor(const CIInput& input, const source::Facts& facts);
+    void read(std::unique_ptr<source::Reader> first);
+    void paint();
+    void write();
+};
+
+source::Request Job::Run::requestFor(const CIInput& input) const
+{
+    source::Request request;
+    if (plan.videoEncoder) {
+        request.videoStreamId = hasVideo(input) ? input.videoStreamId : CIInput::NoStream;
+        request.subtitleStreamId = input.subtitleStreamId;
+        request.frameRate = plan.frameRate;
+        request.blankVideo = true;
+    }
+    if (plan.soundEncoder) {
+        request.audioStreamId = input.audioStreamId;
+        request.sampleRate = plan.sampleRate;
+        request.channels = plan.channels;
+        if (input.partMask & CIInput::EffectPart)
+            request.gain = std::max(0, input.effect.volume) / double(CIEffect::UnityVolume);
+    }
+    request.start = std::max(0.0, input.trimOffset + input.trimStart);
+    request.length = input.trimLength >= CIInput::ShortestTrim ? input.trimLength : input.mediaInfo.duration;
+    if (request.length < CIInput::ShortestTrim)
+        request.length = -1;
+    request.threads = job.m_settings.threads;
+    return request;
+}
+
+std::unique_ptr<source::Reader> Job::Run::openReader(std::size_t index)
+{
+    const CIInput& input = job.m_inputs[index];
+    QString error;
+    std::unique_ptr<source::Reader> reader =
+        source::Reader::open(record::text(input.sourceUri), requestFor(input), error, &job.m_cancel);
+    if (!reader)
+        fail(tr("\"%1\" can't be converted: %2").arg(uri::pathOf(input), error));
+    return reader;
+}
+
+std::shared_ptr<Segment> Job::Run::segmentFor(const CIInput& input, const source::Facts& facts)
+{
+    auto segment = std::make_shared<Segment>();
+    if (!facts.video)
+        return segment;
+    picture::Edits edits = picture::Edits::of(input);
+    const QSize upright = facts.rotation % 180 ? facts.size.transposed() : facts.size;
+    clampInto(upright, edits.crop.left, edits.crop.top, edits.crop.width, edits.crop.height);
+    clampInto(target.eye, edits.waterMark.left, edits.waterMark.top, edits.waterMark.width, edits.waterMark.height);
+    const picture::Source source{facts.size, facts.rotation, facts.sampleAspect};
+    segment->pipeline = std::make_unique<picture::Pipeline>(source, edits, target, job.m_settings.threads);
+    if (facts.subtitles)
+        segment->subtitles = std::make_unique<picture::SubtitleRenderer>(upright, target.eye);
+
+    // Nothing to do is the commonest edit of all: a plain transcode at the source's size.
+    const bool square = facts.sampleAspect.num <= 0 || av_cmp_q(facts.sampleAspect, {1, 1}) == 0;
+    const bool fullCrop =
+        !edits.cropOn || (edits.crop.left == 0 && edits.crop.top == 0 && edits.crop.width == upright.width() &&
+                          edits.crop.height == upright.height());
+    const bool sameShape = target.aspect.isEmpty() || std::int64_t(target.aspect.width()) * facts.size.height() ==
+                                                          std::int64_t(target.aspect.height()) * facts.size.width();
+    segment->passThrough = facts.rotation == 0 && !facts.subtitles && edits.video3D.outputType == stereo::None &&
+                           edits.video3D.inputType == stereo::None && neutral(edits.effect) && fullCrop &&
+                           !edits.waterMarkOn && square && sameShape && facts.size == target.eye &&
+                           segment->pipeline->frameSize() == format.size;
+    return segment;
+}
+
+void Job::Run::read(std::unique_ptr<source::Reader> reader)
+{
+    std::int64_t tickBase = 0;
+    std::int64_t sampleBase = 0;
+    for (std::size_t index = 0; index < job.m_inputs.size() && !job.m_cancel; ++index) {
+        if (!reader)
+            reader = openReader(index);
+        if (!reader)
+            break;
+        if (!decoded.push({{}, segmentFor(job.m_inputs[index], reader->facts())}))
+            break;
+        std::int64_t ticks = 0;
+        std::int64_t samples = 0;
+        for (;;) {
+            if (!job.m_gate.pass())
+                break;
+            source::Item item = reader->next();
+            for (const QString& line : reader->takeLog())
+                job.m_events.log(line);
+            if (reader->failed()) {
+                fail(tr("\"%1\" can't be converted.").arg(uri::pathOf(job.m_inputs[index])));
+                break;
+            }
+            if (item.kind == source::Item::End)
+                break;
+            if (item.kind == source::Item::Video) {
+                ticks = item.position + 1;
+                item.position += tickBase;
+            } else if (item.kind == source::Item::Sound) {
+                samples = item.position + item.frame->nb_samples;
+                item.position += sampleBase;
+                item.frame->pts = item.position;
+            }
+            if (!decoded.push({std::move(item), {}}))
+                break;
+        }
+        tickBase += ticks;
+        sampleBase += samples;
+        reader.reset();
+    }
+    decoded.close();
+}
+
+void Job::Run::paint()
+{
+    std::shared_ptr<Segment> segment;
+    av::FramePtr black;
+    // The reader repeats a picture where the source's rate is lower than the output's; it is worked on once.
+    const AVBufferRef* lastSource = nullptr;
+    std::int64_t lastStamp = AV_NOPTS_VALUE;
+    av::FramePtr lastMade;
+    av::ScalerPtr fitter;
+    QElapsedTimer sinceShown;
+
+    while (std::optional<StageItem> stage = decoded.pop()) {
+        if (!job.m_gate.pass())
+            break;
+        if (stage->segment) {
+            segment = std::move(stage->segment);
+            lastSource = nullptr;
+            lastMade.reset();
+            continue;
+        }
+        source::Item& item = stage->item;
+        if (item.kind == source::Item::Subtitle) {
+            if (segment && segment->subtitles)
+                segment->subtitles->add(item.subtitle->value, item.seconds);
+            continue;
+        }
+        if (item.kind == source::Item::Video) {
+            av::FramePtr made;
+            const AVFrame* from = item.frame.get();
+            if (from && segment && segment->pipeline) {
+                if (from->buf[0] == lastSource && from->best_effort_timestamp == lastStamp && lastMade) {
+                    made.reset(av_frame_clone(lastMade.get()));
+                } else if (segment->passThrough && from->format == target.format && sameColour(*from, format.colour)) {
+                    made.reset(av_frame_clone(from));
+                } else {
+                    const QImage subtitle = segment->subtitles ? segment->subtitles->at(item.seconds) : QImage();
+                    made = segment->pipeline->process(*from, subtitle);
+                }
+                lastSource = from->buf[0];
+                lastStamp = from->best_effort_timestamp;
+                if (made)
+                    lastMade.reset(av_frame_clone(made.get()));
+            } else {
+                if (!black) {
+                    black = av::makeFrame();
+                    black->format = target.format;
+                    black->width = format.size.width();
+                    black->height = format.size.height();
+                    if (av_frame_get_buffer(black.get(), 0) < 0) {
+                        fail(tr("Out of memory."));
+                        break;
+                    }
+                    ptrdiff_t lines[4] = {};
+                    for (int i = 0; i < 4; ++i)
+                        lines[i] = black->linesize[i];
+                    av_image_fill_black(black->data, lines, target.format, format.colour.range, black->width,
+                                        black->height);
+                }
+                made.reset(av_frame_clone(black.get()));
+            }
+            if (!made) {
+                fail(tr("Out of memory."));
+                break;
+            }
+            if (made->width != format.size.width() || made->height != format.size.height()) {
+                // An input of a merge whose pictures came out in another size.
+                av::FramePtr fitted = av::makeFrame();
+                fitted->format = target.format;
+                fitted->width = format.size.width();
+                fitted->height = format.size.height();
+                fitter.reset(sws_getCachedContext(fitter.release(), made->width, made->height,
+                                                  AVPixelFormat(made->format), fitted->width, fitted->height,
+                                                  target.format, SWS_BICUBIC, nullptr, nullptr, nullptr));
+                if (!fitter || av_frame_get_buffer(fitted.get(), 0) < 0) {
+                    fail(tr("Out of memory."));
+                    break;
+                }
+                sws_scale(fitter.get(), made->data, made->linesize, 0, made->height, fitted->data, fitted->linesize);
+                made = std::move(fitted);
+            }
+            made->pts = item.position;
+            made->sample_aspect_ratio = format.sampleAspect;
+            if (job.m_preview && (!sinceShown.isValid() || sinceShown.elapsed() >= PictureIntervalMs)) {
+                sinceShown.start();
+                const QSize hint = job.m_settings.pictureHint.isEmpty() ? format.size : job.m_settings.pictureHint;
+                const QImage shown = picture::toImage(*made, hint, format.sampleAspect);
+                if (!shown.isNull())
+                    job.m_events.picture(shown);
+            }
+            item.frame = std::move(made);
+        }
+        if (!painted.push(std::move(*stage)))
+            break;
+    }
+    painted.close();
+}
+
+void Job::Run::write()
+{
+    QString error;
+    while (std::optional<StageItem> stage = painted.pop()) {
+        if (!job.m_gate.pass())
+            break;
+        source::Item& item = stage->item;
+        const bool written = item.kind == source::Item::Video ? file->writeVideo(*item.frame, error)
+                                                              : file->writeSound(*item.frame, error);
+        if (!written) {
+            fail(error);
+            return;
+        }
+        const int seconds = int(file->seconds());
+        if (seconds != job.m_seconds) {
+            job.m_seconds = seconds;
+            job.m_events.progress(seconds);
+        }
+    }
+}
+
+Job::Job(const COOutput& output, std::vector<CIInput> inputs, const JobSettings& settings, JobEvents events)
+    : m_output(output), m_inputs(std::move(inputs)), m_settings(settings), m_events(std::move(events)),
+      m_preview(settings.preview)
+{
+}
+
+Job::~Job()
+{
+    stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void Job::start()
+{
+    if (!m_thread.joinable())
+        m_thread = std::thread(&Job::run, this);
+}
+
+void Job::pause()
+{
+    m_gate.pause();
+}
+
+void Job::resume()
+{
+    m_gate.resume();
+}
+
+void Job::stop()
+{
+    m_stopped = true;
+    m_cancel = true;
+    m_gate.stop();
+    const std::lock_guard lock(m_runMutex);
+    if (m_run)
+        m_run->cancel();
+}
+
+void Job::setPreview(bool on)
+{
+    m_preview = on;
+}
+
+int Job::seconds() const
+{
+    return m_seconds;
+}
+
+void Job::run()
+{
+    Run run(*this);
+    const auto end = [&](const QString& failure, bool completed = false) {
+        run.file.reset(); // Removes the temporary file of an incomplete output.
+        if (completed) {
+            m_events.ended(false, false);
+        } else if (m_stopped) {
+            m_events.ended(false, true);
+        } else if (!failure.isEmpty()) {
+            m_events.log(failure);
+            m_events.ended(true, false);
+        } else {
+            m_events.log(tr("The conversion was cut short."));
+            m_events.ended(true, false);
+        }
+    };
+    if (m_inputs.empty())
+        return end(tr("Nothing to convert."));
+
+    // The output's shape comes from the first source with pictures, and its sound from the first with sound.
+    bool video = false;
+    bool sound = false;
+    AVRational rate{25, 1};
+    QSize size;
+    int sampleRate = 0;
+    int channels = 0;
+    for (const CIInput& input : m_inputs) {
+        if (hasVideo(input) && !video) {
+            video = true;
+            if (input.mediaInfo.frameRateNum > 0 && input.mediaInfo.frameRateDen > 0)
+                rate = {input.mediaInfo.frameRateNum, input.mediaInfo.frameRateDen};
+            size = {input.mediaInfo.width, input.mediaInfo.height};
+        }
+        if (hasSound(input) && !sound) {
+            sound = true;
+            const AVAudioStream& entry = input.mediaInfo.audioStreams[audioEntry(input)];
+            sampleRate = entry.sampleRate;
+            channels = entry.channels;
+        }
+    }
+    QString error;
+    QStringList log;
+    std::optional<OutputPlan> plan =
+        OutputPlan::of(m_output, video, sound, rate, size, sampleRate, channels, error, log);
+    for (const QString& line : log)
+        m_events.log(line);
+    log.clear();
+    if (!plan)
+        return end(error);
+    plan->presetFolder = m_settings.presetFolder;
+    run.plan = *plan;
+
+    const CIInput& first = m_inputs.front();
+    run.target = {plan->eye, QSize(m_output.aspectWidth, m_output.aspectHeight), plan->pixelFormat};
+    std::unique_ptr<source::Reader> reader = run.openReader(0);
+    if (!reader)
+        return end(run.failure);
+    for (const QString& line : reader->takeLog())
+        m_events.log(line);
+    if (plan->videoEncoder) {
+        // The first pipeline settles the frames' size and look; every other input is made to match.
+        const source::Facts& facts = reader->facts();
+        const picture::Source source{facts.video ? facts.size : plan->eye, facts.rotation, facts.sampleAspect};
+        const picture::Pipeline pipeline(source, picture::Edits::of(first), run.target, 1);
+        run.format = {pipeline.frameSize(), pipeline.sampleAspect(), pipeline.colour(), stereo::outputOf(first)};
+        if (run.format.sampleAspect.num <= 0)
+            run.format.sampleAspect = {1, 1};
+    }
+    run.file = OutputFile::open(uri::pathOf(m_output), *plan, run.format, error, log);
+    for (const QString& line : log)
+        m_events.log(line);
+    if (!run.file)
+        return end(error);
+    if (m_cancel)
+        return end(run.failure);
+
+    {
+        const std::lock_guard lock(m_runMutex);
+        m_run = &run;
+        if (m_cancel)
+            run.cancel();
+    }
+    std::thread reading(&Run::read, &run, std::move(reader));
+    std::thread painting(&Run::paint, &run);
+    run.write();
+    if (run.failed() || m_cancel)
+        run.cancel();
+    reading.join();
+    painting.join();
+
+    bool completed = false;
+    if (!run.failed() && !m_stopped) {
+        completed = run.file->finish(error);
+        if (!completed)
+            run.fail(error);
+    }
+    {
+        const std::lock_guard lock(m_runMutex);
+        m_run = nullptr;
+    }
+    QString failure;
+    {
+        const std::lock_guard lock(run.mutex);
+        failure = run.failure;
+    }
+    end(failure, completed);
+}
+
+} // namespace convert

@@ -1,0 +1,652 @@
+#include "zaruvi/source/Reader.h"
+
+#include "zaruvi/source/Input.h"
+#include "zaruvi/source/Streams.h"
+#include "zaruvi/source/Timeline.h"
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+}
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <optional>
+
+namespace source {
+
+namespace {
+
+/// Sound that is off by less than this is left alone; the resampler's own delay is far smaller.
+constexpr double SoundTolerance = 0.03;
+/// A seek lands this far before the range, so that every stream has data at its start.
+constexpr double SeekMargin = 0.5;
+/// Silence comes in pieces of at most this many samples.
+constexpr int SilenceChunk = 4096;
+/// Sound that ends this little after where its stream says it does only pads its last codec frame.
+constexpr double PaddingTolerance = 0.1;
+/// Sound that outlasts the pictures by at most this is cut where they end.
+constexpr double SoundTail = 0.5;
+/// Sound may run this far ahead of the pictures before they are taken to have a gap. Decoders and the interleaving
+/// of files keep sound ahead by far less.
+constexpr double MaxSoundLead = 5.0;
+/// Times this close count as equal.
+constexpr double TickSlack = 1e-3;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Zaruvi", text);
+}
+
+/// A decoder of one stream.
+struct Decoder {
+    int index = -1;
+    av::CodecContextPtr context;
+    std::optional<Timeline> timeline;
+    std::int64_t decoded = 0;
+    std::int64_t damaged = 0;
+    bool flushed = false;
+
+    explicit operator bool() const { return index >= 0; }
+};
+
+} // namespace
+
+struct Reader::State {
+    Request request;
+    Facts facts;
+    std::unique_ptr<Input> input;
+    const std::atomic_bool* cancel = nullptr;
+    Decoder video, audio, subtitle;
+    double timestampOffset = 0; ///< What the streams' timelines add to undo timestamp resets.
+    std::deque<Item> out;
+    QStringList log;
+    bool failed = false;
+    bool finished = false;
+    bool sourceEnded = false;
+
+    // The picture clock. Ticks come at n / rate; each shows the last picture that started by then.
+    bool ticking = false;
+    std::int64_t nextTick = 0;
+    std::int64_t tickLimit = -1; ///< -1 until the end is known.
+    av::FramePtr held;           ///< The newest picture, not yet superseded.
+    double heldSeconds = 0;
+    double heldDuration = 0;
+    double videoEnd = 0;
+
+    // The sound clock. Samples are numbered from the range's start; negative ones lie before it.
+    bool sounding = false;
+    AVChannelLayout layout{};
+    av::ResamplerPtr resampler;
+    int resamplerRate = 0;
+    AVSampleFormat resamplerFormat = AV_SAMPLE_FMT_NONE;
+    AVChannelLayout resamplerLayout{};
+    bool soundStarted = false;
+    std::int64_t nextSample = 0;
+    std::int64_t sampleLimit = -1;
+    double soundInputEnd = 0;  ///< Where the last decoded sound frame ended, on the range's timeline.
+    double statedSoundEnd = 0; ///< Where the source says its sound ends, on the range's timeline.
+    /// Running to the real end, sound waits here until the pictures have caught up with it, so that it can be cut
+    /// where they end: the end of a source's sound is seldom that of its pictures.
+    bool holdingSound = false;
+    std::deque<Item> heldSound;
+
+    ~State()
+    {
+        av_channel_layout_uninit(&layout);
+        av_channel_layout_uninit(&resamplerLayout);
+    }
+
+    double tickSeconds(std::int64_t tick) const { return tick * av_q2d(av_inv_q(request.frameRate)); }
+    std::int64_t samplesAt(double seconds) const { return std::llround(seconds * request.sampleRate); }
+    bool videoDone() const { return ticking && tickLimit >= 0 && nextTick >= tickLimit; }
+    bool soundDone() const { return sounding && sampleLimit >= 0 && nextSample >= sampleLimit; }
+    /// Whether all that the range needs has been delivered, so that reading can stop before the source ends.
+    bool rangeDone() const { return (ticking ? videoDone() : !video) && (!sounding || soundDone()); }
+
+    bool openDecoder(Decoder& decoder, int index, QString& error);
+    void setLimits(double length);
+    void seek();
+    void step();
+    void decode(Decoder& decoder, const AVPacket* packet);
+    void takePicture(av::FramePtr frame);
+    void emitTick();
+    void takeSound(const AVFrame& frame);
+    void emitSound(av::FramePtr samples);
+    void emitSilenceTo(std::int64_t sample);
+    void releaseSound(std::int64_t upTo);
+    void followSoundWithBlankTicks();
+    void takeSubtitle(const AVPacket& packet);
+    void finish();
+    void fail(const QString& reason);
+};
+
+bool Reader::State::openDecoder(Decoder& decoder, int index, QString& error)
+{
+    AVStream& stream = *input->context()->streams[index];
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    if (!codec) {
+        error = tr("No decoder for %1.").arg(avcodec_get_name(stream.codecpar->codec_id));
+        return false;
+    }
+    decoder.context.reset(avcodec_alloc_context3(codec));
+    if (!decoder.context || avcodec_parameters_to_context(decoder.context.get(), stream.codecpar) < 0) {
+        error = tr("Out of memory.");
+        return false;
+    }
+    decoder.context->pkt_timebase = stream.time_base;
+    if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+        decoder.context->thread_count = std::max(1, request.threads);
+        decoder.context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    }
+    const int opened = avcodec_open2(decoder.context.get(), codec, nullptr);
+    if (opened < 0) {
+        error = tr("The %1 decoder can't be opened (%2).").arg(codec->name, av::errorText(opened));
+        return false;
+    }
+    decoder.index = index;
+    const bool discontinuous = input->context()->iformat->flags & AVFMT_TS_DISCONT;
+    decoder.timeline.emplace(stream.time_base, originOf(*input->context()), discontinuous, timestampOffset);
+    return true;
+}
+
+void Reader::State::setLimits(double length)
+{
+    if (length < 0)
+        return;
+    if (ticking) {
+        tickLimit = std::llround(length * av_q2d(request.frameRate));
+        sampleLimit = samplesAt(tickSeconds(tickLimit));
+    } else {
+        sampleLimit = samplesAt(length);
+    }
+}
+
+void Reader::State::seek()
+{
+    AVFormatContext& context = *input->context();
+    const double target = request.start - SeekMargin;
+    if (target <= 0)
+        return;
+    const auto stamp = std::int64_t((originOf(context) + target) * AV_TIME_BASE);
+    if (avformat_seek_file(&context, -1, INT64_MIN, stamp, stamp, 0) < 0)
+        log << tr("The source can't seek; it is read from its start.");
+    timestampOffset = 0;
+    for (Decoder* decoder : {&video, &audio, &subtitle}) {
+        if (*decoder) {
+            avcodec_flush_buffers(decoder->context.get());
+            decoder->timeline->restart();
+        }
+    }
+}
+
+void Reader::State::step()
+{
+    if (rangeDone() || sourceEnded) {
+        finish();
+        return;
+    }
+    av::PacketPtr packet = av::makePacket();
+    if (!packet) {
+        fail(tr("Out of memory."));
+        return;
+    }
+    const int read = av_read_frame(input->context(), packet.get());
+    if (read == AVERROR_EXIT || (cancel && cancel->load())) {
+        finished = true;
+        return;
+    }
+    if (read < 0) {
+        if (read != AVERROR_EOF) {
+            if (read == AVERROR(EIO) || (video.decoded == 0 && audio.decoded == 0)) {
+                fail(tr("The source can't be read (%1).").arg(av::errorText(read)));
+                return;
+            }
+            log << tr("The source is damaged at its end (%1); it is converted as far as it goes.")
+                       .arg(av::errorText(read));
+        }
+        for (Decoder* decoder : {&video, &audio})
+            decode(*decoder, nullptr);
+        sourceEnded = true;
+        return;
+    }
+    const int index = packet->stream_index;
+    if (index == video.index && !videoDone())
+        decode(video, packet.get());
+    else if (index == audio.index && !soundDone())
+        decode(audio, packet.get());
+    else if (index == subtitle.index)
+        takeSubtitle(*packet);
+}
+
+void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
+{
+    if (!decoder || decoder.flushed)
+        return;
+    if (!packet)
+        decoder.flushed = true;
+    const int sent = avcodec_send_packet(decoder.context.get(), packet);
+    if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) {
+        if (decoder.damaged++ == 0)
+            log << tr("Damaged data in the source is skipped (%1).").arg(av::errorText(sent));
+        return;
+    }
+    for (;;) {
+        av::FramePtr frame = av::makeFrame();
+        if (!frame) {
+            fail(tr("Out of memory."));
+            return;
+        }
+        const int got = avcodec_receive_frame(decoder.context.get(), frame.get());
+        if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+            return;
+        if (got < 0) {
+            if (decoder.damaged++ == 0)
+                log << tr("Damaged data in the source is skipped (%1).").arg(av::errorText(got));
+            continue;
+        }
+        ++decoder.decoded;
+        if (&decoder == &video)
+            takePicture(std::move(frame));
+        else
+            takeSound(*frame);
+    }
+}
+
+void Reader::State::takePicture(av::FramePtr frame)
+{
+    const AVStream& stream = *input->context()->streams[video.index];
+    double duration = frame->pkt_duration > 0 ? frame->pkt_duration * av_q2d(stream.time_base) : 0.0;
+    if (duration <= 0)
+        duration = 1 / av_q2d(facts.frameRate);
+    const double seconds = video.timeline->place(frame->best_effort_timestamp, duration) - request.start;
+    videoEnd = std::max(videoEnd, seconds + duration);
+    if (!ticking) {
+        if (seconds + duration > 0) {
+            Item item{Item::Video, std::move(frame), -1, seconds, {}};
+            out.push_back(std::move(item));
+        }
+        return;
+    }
+    // Each tick shows the picture nearest to it: ticks more than half a tick before this picture show the one
+    // before it, or this one where the source starts late.
+    const double halfTick = 0.5 / av_q2d(request.frameRate);
+    while (!videoDone() && tickSeconds(nextTick) < seconds - halfTick) {
+        if (!held) {
+            held = std::move(frame);
+            heldSeconds = seconds;
+            heldDuration = duration;
+        }
+        emitTick();
+    }
+    if (frame) {
+        held = std::move(frame);
+        heldSeconds = seconds;
+        heldDuration = duration;
+    }
+}
+
+void Reader::State::emitTick()
+{
+    Item item{Item::Video, {}, nextTick, tickSeconds(nextTick), {}};
+    if (held)
+        item.frame.reset(av_frame_clone(held.get()));
+    out.push_back(std::move(item));
+    ++nextTick;
+    if (holdingSound)
+        releaseSound(samplesAt(tickSeconds(nextTick)));
+    // A source without sound is given silence that keeps up with the pictures.
+    if (sounding && !audio)
+        emitSilenceTo(samplesAt(tickSeconds(nextTick)));
+}
+
+void Reader::State::takeSound(const AVFrame& frame)
+{
+    if (frame.sample_rate <= 0 || frame.nb_samples <= 0)
+        return;
+    const double duration = double(frame.nb_samples) / frame.sample_rate;
+    const double seconds = audio.timeline->place(frame.best_effort_timestamp, duration) - request.start;
+    if (!soundStarted) {
+        soundStarted = true;
+        nextSample = std::min<std::int64_t>(0, samplesAt(seconds));
+        soundInputEnd = double(nextSample) / request.sampleRate;
+    }
+    // A gap becomes silence; sound that overlaps what was written is cut off at its front.
+    const double drift = seconds - soundInputEnd;
+    int skip = 0;
+    if (drift > SoundTolerance)
+        emitSilenceTo(nextSample + samplesAt(drift));
+    else if (drift < -SoundTolerance)
+        skip = int(std::min<double>(frame.nb_samples, std::llround(-drift * frame.sample_rate)));
+    soundInputEnd = std::max(soundInputEnd, seconds + duration);
+    if (skip >= frame.nb_samples)
+        return;
+
+    AVChannelLayout inputLayout{};
+    if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || frame.ch_layout.nb_channels == 0)
+        av_channel_layout_default(&inputLayout, std::max(1, frame.ch_layout.nb_channels));
+    else
+        av_channel_layout_copy(&inputLayout, &frame.ch_layout);
+    if (!resampler || resamplerRate != frame.sample_rate || resamplerFormat != frame.format ||
+        av_channel_layout_compare(&resamplerLayout, &inputLayout) != 0) {
+        SwrContext* context = nullptr;
+        if (swr_alloc_set_opts2(&context, &layout, AV_SAMPLE_FMT_FLTP, request.sampleRate, &inputLayout,
+                                AVSampleFormat(frame.format), frame.sample_rate, 0, nullptr) < 0 ||
+            swr_init(context) < 0) {
+            swr_free(&context);
+            av_channel_layout_uninit(&inputLayout);
+            fail(tr("The sound can't be resampled."));
+            return;
+        }
+        resampler.reset(context);
+        resamplerRate = frame.sample_rate;
+        resamplerFormat = AVSampleFormat(frame.format);
+        av_channel_layout_uninit(&resamplerLayout);
+        av_channel_layout_copy(&resamplerLayout, &inputLayout);
+    }
+    av_channel_layout_uninit(&inputLayout);
+
+    const int count = frame.nb_samples - skip;
+    const int room = int(swr_get_out_samples(resampler.get(), count));
+    av::FramePtr samples = av::makeFrame();
+    if (!samples) {
+        fail(tr("Out of memory."));
+        return;
+    }
+    samples->format = AV_SAMPLE_FMT_FLTP;
+    samples->sample_rate = request.sampleRate;
+    av_channel_layout_copy(&samples->ch_layout, &layout);
+    samples->nb_samples = std::max(room, 1);
+    if (av_frame_get_buffer(samples.get(), 0) < 0) {
+        fail(tr("Out of memory."));
+        return;
+    }
+    const int bytes = av_get_bytes_per_sample(AVSampleFormat(frame.format));
+    const bool planar = av_sample_fmt_is_planar(AVSampleFormat(frame.format));
+    const uint8_t* planes[AV_NUM_DATA_POINTERS] = {};
+    for (int i = 0; i < AV_NUM_DATA_POINTERS && frame.extended_data[i]; ++i)
+        planes[i] = frame.extended_data[i] + std::ptrdiff_t(skip) * bytes * (planar ? 1 : frame.ch_layout.nb_channels);
+    const int made = swr_convert(resampler.get(), samples->extended_data, samples->nb_samples, planes, count);
+    if (made <= 0)
+        return;
+    samples->nb_samples = made;
+    emitSound(std::move(samples));
+}
+
+void Reader::State::emitSound(av::FramePtr samples)
+{
+    // Only what lies inside the range leaves; the gain saturates.
+    const std::int64_t first = nextSample;
+    const std::int64_t count = samples->nb_samples;
+    nextSample += count;
+    const std::int64_t from = std::max<std::int64_t>(0, first);
+    const std::int64_t to = sampleLimit >= 0 ? std::min(nextSample, sampleLimit) : nextSample;
+    if (to <= from)
+        return;
+    const int cutFront = int(from - first);
+    const int kept = int(to - from);
+    const int channels = samples->ch_layout.nb_channels;
+    if (cutFront > 0 || kept < count) {
+        for (int channel = 0; channel < channels; ++channel) {
+            auto* plane = reinterpret_cast<float*>(samples->extended_data[channel]);
+            std::copy(plane + cutFront, plane + cutFront + kept, plane);
+        }
+        samples->nb_samples = kept;
+    }
+    if (request.gain != 1.0) {
+        const auto gain = float(request.gain);
+        for (int channel = 0; channel < channels; ++channel) {
+            auto* plane = reinterpret_cast<float*>(samples->extended_data[channel]);
+            for (int i = 0; i < kept; ++i)
+                plane[i] = std::clamp(plane[i] * gain, -1.0f, 1.0f);
+        }
+    }
+    samples->pts = from;
+    Item item{Item::Sound, std::move(samples), from, double(from) / request.sampleRate, {}};
+    if (!holdingSound) {
+        out.push_back(std::move(item));
+    } else {
+        heldSound.push_back(std::move(item));
+        // Pictures that stay away this long have a gap or have ended: the held one fills in.
+        while (held && nextSample > samplesAt(tickSeconds(nextTick) + MaxSoundLead))
+            emitTick();
+    }
+    if (ticking && !video)
+        followSoundWithBlankTicks();
+}
+
+void Reader::State::emitSilenceTo(std::int64_t sample)
+{
+    if (sampleLimit >= 0)
+        sample = std::min(sample, sampleLimit);
+    while (nextSample < sample) {
+        av::FramePtr silence = av::makeFrame();
+        if (!silence) {
+            fail(tr("Out of memory."));
+            return;
+        }
+        silence->format = AV_SAMPLE_FMT_FLTP;
+        silence->sample_rate = request.sampleRate;
+        av_channel_layout_copy(&silence->ch_layout, &layout);
+        silence->nb_samples = int(std::min<std::int64_t>(SilenceChunk, sample - nextSample));
+        if (av_frame_get_buffer(silence.get(), 0) < 0) {
+            fail(tr("Out of memory."));
+            return;
+        }
+        av_samples_set_silence(silence->extended_data, 0, silence->nb_samples, layout.nb_channels, AV_SAMPLE_FMT_FLTP);
+        emitSound(std::move(silence));
+    }
+}
+
+void Reader::State::releaseSound(std::int64_t upTo)
+{
+    while (!heldSound.empty()) {
+        Item& item = heldSound.front();
+        const std::int64_t end = item.position + item.frame->nb_samples;
+        if (end > upTo) {
+            if (sampleLimit < 0 || item.position >= upTo)
+                return;
+            item.frame->nb_samples = int(upTo - item.position); // The last piece, cut where the pictures end.
+        }
+        out.push_back(std::move(item));
+        heldSound.pop_front();
+    }
+}
+
+void Reader::State::followSoundWithBlankTicks()
+{
+    // Only ticks that the sound covers whole: where the sound ends is settled at the end.
+    while (!videoDone() && tickSeconds(nextTick + 1) <= double(nextSample) / request.sampleRate + TickSlack)
+        emitTick();
+}
+
+void Reader::State::takeSubtitle(const AVPacket& packet)
+{
+    auto subtitle = std::make_shared<av::Subtitle>();
+    int got = 0;
+    if (avcodec_decode_subtitle2(this->subtitle.context.get(), &subtitle->value, &got, const_cast<AVPacket*>(&packet)) <
+            0 ||
+        !got)
+        return;
+    const AVStream& stream = *input->context()->streams[this->subtitle.index];
+    const std::int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (stamp == AV_NOPTS_VALUE)
+        return;
+    const double seconds = stamp * av_q2d(stream.time_base) - originOf(*input->context()) - request.start;
+    if (subtitle->value.end_display_time == UINT32_MAX || subtitle->value.end_display_time == 0) {
+        if (packet.duration > 0)
+            subtitle->value.end_display_time = uint32_t(packet.duration * av_q2d(stream.time_base) * 1000);
+    }
+    Item item{Item::Subtitle, {}, 0, seconds, std::move(subtitle)};
+    out.push_back(std::move(item));
+}
+
+void Reader::State::finish()
+{
+    finished = true;
+    if (video && audio && video.decoded == 0 && audio.decoded == 0)
+        return fail(tr("Nothing in the source could be decoded."));
+    if (video && !audio && video.decoded == 0)
+        return fail(tr("No picture in the source could be decoded."));
+    if (audio && !video && audio.decoded == 0)
+        return fail(tr("No sound in the source could be decoded."));
+    for (Decoder* decoder : {&video, &audio}) {
+        if (decoder->damaged > 1)
+            log << tr("%1 damaged packets were skipped.").arg(decoder->damaged);
+    }
+
+    const bool endKnown = tickLimit >= 0 || sampleLimit >= 0;
+    double soundEnd = audio ? soundInputEnd : 0.0;
+    // Decoders give whole codec frames: the padding of the last one isn't sound of the source.
+    if (audio && soundEnd > statedSoundEnd && soundEnd < statedSoundEnd + PaddingTolerance)
+        soundEnd = statedSoundEnd;
+    // Sound that outlasts the pictures by a little is cut where they end; by more, the last picture stays on.
+    const double reached = !video ? soundEnd : soundEnd > videoEnd + SoundTail ? soundEnd : videoEnd;
+    if (ticking) {
+        std::int64_t ticks = tickLimit;
+        const auto reachedTicks = std::int64_t(std::ceil(reached * av_q2d(request.frameRate) - TickSlack));
+        if (!endKnown || (sourceEnded && reachedTicks < tickLimit)) {
+            if (endKnown && reached > 0)
+                log << tr("The source ends after %1 s, before the end of the range.").arg(reached, 0, 'f', 2);
+            ticks = std::max<std::int64_t>(reachedTicks, nextTick);
+        }
+        tickLimit = ticks;
+        if (sounding)
+            sampleLimit = samplesAt(tickSeconds(ticks));
+        while (nextTick < tickLimit)
+            emitTick();
+    } else if (sounding && (!endKnown || sourceEnded)) {
+        if (endKnown && nextSample < sampleLimit && reached > 0)
+            log << tr("The source ends after %1 s, before the end of the range.").arg(reached, 0, 'f', 2);
+        sampleLimit = endKnown ? std::min(sampleLimit, nextSample) : nextSample;
+    }
+    if (sounding && resampler) {
+        // What the resampler still holds belongs at the end.
+        av::FramePtr rest = av::makeFrame();
+        rest->format = AV_SAMPLE_FMT_FLTP;
+        rest->sample_rate = request.sampleRate;
+        av_channel_layout_copy(&rest->ch_layout, &layout);
+        rest->nb_samples = 256;
+        if (av_frame_get_buffer(rest.get(), 0) >= 0) {
+            const int made = swr_convert(resampler.get(), rest->extended_data, rest->nb_samples, nullptr, 0);
+            if (made > 0) {
+                rest->nb_samples = made;
+                emitSound(std::move(rest));
+            }
+        }
+    }
+    if (sounding)
+        emitSilenceTo(sampleLimit);
+    releaseSound(sampleLimit);
+    heldSound.clear();
+}
+
+void Reader::State::fail(const QString& reason)
+{
+    failed = true;
+    finished = true;
+    out.clear();
+    log << reason;
+}
+
+Reader::Reader() : m_state(new State) {}
+Reader::~Reader() = default;
+
+std::unique_ptr<Reader> Reader::open(const QString& uri, const Request& request, QString& error,
+                                     const std::atomic_bool* cancel)
+{
+    std::unique_ptr<Reader> reader(new Reader);
+    State& state = *reader->m_state;
+    state.request = request;
+    state.cancel = cancel;
+    state.input = Input::open(uri, error, cancel);
+    if (!state.input)
+        return {};
+    AVFormatContext& context = *state.input->context();
+
+    const int video = streamIndex(context, request.videoStreamId, AVMEDIA_TYPE_VIDEO);
+    if (video >= 0) {
+        if (!state.openDecoder(state.video, video, error))
+            return {};
+        AVStream& stream = *context.streams[video];
+        state.facts.video = true;
+        state.facts.size = {stream.codecpar->width, stream.codecpar->height};
+        state.facts.rotation = rotationOf(stream);
+        state.facts.sampleAspect =
+            stream.sample_aspect_ratio.num > 0 ? stream.sample_aspect_ratio : stream.codecpar->sample_aspect_ratio;
+        state.facts.frameRate = frameRateOf(context, stream);
+    }
+    const int audio = request.sampleRate > 0 ? streamIndex(context, request.audioStreamId, AVMEDIA_TYPE_AUDIO) : -1;
+    if (audio >= 0) {
+        if (!state.openDecoder(state.audio, audio, error))
+            return {};
+        state.facts.sound = true;
+        const AVStream& stream = *context.streams[audio];
+        state.statedSoundEnd =
+            (stream.duration != AV_NOPTS_VALUE && stream.duration > 0
+                 ? (stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0) * av_q2d(stream.time_base) +
+                       stream.duration * av_q2d(stream.time_base) - originOf(context)
+                 : statedDuration(context)) -
+            request.start;
+    }
+    const int subtitle = streamIndex(context, request.subtitleStreamId, AVMEDIA_TYPE_SUBTITLE);
+    if (subtitle >= 0) {
+        QString ignored;
+        if (state.openDecoder(state.subtitle, subtitle, ignored)) {
+            state.facts.subtitles = true;
+            const AVCodecDescriptor* descriptor = avcodec_descriptor_get(context.streams[subtitle]->codecpar->codec_id);
+            state.facts.textSubtitles = descriptor && (descriptor->props & AV_CODEC_PROP_TEXT_SUB);
+        } else {
+            state.log << tr("The subtitles can't be decoded: %1").arg(ignored);
+        }
+    }
+    // Only what is read is demuxed into packets.
+    for (unsigned i = 0; i < context.nb_streams; ++i) {
+        if (int(i) != video && int(i) != audio && int(i) != subtitle)
+            context.streams[i]->discard = AVDISCARD_ALL;
+    }
+
+    state.facts.duration = statedDuration(context);
+    double length = request.length;
+    if (length >= 0 && request.runOnAtEnd && state.facts.duration > 0 &&
+        request.start + length >= state.facts.duration - 0.01)
+        length = -1;
+
+    state.ticking = request.frameRate.num > 0 && (video >= 0 || request.blankVideo);
+    state.sounding = request.sampleRate > 0;
+    if (state.sounding)
+        av_channel_layout_default(&state.layout, std::max(1, request.channels));
+    state.setLimits(length);
+    state.holdingSound = state.ticking && state.sounding && state.tickLimit < 0;
+    state.seek();
+    return reader;
+}
+
+const Facts& Reader::facts() const
+{
+    return m_state->facts;
+}
+
+Item Reader::next()
+{
+    State& state = *m_state;
+    while (state.out.empty() && !state.finished)
+        state.step();
+    if (state.out.empty())
+        return {};
+    Item item = std::move(state.out.front());
+    state.out.pop_front();
+    return item;
+}
+
+bool Reader::failed() const
+{
+    return m_state->failed;
+}
+
+QStringList Reader::takeLog()
+{
+    return std::exchange(m_state->log, {});
+}
+
+} // namespace source

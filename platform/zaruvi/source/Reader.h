@@ -1,0 +1,86 @@
+#pragma once
+
+#include "zaruvi/Records.h"
+#include "zaruvi/av/Av.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+
+namespace source {
+
+/// What a reader is to deliver of its source.
+struct Request {
+    int videoStreamId = CIInput::NoStream;
+    int audioStreamId = CIInput::NoStream;
+    int subtitleStreamId = CIInput::NoStream;
+    double start = 0;   ///< Seconds into the source.
+    double length = -1; ///< Seconds; below 0 runs to the real end.
+    /// A range that reaches the duration that the source states runs on to its real end, as stated durations are
+    /// often a little short.
+    bool runOnAtEnd = true;
+    /// With a rate, pictures come as ticks of that constant rate; {0, 1} delivers them at their own times.
+    AVRational frameRate{0, 1};
+    /// Deliver ticks even where the source has no picture (they carry no frame and stand for black).
+    bool blankVideo = false;
+    int sampleRate = 0; ///< Of the sound delivered, as planar float; 0 for none. Missing sound comes as silence.
+    int channels = 2;
+    double gain = 1; ///< Linear; the sound saturates.
+    int threads = 1; ///< For decoding.
+};
+
+/// What the source's chosen streams are, as the picture work needs them.
+struct Facts {
+    bool video = false;
+    QSize size;                    ///< Of the decoded frames, before rotation.
+    int rotation = 0;              ///< Clockwise degrees that turn them upright.
+    AVRational sampleAspect{0, 1}; ///< 0 means square pixels.
+    AVRational frameRate{25, 1};
+    bool sound = false;
+    bool subtitles = false;
+    bool textSubtitles = false;
+    double duration = 0; ///< As the source states it; 0 when it states none.
+};
+
+/// One thing that leaves the reader, on the range's own timeline, which starts at 0 at the range's start.
+struct Item {
+    enum Kind { Video, Sound, Subtitle, End };
+    Kind kind = End;
+    /// Video: the picture, or null for black. Sound: planar float samples at the requested rate.
+    av::FramePtr frame;
+    /// Video: the tick (or -1 without a rate). Sound: its first sample. Each continues the one before.
+    std::int64_t position = 0;
+    double seconds = 0;
+    std::shared_ptr<av::Subtitle> subtitle;
+};
+
+/// Reads one source: demuxes, decodes the chosen streams, and repairs time in one place. Whatever the source's
+/// stamps do (variable rates, late starts, gaps, resets), what leaves the reader is a clean timeline: with a frame
+/// rate, one picture for every tick; sound without gaps or overlaps; both cut exactly to the requested range.
+/// The converter uses it on its reading stage; one object is used by one thread.
+class Reader {
+public:
+    /// Null, with the reason, when the source can't be opened or a chosen stream can't be decoded.
+    static std::unique_ptr<Reader> open(const QString& uri, const Request& request, QString& error,
+                                        const std::atomic_bool* cancel = nullptr);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    const Facts& facts() const;
+    /// The next item; End once the range is complete, or on a failure (then failed() is true).
+    Item next();
+    bool failed() const;
+    /// What happened worth telling since the last call: damaged packets, an early end, the failure's reason.
+    QStringList takeLog();
+
+private:
+    Reader();
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace source

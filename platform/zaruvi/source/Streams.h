@@ -1,0 +1,33 @@
+#pragma once
+
+// What records and pictures need to know of a container's streams, written once for the probe and the reader.
+
+#include "zaruvi/av/Av.h"
+
+#include <QSize>
+
+namespace source {
+
+/// The id by which the records name a stream: the container's own where its ids are distinct, else the index.
+int streamId(const AVFormatContext& context, int index);
+/// The index of the stream with an id and of a kind; -1 when there is none.
+int streamIndex(const AVFormatContext& context, int id, AVMediaType kind);
+/// The first stream of a kind, as FFmpeg would choose it; -1 when there is none.
+int bestStream(AVFormatContext& context, AVMediaType kind);
+
+/// A picture stream. Cover art isn't video.
+bool isVideo(const AVStream& stream);
+/// Clockwise degrees, 0, 90, 180 or 270, that turn the stream's pictures upright.
+int rotationOf(const AVStream& stream);
+/// The size of the upright picture.
+QSize uprightSize(const AVStream& stream);
+/// The display aspect of the upright picture, reduced.
+AVRational displayAspectOf(const AVStream& stream);
+/// The stream's nominal frame rate; its denominator is never 0.
+AVRational frameRateOf(AVFormatContext& context, AVStream& stream);
+/// Where the container's timeline starts, in seconds.
+double originOf(const AVFormatContext& context);
+/// The duration that the container or its streams state, in seconds; 0 when none is stated.
+double statedDuration(const AVFormatContext& context);
+
+} // namespace source

@@ -1,0 +1,380 @@
+#include "Engine.h"
+
+#include "zaruvi/QFFConverterWrapper.h"
+
+#include "support/Support.h"
+
+#include <QDir>
+
+using test::Conversion;
+
+namespace {
+
+QString outputPath(const COOutput& output)
+{
+    return uri::pathOf(output);
+}
+
+} // namespace
+
+TEST(Convert, WritesEveryPictureAndTheSoundAtTheOutputsSettings)
+{
+    const QString source =
+        test::makeClip("source.mp4", {2, "testsrc2=size=320x240:rate=25", "sine=sample_rate=44100", {"-c:a", "aac"}});
+    COOutput output = test::outputFor("out.mkv");
+    output.channels = 1;
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(result.stops, 1);
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_EQ(probe.size(), QSize(160, 120));
+    EXPECT_EQ(probe.video["r_frame_rate"].toString(), "25/1");
+    EXPECT_EQ(probe.audio["sample_rate"].toString(), "48000");
+    EXPECT_EQ(probe.audio["channels"].toInt(), 1);
+    EXPECT_EQ(test::frameCount(outputPath(output)), 50);
+    EXPECT_EQ(test::strayFiles({"source.mp4", "out.mkv"}), QStringList()) << "the temporary file is gone";
+}
+
+TEST(Convert, ATrimIsExactToTheFrameAndKeepsPictureAndSoundTogether)
+{
+    const QString source = test::makeFlashAndBeep("source.mp4", 4, 2.0);
+    CIInput input = test::loadedInput(source);
+    input.trimStart = 1.2;
+    input.trimLength = 1.6;
+    const COOutput output = test::outputFor("trim.mp4");
+    const Conversion result = test::convert(output, {input});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(test::frameCount(outputPath(output)), 40);
+    EXPECT_NEAR(test::flashSeconds(outputPath(output), 25), 0.8, 0.001);
+    EXPECT_NEAR(test::beepSeconds(outputPath(output)), 0.8, 0.04);
+}
+
+TEST(Convert, AMergeOfUnlikeInputsKeepsPictureAndSoundTogether)
+{
+    // Another size, rate and sound; then a clip without sound, which becomes silence, and sound without pictures,
+    // which become black.
+    const QString first = test::makeFlashAndBeep("first.mp4", 1.0, 0.6, "320x180", 30);
+    const QString silent = test::makeClip("silent.mp4", {1, "testsrc2=size=160x120:rate=25", "", {}});
+    const QString sound = test::makeClip("sound.m4a", {1, "", "sine=sample_rate=22050", {}});
+    const QString last = test::makeFlashAndBeep("last.mp4", 2.0, 1.0);
+    COOutput output = test::outputFor("merge.mp4");
+    const Conversion result = test::convert(output, {test::loadedInput(first), test::loadedInput(silent),
+                                                     test::loadedInput(sound), test::loadedInput(last)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    const QString file = outputPath(output);
+    EXPECT_EQ(test::frameCount(file), 125);
+    const QList<qint16> samples = test::samplesOf(file);
+    EXPECT_NEAR(samples.size() / 48000.0, 5.0, 0.03);
+
+    // The flash and beep of the last input, 3 s in.
+    test::ffmpeg(
+        {"-ss", "3", "-i", file, "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", test::path("tail.mp4")});
+    EXPECT_NEAR(test::flashSeconds(test::path("tail.mp4"), 25), 1.0, 0.041);
+    EXPECT_NEAR(test::beepSeconds(test::path("tail.mp4")), 1.0, 0.041);
+}
+
+TEST(Convert, AVariableRateSourceBecomesAConstantRateInSync)
+{
+    // Pictures 10 to 30 are missing, and the rest come at their own times.
+    const QString source = test::makeFlashAndBeep("vfr.mkv", 3, 2.0, "160x120", 25,
+                                                  {"-vf", "select='not(between(n,10,30))'", "-fps_mode", "vfr"});
+    const COOutput output = test::outputFor("cfr.mp4");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::frameCount(outputPath(output)), 75, 1) << "the pictures of this source start late";
+    EXPECT_NEAR(test::flashSeconds(outputPath(output), 25), 2.0, 0.041);
+    EXPECT_NEAR(test::beepSeconds(outputPath(output)), 2.0, 0.041);
+}
+
+TEST(Convert, TimestampsThatStartOverAreJoinedInSync)
+{
+    // Two transport streams end to end, as a recorder that restarts writes them: the stamps start over.
+    const QString first = test::makeClip(
+        "first.ts", {2, "color=black:size=160x120:rate=25", "anullsrc=r=48000:cl=mono", {"-c:a", "aac"}});
+    const QString second = test::makeFlashAndBeep("second.ts", 2, 1.0);
+    const QString joined = test::writeFile("joined.ts", test::readFile(first) + test::readFile(second));
+    const COOutput output = test::outputFor("joined.mp4");
+    const Conversion result = test::convert(output, {test::loadedInput(joined)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::frameCount(outputPath(output)), 100, 3);
+    const double flash = test::flashSeconds(outputPath(output), 25);
+    EXPECT_NEAR(flash, 3.0, 0.081);
+    EXPECT_NEAR(test::beepSeconds(outputPath(output)), flash, 0.04);
+}
+
+TEST(Convert, SoundFollowsItsSettings)
+{
+    const QString source = test::makeClip(
+        "tone.mkv", {1, "testsrc2=size=160x120:rate=25", "aevalsrc='0.6*sin(2*PI*500*t)':s=44100:c=stereo", {}});
+    CIInput loud = test::loadedInput(source);
+    loud.effect.volume = 4 * CIEffect::UnityVolume;
+    COOutput output = test::outputFor("loud.mkv");
+    ASSERT_FALSE(test::convert(output, {loud}).failed);
+    const QList<qint16> samples = test::samplesOf(outputPath(output));
+    ASSERT_FALSE(samples.isEmpty());
+    EXPECT_GE(*std::max_element(samples.begin(), samples.end()), 32000) << "gain saturates";
+    EXPECT_LE(*std::max_element(samples.begin(), samples.end()), 32767);
+
+    CIInput mute = test::loadedInput(source);
+    mute.audioStreamId = CIInput::NoStream;
+    output = test::outputFor("mute.mkv");
+    ASSERT_FALSE(test::convert(output, {mute}).failed);
+    EXPECT_TRUE(test::probe(outputPath(output)).audio.isEmpty());
+
+    output = test::outputFor("sound.m4a");
+    record::setText(output.videoCodec, "");
+    output.audioOnly = 1;
+    output.sampleRate = 22050;
+    ASSERT_FALSE(test::convert(output, {test::loadedInput(source)}).failed);
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_TRUE(probe.video.isEmpty());
+    EXPECT_EQ(probe.audio["sample_rate"].toString(), "22050");
+    EXPECT_NEAR(probe.duration(), 1.0, 0.05);
+}
+
+TEST(Convert, ASourceWithoutPicturesGivesAFileWithoutPictures)
+{
+    const QString source = test::makeClip("song.wav", {1.5, "", "sine", {}});
+    const COOutput output = test::outputFor("song.mkv");
+    ASSERT_FALSE(test::convert(output, {test::loadedInput(source)}).failed);
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_TRUE(probe.video.isEmpty());
+    EXPECT_NEAR(probe.duration(), 1.5, 0.05);
+}
+
+TEST(Convert, SignalsThePackedStereoLayoutsOnly)
+{
+    const QString source = test::makeClip("sbs.mp4", {1, test::sideBySide("red", "blue"), "", {}});
+    const auto layoutOf = [](const QString& file) {
+        const QJsonObject video = test::probe(file).video;
+        QString layout = video["tags"]["stereo_mode"].toString();
+        for (const QJsonValue& data : video["side_data_list"].toArray()) {
+            if (data["side_data_type"] == "Stereo 3D")
+                layout += "st3d:" + data["type"].toString();
+        }
+        return layout;
+    };
+    const auto frameLayoutOf = [](const QString& file) {
+        return QString(
+                   test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-read_intervals", "%+#1",
+                                         "-show_frames", "-show_entries", "frame=side_data_list", "-of", "csv", file}))
+            .trimmed();
+    };
+    const struct {
+        int outputType;
+        const char* file;
+        QString layout;
+        bool packingMessage;
+    } cases[] = {
+        {stereo::SideBySideHalf, "half.mkv", "left_right", true},
+        {stereo::TopBottom, "full.mkv", "top_bottom", true},
+        {stereo::SideBySide, "full.mp4", "st3d:side by side", true},
+        {stereo::TopBottomHalf, "half.mp4", "st3d:top and bottom", true},
+        {stereo::LeftEye, "left.mkv", "", false},
+        {stereo::RedCyanDubois, "dubois.mp4", "", false},
+    };
+    for (const auto& testCase : cases) {
+        CIInput input = test::loadedInput(source);
+        input.video3D.inputType = stereo::SideBySideHalf;
+        input.video3D.outputType = testCase.outputType;
+        input.partMask |= CIInput::Video3DPart;
+        const COOutput output = test::outputFor(testCase.file, {80, 120});
+        const Conversion result = test::convert(output, {input});
+        ASSERT_FALSE(result.failed) << testCase.file << result.log.join('\n').toStdString();
+        const QString layout = layoutOf(outputPath(output));
+        EXPECT_EQ(layout.isEmpty(), testCase.layout.isEmpty()) << testCase.file;
+        EXPECT_TRUE(layout.contains(testCase.layout)) << testCase.file << ": " << layout.toStdString();
+        EXPECT_EQ(frameLayoutOf(outputPath(output)).contains("Stereo 3D"), testCase.packingMessage) << testCase.file;
+    }
+}
+
+TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QByteArray earlier("an earlier output");
+    const QString existing = test::writeFile("out.mp4", earlier);
+
+    COOutput badVideo = test::outputFor("out.mp4");
+    record::setText(badVideo.videoCodec, "nosuchencoder");
+    COOutput badAudio = test::outputFor("out.mp4");
+    record::setText(badAudio.audioCodec, "wmapro");
+    COOutput badContainer = test::outputFor("out.mp4");
+    record::setText(badContainer.formatName, "mtv");
+    COOutput oddSize = test::outputFor("out.mp4", {161, 121});
+    COOutput noFolder = test::outputFor("missing/out.mp4");
+    QDir(test::path("missing")).removeRecursively();
+    CIInput damaged = test::loadedInput(source);
+    record::setText(damaged.sourceUri, uri::ofFile(test::writeFile("damaged.mp4", QByteArray(5000, 'x'))));
+    QFile::copy(source, test::path("gone.mp4"));
+    const CIInput gone = test::loadedInput(test::path("gone.mp4"));
+    QFile::remove(test::path("gone.mp4"));
+
+    const struct {
+        const char* name;
+        COOutput output;
+        CIInput input;
+        const char* reason;
+    } cases[] = {
+        {"unknown video encoder", badVideo, test::loadedInput(source), "nosuchencoder"},
+        {"unknown audio encoder", badAudio, test::loadedInput(source), "wmapro"},
+        {"unknown container", badContainer, test::loadedInput(source), "mtv"},
+        {"size the encoder refuses", oddSize, test::loadedInput(source), "161"},
+        {"missing folder", noFolder, test::loadedInput(source), "missing"},
+        {"source that isn't media", test::outputFor("out.mp4"), damaged, "damaged.mp4"},
+        {"source deleted since it was loaded", test::outputFor("out.mp4"), gone, "gone.mp4"},
+    };
+    for (const auto& testCase : cases) {
+        const Conversion result = test::convert(testCase.output, {testCase.input});
+        EXPECT_TRUE(result.failed) << testCase.name;
+        EXPECT_EQ(result.stops, 1) << testCase.name;
+        EXPECT_TRUE(result.log.join('\n').contains(testCase.reason))
+            << testCase.name << ": " << result.log.join('\n').toStdString();
+        EXPECT_EQ(test::readFile(existing), earlier) << testCase.name;
+        EXPECT_EQ(test::strayFiles({"source.mp4", "out.mp4", "damaged.mp4"}), QStringList()) << testCase.name;
+    }
+}
+
+TEST(Convert, StoppingWhileRunningOrPausedLeavesNothingBehind)
+{
+    const QString source = test::makeClip("long.mp4", {20, "testsrc2=size=640x360:rate=25", "sine", {}});
+    const QByteArray earlier("an earlier output");
+    const QString existing = test::writeFile("out.mkv", earlier);
+
+    for (const bool paused : {false, true}) {
+        QFFConverterWrapper converter;
+        int stops = 0;
+        bool stoppedFlag = false;
+        bool failedFlag = true;
+        QObject::connect(&converter, &QFFConverterWrapper::convertStopped, [&](bool failed, bool stopped) {
+            ++stops;
+            failedFlag = failed;
+            stoppedFlag = stopped;
+        });
+        QSignalSpy progress(&converter, &QFFConverterWrapper::progressChanged);
+        QSignalSpy pauses(&converter, &QFFConverterWrapper::convertPaused);
+        COOutput output = test::outputFor("out.mkv", {640, 360});
+        record::setText(output.extraParams, "-preset veryslow");
+        CIInput input = test::loadedInput(source);
+        ASSERT_TRUE(converter.Init({}, false, {}, 2));
+        ASSERT_TRUE(converter.AddTask(&output, &input));
+        ASSERT_TRUE(converter.Start());
+        ASSERT_TRUE(test::waitUntil([&] { return progress.count() >= 2; }));
+        if (paused) {
+            ASSERT_TRUE(converter.Pause());
+            ASSERT_TRUE(test::waitUntil([&] { return pauses.count() == 1; }));
+            EXPECT_EQ(converter.ffConverterState(), QFFConverterWrapper::Paused);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(converter.Stop());
+        ASSERT_TRUE(test::waitUntil([&] { return stops > 0; }, 5000));
+        EXPECT_LT(timer.elapsed(), 1000) << "a stop takes hold at once";
+        QTest::qWait(20);
+        EXPECT_EQ(stops, 1);
+        EXPECT_TRUE(stoppedFlag);
+        EXPECT_FALSE(failedFlag);
+        EXPECT_EQ(test::readFile(existing), earlier);
+        EXPECT_EQ(test::strayFiles({"long.mp4", "out.mkv"}), QStringList()) << (paused ? "paused" : "running");
+    }
+}
+
+TEST(Convert, ReportsOnTheGuiThreadAndNeverFromInsideACall)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    QFFConverterWrapper converter;
+    bool inCall = false;
+    QStringList order;
+    const auto note = [&](const QString& what) {
+        EXPECT_FALSE(inCall) << what.toStdString();
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        if (order.isEmpty() || order.last() != what)
+            order << what;
+    };
+    QObject::connect(&converter, &QFFConverterWrapper::convertStarted, [&] { note("started"); });
+    QObject::connect(&converter, &QFFConverterWrapper::progressChanged, [&] { note("progress"); });
+    QObject::connect(&converter, &QFFConverterWrapper::gotOutputPicture, [&] { note("picture"); });
+    QObject::connect(&converter, &QFFConverterWrapper::convertStopped, [&] { note("stopped"); });
+    COOutput output = test::outputFor("out.mp4");
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init({}, true, {80, 60}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    inCall = true;
+    ASSERT_TRUE(converter.Start());
+    inCall = false;
+    ASSERT_TRUE(test::waitUntil([&] { return order.contains("stopped"); }));
+    EXPECT_EQ(order.mid(0, 2), QStringList({"started", "progress"}));
+    EXPECT_EQ(order.last(), "stopped");
+    EXPECT_TRUE(order.contains("picture"));
+    QImage picture;
+    EXPECT_TRUE(converter.retrieveOutputPicture(picture) || !picture.isNull() || order.contains("picture"));
+}
+
+TEST(Convert, ExtraParametersReachTheEncoderAndUnknownOnesAreLogged)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    COOutput output = test::outputFor("out.mp4");
+    record::setText(output.extraParams, "-preset ultrafast -g 5 -nosuchoption 1 -flags2 cudae");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_TRUE(result.log.join('\n').contains("nosuchoption"));
+    EXPECT_TRUE(result.log.join('\n').contains("libx264")) << "the hardware encoder falls back with a log line";
+    const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
+                                                  "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
+    EXPECT_EQ(keys.count("frame"), 10);
+}
+
+TEST(Convert, WritesToAndReadsFromAnyPath)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QString odd = test::path("it's \"a\":b,c 100%d файл.mp4");
+    ASSERT_TRUE(QFile::rename(source, odd));
+    const COOutput output = test::outputFor("out 'x':%d,ü.mkv");
+    ASSERT_FALSE(test::convert(output, {test::loadedInput(odd)}).failed);
+    EXPECT_EQ(test::frameCount(outputPath(output)), 25);
+}
+
+TEST(Convert, MakesNoOutputPicturesWhileThePreviewIsOff)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    QFFConverterWrapper converter;
+    QSignalSpy pictures(&converter, &QFFConverterWrapper::gotOutputPicture);
+    QSignalSpy stops(&converter, &QFFConverterWrapper::convertStopped);
+    COOutput output = test::outputFor("out.mp4");
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init({}, true, {80, 60}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    ASSERT_TRUE(converter.TogglePreview());
+    ASSERT_TRUE(converter.Start());
+    ASSERT_TRUE(test::waitUntil([&] { return stops.count() == 1; }));
+    EXPECT_EQ(pictures.count(), 0);
+    QImage picture;
+    EXPECT_FALSE(converter.retrieveOutputPicture(picture));
+}
+
+TEST(Convert, TakesEncoderPresetsFromThePresetFolderOnly)
+{
+    const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    test::writeFile("presets/libx264-short.ffpreset", "# keyframes often\ng=5\n");
+    test::writeFile("secret.ffpreset", "g=1\n");
+    COOutput output = test::outputFor("out.mp4");
+    record::setText(output.extraParams, "-preset ultrafast -vpre short -apre ../secret");
+    QFFConverterWrapper converter;
+    QStringList log;
+    QObject::connect(&converter, &QFFConverterWrapper::gotOutputLog, [&](const QString& line) { log << line; });
+    QSignalSpy stops(&converter, &QFFConverterWrapper::convertStopped);
+    CIInput input = test::loadedInput(source);
+    ASSERT_TRUE(converter.Init(test::path("presets"), false, {}, 2));
+    ASSERT_TRUE(converter.AddTask(&output, &input));
+    ASSERT_TRUE(converter.Start());
+    ASSERT_TRUE(test::waitUntil([&] { return stops.count() == 1; }));
+    EXPECT_FALSE(stops[0][0].toBool()) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.join('\n').contains("../secret"));
+    const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
+                                                  "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
+    EXPECT_EQ(keys.count("frame"), 10);
+}

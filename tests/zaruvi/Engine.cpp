@@ -1,0 +1,133 @@
+#include "Engine.h"
+
+#include "zaruvi/QFFConverterWrapper.h"
+#include "zaruvi/QFFPreviewWrapper.h"
+
+#include "support/Support.h"
+
+#include <QDir>
+
+namespace test {
+
+CIInput loadedInput(const QString& path)
+{
+    CIInput input{};
+    EXPECT_TRUE(QFFPreviewWrapper::GetFileInfo(path, &input.mediaInfo)) << path.toStdString();
+    record::setText(input.sourceUri, uri::ofSource(path));
+    const AVFileMediaInfo& info = input.mediaInfo;
+    input.partMask = CIInput::PartsAfterLoad;
+    input.effect = {0, 0, 0, 0, CIEffect::UnityVolume, info.interlaced};
+    input.trimLength = info.duration;
+    input.crop = {0, 0, info.width, info.height};
+    input.zoomMode = zoom::Letterbox;
+    input.waterMark.transparency = 50;
+    input.videoStreamId = info.videoCount ? info.videoStreamId : CIInput::NoStream;
+    input.audioStreamId = info.audioCount ? info.audioStreams[0].streamId : CIInput::NoStream;
+    input.subtitleStreamId = info.subtitleCount ? info.subtitleStreams[0].streamId : CIInput::NoStream;
+    return input;
+}
+
+COOutput outputFor(const QString& name, QSize eye)
+{
+    COOutput output{};
+    record::setText(output.outputUri, uri::ofFile(path(name)));
+    record::setText(output.videoCodec, "libx264");
+    record::setText(output.audioCodec, "aac");
+    output.width = eye.width();
+    output.height = eye.height();
+    output.frameRate = 25000;
+    output.videoBitrate = 500'000;
+    output.sampleRate = 48000;
+    output.channels = 2;
+    output.audioBitrate = 128'000;
+    record::setText(output.extraParams, "-preset ultrafast");
+    return output;
+}
+
+Conversion convert(const COOutput& output, std::vector<CIInput> inputs)
+{
+    Conversion result;
+    QFFConverterWrapper converter;
+    QObject::connect(&converter, &QFFConverterWrapper::gotOutputLog, [&](const QString& line) { result.log << line; });
+    QObject::connect(&converter, &QFFConverterWrapper::convertStopped, [&](bool failed, bool stopped) {
+        result.failed = failed;
+        result.stopped = stopped;
+        ++result.stops;
+    });
+    EXPECT_TRUE(converter.Init({}, false, {}, 4));
+    EXPECT_TRUE(inputs.size() == 1 ? converter.AddTask(&output, inputs.data())
+                                   : converter.AddMergeTask(&output, int(inputs.size()), inputs.data()));
+    EXPECT_TRUE(converter.Start());
+    EXPECT_TRUE(waitUntil([&] { return result.stops > 0; }));
+    QTest::qWait(20); // Nothing may follow the end.
+    return result;
+}
+
+QString makeFlashAndBeep(const QString& name, double seconds, double at, const QString& size, int rate,
+                         const QStringList& options)
+{
+    const double frame = 1.0 / rate;
+    Clip clip;
+    clip.seconds = seconds;
+    clip.video = QString("color=black:size=%1:rate=%2,drawbox=color=white:t=fill:enable='between(t,%3,%4)'")
+                     .arg(size)
+                     .arg(rate)
+                     .arg(at - frame / 4)
+                     .arg(at + frame * 3 / 4);
+    clip.audio = QString("aevalsrc='if(between(t,%1,%2),0.8*sin(2*PI*1000*t),0)':s=48000").arg(at).arg(at + 0.04);
+    clip.options = QStringList{"-c:a", "aac"} + options;
+    return makeClip(name, clip);
+}
+
+namespace {
+
+QList<int> frameBrightness(const QString& file)
+{
+    const QByteArray bytes = ffmpeg({"-i", "file:" + file, "-an", "-vf", "scale=4:4,format=gray", "-fps_mode",
+                                     "passthrough", "-f", "rawvideo", "-"});
+    QList<int> brightness;
+    for (qsizetype i = 0; i + 16 <= bytes.size(); i += 16) {
+        int sum = 0;
+        for (int j = 0; j < 16; ++j)
+            sum += quint8(bytes[i + j]);
+        brightness << sum / 16;
+    }
+    return brightness;
+}
+
+} // namespace
+
+double flashSeconds(const QString& file, double frameRate)
+{
+    const QList<int> brightness = frameBrightness(file);
+    if (brightness.isEmpty())
+        return -1;
+    return (std::max_element(brightness.begin(), brightness.end()) - brightness.begin()) / frameRate;
+}
+
+double beepSeconds(const QString& file)
+{
+    const QList<qint16> samples = samplesOf(file);
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) > 4000)
+            return i / 48000.0;
+    }
+    return -1;
+}
+
+int frameCount(const QString& file)
+{
+    return int(frameBrightness(file).size());
+}
+
+QStringList strayFiles(const QStringList& expected)
+{
+    QStringList stray;
+    for (const QFileInfo& file : QDir(path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!expected.contains(file.fileName()))
+            stray << file.fileName();
+    }
+    return stray;
+}
+
+} // namespace test

@@ -1,0 +1,65 @@
+#include "support/Support.h"
+
+#include <QProcess>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Outcome driver(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + "/engine-driver", arguments);
+    process.waitForFinished(60'000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class EngineDriver : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(QCoreApplication::applicationDirPath() + "/engine-driver"))
+            GTEST_SKIP() << "engine-driver isn't built";
+    }
+};
+
+TEST_F(EngineDriver, ProbesAsFieldLines)
+{
+    const QString clip = test::makeClip("clip.mkv", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const Outcome run = driver({"probe", clip});
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n');
+    ASSERT_TRUE(lines.value(0).startsWith("duration=")) << run.out.toStdString();
+    EXPECT_NEAR(lines[0].mid(9).toDouble(), 2, 0.05);
+    EXPECT_TRUE(lines.contains("width=160"));
+    EXPECT_TRUE(lines.contains("audioCount=1"));
+    EXPECT_TRUE(lines.contains("audioStreams[0].sampleRate=44100"));
+}
+
+TEST_F(EngineDriver, ConvertsWithEditsAndTellsFailureAndWrongUsageApart)
+{
+    const QString clip = test::makeClip("clip.mp4", {2, test::sideBySide("red", "blue"), "sine", {}});
+    const QString out = test::path("left.mkv");
+    Outcome run = driver({"convert", out, "videoCodec=libx264", "width=80", "height=120", "audioCodec=aac",
+                          "extraParams=-preset ultrafast", "threads=2", "-i", clip, "inputType=2", "outputType=30",
+                          "trimStart=0.5", "trimLength=1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(test::probe(out).size(), QSize(80, 120));
+    EXPECT_NEAR(test::probe(out).duration(), 1.0, 0.05);
+
+    run = driver({"convert", out, "videoCodec=nosuchencoder", "-i", clip});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("nosuchencoder"));
+
+    for (const QStringList& wrong :
+         {QStringList{}, QStringList{"convert", out}, QStringList{"convert", out, "bogus=1", "-i", clip},
+          QStringList{"convert", out, "-i", clip, "crop=1,2"}, QStringList{"probe"}})
+        EXPECT_EQ(driver(wrong).exitCode, 2) << wrong.join(' ').toStdString();
+}

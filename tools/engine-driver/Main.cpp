@@ -1,0 +1,120 @@
+// Runs the engine's public classes without a window:
+//
+//     engine-driver probe URI
+//     engine-driver convert FILE [field=value ...] -i URI [field=value ...] [-i URI ...]
+//
+// The log goes to standard error. The exit code is 0 on success, 1 on failure and 2 for wrong usage.
+
+#include "Fields.h"
+
+#include "zaruvi/QFFConverterWrapper.h"
+#include "zaruvi/QFFPreviewWrapper.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Succeeded = 0;
+constexpr int Failed = 1;
+constexpr int WrongUsage = 2;
+
+int usage(const QString& problem = {})
+{
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "engine-driver: %s\n", qPrintable(problem));
+    std::fputs("usage: engine-driver probe URI\n"
+               "       engine-driver convert FILE [field=value ...] -i URI [field=value ...] [-i URI ...]\n",
+               stderr);
+    return WrongUsage;
+}
+
+bool splitField(const QString& argument, QString& name, QString& value)
+{
+    const qsizetype equals = argument.indexOf('=');
+    if (equals <= 0)
+        return false;
+    name = argument.left(equals);
+    value = argument.mid(equals + 1);
+    return true;
+}
+
+int probe(const QString& source)
+{
+    AVFileMediaInfo info{};
+    if (!QFFPreviewWrapper::GetFileInfo(source, &info)) {
+        std::fprintf(stderr, "%s can't be probed.\n", qPrintable(source));
+        return Failed;
+    }
+    for (const QString& line : driver::describe(info))
+        std::printf("%s\n", qPrintable(line));
+    return Succeeded;
+}
+
+int runConversion(QCoreApplication& application, const QStringList& arguments)
+{
+    COOutput output{};
+    if (!record::setText(output.outputUri, uri::ofFile(arguments.value(0))))
+        return usage("the output path is too long");
+    output.frameRate = COOutput::SourceFrameRate;
+    int threads = 8;
+    std::vector<CIInput> inputs;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "-i") {
+            if (++i == arguments.size())
+                return usage("-i needs a URI");
+            inputs.emplace_back();
+            if (!driver::loadInput(inputs.back(), arguments[i])) {
+                std::fprintf(stderr, "%s can't be probed.\n", qPrintable(arguments[i]));
+                return Failed;
+            }
+            continue;
+        }
+        QString name, value;
+        if (!splitField(argument, name, value))
+            return usage("not a field=value pair: " + argument);
+        bool ok = false;
+        if (inputs.empty() && name == "threads")
+            threads = value.toInt(&ok);
+        else
+            ok = inputs.empty() ? driver::setOutputField(output, name, value)
+                                : driver::setInputField(inputs.back(), name, value);
+        if (!ok)
+            return usage("unknown field or bad value: " + argument);
+    }
+    if (inputs.empty())
+        return usage("no input");
+
+    QFFConverterWrapper converter;
+    int exitCode = Failed;
+    QObject::connect(&converter, &QFFConverterWrapper::gotOutputLog, &application,
+                     [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+    QObject::connect(&converter, &QFFConverterWrapper::convertStopped, &application, [&](bool failed, bool stopped) {
+        exitCode = failed || stopped ? Failed : Succeeded;
+        application.quit();
+    });
+    if (!converter.Init({}, false, {}, threads))
+        return Failed;
+    if (!(inputs.size() == 1 ? converter.AddTask(&output, inputs.data())
+                             : converter.AddMergeTask(&output, int(inputs.size()), inputs.data())) ||
+        !converter.Start())
+        return Failed;
+    application.exec();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() == 2 && arguments[0] == "probe")
+        return probe(arguments[1]);
+    if (arguments.size() >= 2 && arguments[0] == "convert")
+        return runConversion(application, arguments.mid(1));
+    return usage();
+}
