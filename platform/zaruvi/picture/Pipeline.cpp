@@ -1,8 +1,29 @@
 #include "zaruvi/picture/Pipeline.h"
 
-#include <mutex>
+#include "zaruvi/picture/Anaglyph.h"
+#include "zaruvi/picture/ColourEffect.h"
+#include "zaruvi/picture/DepthRenderer.h"
+#include "zaruvi/picture/Layout.h"
+#include "zaruvi/picture/MatrixConversion.h"
+#include "zaruvi/picture/Overlay.h"
+#include "zaruvi/picture/Plan.h"
+#include "zaruvi/picture/Planes.h"
+#include "zaruvi/picture/Scaler.h"
+#include "zaruvi/picture/SliceRunner.h"
+#include "zaruvi/picture/Upright.h"
 
-// A first pipeline that only fits the picture into one eye's frame; the stereo work comes on top of it.
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
+#include <QImageReader>
+
+#include <mutex>
+#include <optional>
+
+// The stages run in the order of the picture's own logic (upright, split, crop, colour, fit, eyes, overlays, pack),
+// but most of them are folded into one scale per eye: each eye's cut of the source is scaled straight into its place
+// in the output frame, and the other stages work on those pixels in place.
 
 namespace picture {
 
@@ -24,40 +45,140 @@ Edits Edits::of(const CIInput& input)
     return edits;
 }
 
-struct Pipeline::State {
-    Source source;
-    Target target;
-    mutable std::mutex mutex;
-    Edits edits; ///< Guarded by mutex.
-    av::ScalerPtr scaler;
+namespace {
+
+/// An overlay kept for one canvas while what it was made from stays the same.
+struct CachedOverlay {
+    qint64 key = 0;
+    QSize canvas;
+    Overlay overlay;
 };
 
-Pipeline::Pipeline(const Source& source, const Edits& edits, const Target& target, int)
-    : m_state(new State{source, target, {}, edits, {}})
+bool fullRange(AVColorRange range)
 {
+    return range == AVCOL_RANGE_JPEG;
+}
+
+/// The watermark's rectangle in eye pixels, moved and shrunk to lie inside the eye.
+QRect placedWaterMark(const AVWaterMark& mark, QSize image, QSize eye)
+{
+    const int width = std::min(mark.width > 0 ? mark.width : image.width(), eye.width());
+    const int height = std::min(mark.height > 0 ? mark.height : image.height(), eye.height());
+    return QRect(std::clamp(mark.left, 0, eye.width() - width), std::clamp(mark.top, 0, eye.height() - height), width,
+                 height);
+}
+
+} // namespace
+
+struct Pipeline::State {
+    State(const Source& source, const Target& target, int threads)
+        : source(source), target(target), runner(threads), upright(threads), scaler(threads), finalScaler(threads)
+    {
+    }
+
+    const Source source;
+    const Target target;
+
+    mutable std::mutex mutex;
+    Edits edits;          ///< Guarded by mutex.
+    int editsVersion = 0; ///< Guarded by mutex; counts setEdits().
+    QImage waterMark;     ///< Guarded by mutex; read from its file at each setEdits().
+
+    // Only process() and reset() use these, one at a time.
+    SliceRunner runner;
+    Upright upright;
+    Scaler scaler;
+    Scaler finalScaler;
+    Scaler flatScaler;
+    av::FramePtr flat; ///< A source of a format that can't be cut up, converted whole.
+    DepthRenderer depth;
+    std::optional<Plan> plan;
+    Placement placement; ///< Guarded by mutex; of the newest plan.
+    int planVersion = -1;
+    int planFormat = -1;
+    AVRational planAspect{0, 1};
+    ColourEffect colourEffect;
+    std::array<CachedOverlay, 2> waterMarks;
+    std::array<CachedOverlay, 2> subtitles;
+    std::optional<Anaglyph> anaglyph;
+    std::array<av::FramePtr, 2> anaglyphEyes;
+    av::FramePtr work;
+
+    AVPixelFormat workFormat() const { return isWorkFormat(target.format) ? target.format : AV_PIX_FMT_YUV420P; }
+    void loadWaterMark();
+    av::FramePtr run(const AVFrame& frame, const Edits& edits, int version, const QImage& waterMark,
+                     const QImage& subtitle);
+    bool passesThrough(const AVFrame& frame, const Edits& edits, const QImage& subtitle) const;
+    /// The overlay of `image` over `rect` of `space`, made for a canvas the first time it is asked for.
+    const Overlay& overlayOf(CachedOverlay& cached, QSize canvas, const QImage& image, QRect rect, QSize space,
+                             double opacity, const YuvMatrix& matrix);
+};
+
+void Pipeline::State::loadWaterMark()
+{
+    waterMark = {};
+    if (!edits.waterMarkOn)
+        return;
+    QImageReader reader(edits.waterMark.file.path());
+    reader.setAutoTransform(true);
+    waterMark = reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+Pipeline::Pipeline(const Source& source, const Edits& edits, const Target& target, int threads)
+    : m_state(new State(source, target, threads))
+{
+    m_state->edits = edits;
+    m_state->loadWaterMark();
 }
 
 Pipeline::~Pipeline() = default;
 
 QSize Pipeline::frameSize() const
 {
-    return m_state->target.eye;
+    const std::lock_guard lock(m_state->mutex);
+    return stereo::frameSize(m_state->target.eye, m_state->edits.video3D.outputType);
 }
 
 AVRational Pipeline::sampleAspect() const
 {
-    return {1, 1};
+    // Every layout shows one eye at the target's aspect: the full layouts double both the frame and its display.
+    const QSize eye = m_state->target.eye;
+    const QSize aspect = m_state->target.aspect;
+    if (aspect.width() <= 0 || aspect.height() <= 0 || eye.isEmpty())
+        return {1, 1};
+    AVRational sar;
+    av_reduce(&sar.num, &sar.den, std::int64_t(aspect.width()) * eye.height(),
+              std::int64_t(aspect.height()) * eye.width(), 1 << 20);
+    return sar;
 }
 
 Colour Pipeline::colour() const
 {
-    return {};
+    Colour colour;
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(m_state->target.format);
+    if (desc && (desc->flags & AV_PIX_FMT_FLAG_RGB)) {
+        colour.space = AVCOL_SPC_RGB;
+        colour.range = AVCOL_RANGE_JPEG;
+        colour.primaries = AVCOL_PRI_BT709;
+        colour.transfer = AVCOL_TRC_IEC61966_2_1;
+        return colour;
+    }
+    const QSize eye = m_state->target.eye;
+    if (eye.height() < 720 && eye.width() < 1280) {
+        colour.space = AVCOL_SPC_SMPTE170M;
+        colour.primaries = AVCOL_PRI_SMPTE170M;
+        colour.transfer = AVCOL_TRC_SMPTE170M;
+    }
+    colour.range = rangeOf(m_state->target.format);
+    return colour;
 }
 
 void Pipeline::setEdits(const Edits& edits)
 {
     const std::lock_guard lock(m_state->mutex);
     m_state->edits = edits;
+    ++m_state->editsVersion;
+    m_state->loadWaterMark();
 }
 
 Edits Pipeline::edits() const
@@ -66,50 +187,232 @@ Edits Pipeline::edits() const
     return m_state->edits;
 }
 
-av::FramePtr Pipeline::process(const AVFrame& source, const QImage&)
+av::FramePtr Pipeline::process(const AVFrame& source, const QImage& subtitle)
 {
-    const QSize size = frameSize();
-    av::FramePtr out = av::makeFrame();
-    out->format = m_state->target.format;
-    out->width = size.width();
-    out->height = size.height();
-    if (!out || av_frame_get_buffer(out.get(), 0) < 0)
+    Edits edits;
+    int version = 0;
+    QImage waterMark;
+    {
+        const std::lock_guard lock(m_state->mutex);
+        edits = m_state->edits;
+        version = m_state->editsVersion;
+        waterMark = m_state->waterMark;
+    }
+    const AVFrame* upright = m_state->upright.apply(source, edits.effect.deinterlace != 0, m_state->source.rotation);
+    if (!upright)
+        upright = &source; // Filters that fail leave the picture as it was rather than lose it.
+    if (!isAddressable(AVPixelFormat(upright->format))) {
+        // Palettes and bit-packed pixels: converted whole to a format that the stages can cut into eyes.
+        const AVPixelFormat to = upright->format == AV_PIX_FMT_MONOWHITE || upright->format == AV_PIX_FMT_MONOBLACK
+                                     ? AV_PIX_FMT_GRAY8
+                                     : AV_PIX_FMT_RGB24;
+        State& s = *m_state;
+        if (!s.flat || s.flat->width != upright->width || s.flat->height != upright->height || s.flat->format != to)
+            s.flat = allocFrame(to, upright->width, upright->height);
+        const QSize size(upright->width, upright->height);
+        const ScaleKey key{size,          AVPixelFormat(upright->format),
+                           AVCOL_SPC_RGB, AVCOL_RANGE_JPEG,
+                           size,          to,
+                           AVCOL_SPC_RGB, AVCOL_RANGE_JPEG};
+        if (!s.flat || av_frame_copy_props(s.flat.get(), upright) < 0 || !s.flatScaler.scale(key, *upright, *s.flat))
+            return {};
+        s.flat->colorspace = AVCOL_SPC_RGB;
+        s.flat->color_range = AVCOL_RANGE_JPEG;
+        upright = s.flat.get();
+    }
+    av::FramePtr out;
+    if (m_state->passesThrough(*upright, edits, subtitle))
+        out.reset(av_frame_clone(upright));
+    else
+        out = m_state->run(*upright, edits, version, waterMark, subtitle);
+    if (!out)
         return {};
-    m_state->scaler.reset(sws_getCachedContext(m_state->scaler.release(), source.width, source.height,
-                                               AVPixelFormat(source.format), out->width, out->height,
-                                               AVPixelFormat(out->format), SWS_BICUBIC, nullptr, nullptr, nullptr));
-    if (!m_state->scaler)
-        return {};
-    sws_scale(m_state->scaler.get(), source.data, source.linesize, 0, source.height, out->data, out->linesize);
+    const Colour colour = this->colour();
     out->pts = source.pts;
+    out->sample_aspect_ratio = sampleAspect();
+    out->colorspace = colour.space;
+    out->color_primaries = colour.primaries;
+    out->color_trc = colour.transfer;
+    out->color_range = colour.range;
     return out;
 }
 
-void Pipeline::reset() {}
-
-QImage toImage(const AVFrame& frame, QSize size, AVRational)
+Pipeline::Placement Pipeline::placement() const
 {
-    const QSize shown = QSize(frame.width, frame.height).scaled(size, Qt::KeepAspectRatio);
-    QImage image(shown, QImage::Format_RGB32);
-    av::ScalerPtr scaler(sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), shown.width(),
-                                        shown.height(), AV_PIX_FMT_RGB32, SWS_BICUBIC, nullptr, nullptr, nullptr));
-    if (!scaler || image.isNull())
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->placement;
+}
+
+void Pipeline::reset()
+{
+    m_state->depth.reset();
+}
+
+bool Pipeline::State::passesThrough(const AVFrame& frame, const Edits& edits, const QImage& subtitle) const
+{
+    const AVVideo3D& v3d = edits.video3D;
+    const bool sameLayout = v3d.outputType == stereo::None || (v3d.outputType == v3d.inputType && !v3d.switchLR);
+    const QSize size(frame.width, frame.height);
+    if (!sameLayout || frame.format != target.format || !frame.buf[0] || !subtitle.isNull() || edits.waterMarkOn ||
+        ColourEffect(edits.effect, false).active() || size != stereo::frameSize(target.eye, v3d.outputType))
+        return false;
+    if (spaceOf(frame) != spaceFor(target.eye) || rangeOf(frame) != rangeOf(target.format))
+        return false;
+    if (!edits.cropOn)
+        return true;
+    const QRect whole(QPoint(), size);
+    if (layout::clampCrop(edits.crop, size) != whole)
+        return false;
+    // A zoom mode changes nothing where the shapes agree already.
+    const AVRational sar = frame.sample_aspect_ratio.num > 0 ? frame.sample_aspect_ratio : source.sampleAspect;
+    const double aspect = size.width() * (sar.num > 0 ? av_q2d(sar) : 1.0) / size.height();
+    const layout::Fit fit =
+        layout::fit(whole, aspect, size, stereo::frameSize(target.aspect, v3d.outputType), edits.zoomMode);
+    return fit.source == whole && fit.picture == whole;
+}
+
+const Overlay& Pipeline::State::overlayOf(CachedOverlay& cached, QSize canvas, const QImage& image, QRect rect,
+                                          QSize space, double opacity, const YuvMatrix& matrix)
+{
+    if (cached.key != image.cacheKey() || cached.canvas != canvas) {
+        // Only the part that isn't transparent is worth blending: a subtitle is mostly empty.
+        const QRect area = opaqueArea(image);
+        const double sx = double(rect.width()) / image.width(), sy = double(rect.height()) / image.height();
+        const QRect part(rect.left() + int(area.left() * sx), rect.top() + int(area.top() * sy),
+                         std::max(1, int(area.width() * sx + 0.999)), std::max(1, int(area.height() * sy + 0.999)));
+        const QRect inCanvas = layout::toCanvas(part, space, QRect(QPoint(), canvas));
+        const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(workFormat());
+        cached.overlay = area.isEmpty() ? Overlay()
+                                        : Overlay(image.copy(area), inCanvas, canvas, opacity, matrix,
+                                                  desc->log2_chroma_w, desc->log2_chroma_h);
+        cached.key = image.cacheKey();
+        cached.canvas = canvas;
+    }
+    return cached.overlay;
+}
+
+av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int version, const QImage& waterMark,
+                                  const QImage& subtitle)
+{
+    const AVPixelFormat format = workFormat();
+    const AVPixFmtDescriptor* workDesc = av_pix_fmt_desc_get(format);
+    const AVPixFmtDescriptor* sourceDesc = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
+    if (!workDesc || !sourceDesc || frame.width <= 0 || frame.height <= 0)
         return {};
-    uint8_t* planes[4] = {image.bits()};
-    const int strides[4] = {int(image.bytesPerLine())};
-    sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
-    return image;
-}
+    const AVRational aspect = frame.sample_aspect_ratio.num > 0 ? frame.sample_aspect_ratio : source.sampleAspect;
+    const QSize size(frame.width, frame.height);
+    if (!plan || planVersion != version || plan->source != size || planFormat != frame.format ||
+        av_cmp_q(planAspect, aspect) != 0) {
+        plan = Plan::make(edits, target, size, aspect, sourceDesc->log2_chroma_w, sourceDesc->log2_chroma_h,
+                          workDesc->log2_chroma_w, workDesc->log2_chroma_h);
+        planVersion = version;
+        planFormat = frame.format;
+        planAspect = aspect;
+        colourEffect = ColourEffect(edits.effect, fullRange(rangeOf(format)));
+        {
+            // A packed source's canvas holds both eyes, so its subtitles keep to the whole eye.
+            const std::lock_guard lock(mutex);
+            placement = plan->input == stereo::None ? Placement{plan->cut[0], plan->picture[0]}
+                                                    : Placement{QRect(QPoint(), size), QRect(QPoint(), target.eye)};
+        }
+        waterMarks = {};
+        anaglyph.reset();
+        if (plan->fromTwoD)
+            depth.reset();
+    }
+    const Plan& p = *plan;
+    Colour colour;
+    colour.space = spaceFor(target.eye);
+    colour.range = rangeOf(format);
+    const bool full = fullRange(colour.range);
+    const YuvMatrix matrix = YuvMatrix::of(colour.space, colour.range);
 
-struct SubtitleRenderer::State {};
+    av::FramePtr out = allocFrame(format, p.frame.width(), p.frame.height());
+    if (!out)
+        return {};
+    std::array<AVFrame*, 2> canvasFrames{out.get(), out.get()};
+    if (p.anaglyph()) {
+        for (int c = 0; c < 2; ++c) {
+            av::FramePtr& eye = anaglyphEyes[c];
+            if (!eye || eye->width != p.eye.width() || eye->height != p.eye.height() || eye->format != format)
+                eye = allocFrame(format, p.eye.width(), p.eye.height());
+            if (!eye)
+                return {};
+            canvasFrames[c] = eye.get();
+        }
+    }
 
-SubtitleRenderer::SubtitleRenderer(QSize, QSize) : m_state(new State) {}
-SubtitleRenderer::~SubtitleRenderer() = default;
-void SubtitleRenderer::add(const AVSubtitle&, double) {}
-QImage SubtitleRenderer::at(double)
-{
-    return {};
+    // Scale each eye's cut of the source into its place, and give it its colour. The scale converts format and
+    // range; a change of matrix follows on the planes, because swscale would take it through R'G'B'.
+    ScaleKey key;
+    key.fromFormat = AVPixelFormat(frame.format);
+    key.fromSpace = spaceOf(frame);
+    key.fromRange = rangeOf(frame);
+    key.toFormat = format;
+    key.toSpace = colour.space;
+    key.toRange = colour.range;
+    MatrixConversion matrixConversion;
+    const AVPixFmtDescriptor* fromDesc = av_pix_fmt_desc_get(key.fromFormat);
+    if (!(fromDesc->flags & AV_PIX_FMT_FLAG_RGB) && fromDesc->nb_components >= 3) {
+        matrixConversion = MatrixConversion(YuvMatrix::of(key.fromSpace, colour.range), matrix);
+        key.toSpace = key.fromSpace;
+    }
+    for (int c = 0; c < 2; ++c) {
+        if (!p.used[c] || (p.fromTwoD && c == p.renderedCanvas()))
+            continue;
+        const QRect cut = p.cut[p.sourceEyeOf(c)];
+        const QRect placed = p.placed[c].translated(p.canvas[c].topLeft());
+        const av::FramePtr from = viewOf(frame, cut);
+        const av::FramePtr to = viewOf(*canvasFrames[c], placed);
+        key.from = cut.size();
+        key.to = placed.size();
+        if (!from || !to || !scaler.scale(key, *from, *to))
+            return {};
+        fillAround(planesOf(*canvasFrames[c], p.canvas[c]), p.canvas[c], placed, full);
+        matrixConversion.apply(planesOf(*canvasFrames[c], placed), runner);
+        colourEffect.apply(planesOf(*canvasFrames[c], placed), runner);
+    }
+
+    // From a 2D source, the other eye.
+    if (p.fromTwoD) {
+        const int from = p.pictureCanvas(), to = p.renderedCanvas();
+        const double percent = (0.5 + 0.05 * std::clamp(edits.video3D.depth, 0, stereo::MaxDepth)) / 100;
+        const double span = percent * p.canvas[to].width();
+        depth.render(planesOf(*canvasFrames[from], p.placed[from].translated(p.canvas[from].topLeft())),
+                     planesOf(*canvasFrames[to], p.placed[to].translated(p.canvas[to].topLeft())), span, runner);
+        fillAround(planesOf(*canvasFrames[to], p.canvas[to]), p.canvas[to],
+                   p.placed[to].translated(p.canvas[to].topLeft()), full);
+    }
+
+    // The watermark and the subtitle, at the same place in each eye.
+    const double opacity = std::clamp(100 - edits.waterMark.transparency, 0, 100) / 100.0;
+    const QRect markRect = placedWaterMark(edits.waterMark, waterMark.size(), target.eye);
+    for (int c = 0; c < 2; ++c) {
+        if (!p.used[c])
+            continue;
+        const Planes canvas = planesOf(*canvasFrames[c], p.canvas[c]);
+        if (edits.waterMarkOn && !waterMark.isNull())
+            overlayOf(waterMarks[c], p.canvas[c].size(), waterMark, markRect, target.eye, opacity, matrix)
+                .blend(canvas);
+        if (!subtitle.isNull())
+            overlayOf(subtitles[c], p.canvas[c].size(), subtitle, subtitle.rect(), subtitle.size(), 1.0, matrix)
+                .blend(canvas);
+    }
+
+    if (p.anaglyph()) {
+        if (!anaglyph)
+            anaglyph.emplace(p.output, matrix);
+        anaglyph->mix(planesOf(*canvasFrames[0]), planesOf(*canvasFrames[1]), planesOf(*out), runner);
+    }
+
+    if (format == target.format)
+        return out;
+    av::FramePtr converted = allocFrame(target.format, out->width, out->height);
+    ScaleKey last{QSize(out->width, out->height), format,        colour.space, colour.range,
+                  QSize(out->width, out->height), target.format, colour.space, colour.range};
+    if (!converted || !finalScaler.scale(last, *out, *converted))
+        return {};
+    return converted;
 }
-void SubtitleRenderer::clear() {}
 
 } // namespace picture

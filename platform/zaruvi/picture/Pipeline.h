@@ -4,6 +4,7 @@
 #include "zaruvi/av/Av.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <memory>
@@ -67,7 +68,15 @@ public:
     /// Makes one output frame of frameSize() in the target's format from a decoded frame of any format, with its
     /// timestamp copied. `subtitle` is null or a picture of the eye's size that is burnt into each eye. Null only when
     /// memory runs out. Frames are expected in order; the same frame may come again, as a paused preview redraws.
+    /// A frame that nothing changes comes back as a new reference to the source's own pixels.
     av::FramePtr process(const AVFrame& source, const QImage& subtitle = {});
+    /// Where a picture on the source's canvas lands in one eye, once cropped and fitted: `canvas` (in source pixels)
+    /// is shown over `eye` (in eye pixels). For placing bitmap subtitles; valid once a frame has been processed.
+    struct Placement {
+        QRect canvas;
+        QRect eye;
+    };
+    Placement placement() const;
     /// Forgets what earlier frames taught it, after a seek or where a merge moves to its next input.
     void reset();
 
@@ -91,6 +100,9 @@ public:
 
     /// Takes a decoded subtitle that starts at `seconds` on the source's timeline.
     void add(const AVSubtitle& subtitle, double seconds);
+    /// Shows the part `canvas` of the canvas over the part `eye` of the eye, as the picture is cropped and fitted
+    /// (Pipeline::placement()). By default the whole canvas covers the whole eye.
+    void setPlacement(QRect canvas, QRect eye);
     /// The picture of the eye's size that shows at `seconds`; null when none does.
     QImage at(double seconds);
     /// Forgets every subtitle, after a seek.

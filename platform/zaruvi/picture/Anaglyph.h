@@ -1,0 +1,47 @@
+#pragma once
+
+#include "zaruvi/picture/Planes.h"
+#include "zaruvi/picture/SliceRunner.h"
+#include "zaruvi/picture/YuvMatrix.h"
+
+#include <array>
+#include <vector>
+
+namespace picture {
+
+/// Mixes the two eyes into one anaglyph picture. Every kind but Dubois is linear in R'G'B', and so in Y'CbCr: it is
+/// worked out straight on the planes. Dubois mixes in linear light and goes through R'G'B' with tables.
+class Anaglyph {
+public:
+    /// R'G'B' out as `left·L + right·R`, rows of output channels; the gamma-encoded matrices of each kind.
+    using Matrix = std::array<std::array<double, 3>, 3>;
+    struct Mix {
+        Matrix left{};
+        Matrix right{};
+    };
+    /// The mix of one of the non-Dubois anaglyph formats.
+    static Mix mixOf(int format);
+
+    Anaglyph(int format, const YuvMatrix& matrix);
+
+    /// Both eyes and the output have the same size and format.
+    void mix(const Planes& left, const Planes& right, const Planes& out, SliceRunner& runner) const;
+
+private:
+    void mixLinear(const Planes& left, const Planes& right, const Planes& out, int first, int end) const;
+    void mixDubois(const Planes& left, const Planes& right, const Planes& out, int first, int end) const;
+
+    bool m_dubois = false;
+    YuvMatrix m_matrix;
+    // Linear mixes: Y'CbCr out = left · yuvL + right · yuvR + offset, in 1/16384.
+    int m_left[3][3] = {};
+    int m_right[3][3] = {};
+    int m_offset[3] = {};
+    // Dubois: tables from Y'CbCr to R'G'B' (0 to 255), the sRGB curve and its inverse.
+    std::array<float, 256> m_yTerm{}, m_rFromV{}, m_gFromU{}, m_gFromV{}, m_bFromU{};
+    std::array<float, 1024> m_toLinear{}; ///< From R'G'B' of -384 to 639, clipped to 0 to 255 first.
+    std::vector<float> m_fromLinear;      ///< Over 0 to 1 in equal steps, to 0 to 255.
+    YuvMatrix::Affine m_toYuv{};          ///< From R'G'B' in 0 to 255.
+};
+
+} // namespace picture

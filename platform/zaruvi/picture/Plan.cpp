@@ -1,0 +1,61 @@
+#include "zaruvi/picture/Plan.h"
+
+#include "zaruvi/picture/Layout.h"
+
+namespace picture {
+
+Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRational sampleAspect, int sourceShiftX,
+                int sourceShiftY, int workShiftX, int workShiftY)
+{
+    Plan plan;
+    const AVVideo3D& v3d = edits.video3D;
+    plan.output = v3d.outputType;
+    // With no 3D output the source stays whole, whatever its layout.
+    plan.input = plan.output != stereo::None && stereo::isPacked(v3d.inputType) ? v3d.inputType : stereo::None;
+    plan.fromTwoD = plan.input == stereo::None && plan.output != stereo::None && !stereo::isSingleEye(plan.output);
+    plan.swap = v3d.switchLR != 0 && plan.output != stereo::None;
+    plan.eye = target.eye;
+    plan.frame = stereo::frameSize(target.eye, plan.output);
+    plan.source = source;
+
+    const double sar = sampleAspect.num > 0 && sampleAspect.den > 0 ? av_q2d(sampleAspect) : 1.0;
+    const double frameAspect = source.width() * sar / source.height();
+    const QRect crop = edits.cropOn ? layout::clampCrop(edits.crop, source) : QRect(QPoint(), source);
+    const std::array<QRect, 2> eyes = layout::eyesOf(source, plan.input);
+    const double eyeAspect = layout::eyeAspect(QSize(v3d.inputAspectNum, v3d.inputAspectDen), frameAspect, plan.input);
+    const QRect bounds(QPoint(), source);
+    for (int e = 0; e < 2; ++e) {
+        const QRect kept = layout::cropOfEye(crop, source, eyes[e], plan.input);
+        const double aspect =
+            eyeAspect * (double(kept.width()) / eyes[e].width()) / (double(kept.height()) / eyes[e].height());
+        const layout::Fit fit = layout::fit(kept, aspect, target.eye, target.aspect, edits.zoomMode);
+        plan.cut[e] = layout::aligned(fit.source, sourceShiftX, sourceShiftY, eyes[e].intersected(bounds));
+        plan.picture[e] = fit.picture;
+    }
+
+    if (plan.anaglyph()) {
+        plan.canvas = {QRect(QPoint(), target.eye), QRect(QPoint(), target.eye)};
+        plan.used = {true, true};
+    } else {
+        plan.canvas = layout::canvasesOf(plan.frame, plan.output, workShiftX, workShiftY);
+        if (plan.output == stereo::RightEye)
+            plan.used = {false, true};
+        else if (plan.output == stereo::None || plan.output == stereo::LeftEye)
+            plan.used = {true, false};
+        else
+            plan.used = {true, true};
+    }
+    for (int c = 0; c < 2; ++c) {
+        const QRect canvas(QPoint(), plan.canvas[c].size());
+        const QRect picture = layout::toCanvas(plan.picture[plan.sourceEyeOf(c)], target.eye, canvas);
+        plan.placed[c] = layout::aligned(picture, workShiftX, workShiftY, canvas);
+    }
+    if (plan.fromTwoD) {
+        // The rendered eye has the same picture rectangle as the one it comes from.
+        const QRect shared = plan.placed[0].intersected(QRect(QPoint(), plan.canvas[1].size()));
+        plan.placed = {shared, shared};
+    }
+    return plan;
+}
+
+} // namespace picture

@@ -1,0 +1,47 @@
+#include "zaruvi/picture/Pipeline.h"
+
+#include "zaruvi/picture/Scaler.h"
+
+#include <cstring>
+
+namespace picture {
+
+QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect)
+{
+    if (frame.width <= 0 || frame.height <= 0 || size.isEmpty() || !frame.data[0])
+        return {};
+    // The frame's own statement wins over the caller's; either way the picture keeps its display shape.
+    const AVRational sar = frame.sample_aspect_ratio.num > 0 ? frame.sample_aspect_ratio : sampleAspect;
+    const double shape = sar.num > 0 && sar.den > 0 ? av_q2d(sar) : 1.0;
+    const QSize display(std::max(1, int(frame.width * shape + 0.5)), frame.height);
+    const QSize shown = display.scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    // swscale may write past the end of a row of odd width, so it writes into a padded frame of its own first.
+    av::FramePtr to = av::makeFrame();
+    if (!to)
+        return {};
+    to->format = AV_PIX_FMT_RGB32;
+    to->width = shown.width();
+    to->height = shown.height();
+    if (av_frame_get_buffer(to.get(), 64) < 0)
+        return {};
+    ScaleKey key{QSize(frame.width, frame.height),
+                 AVPixelFormat(frame.format),
+                 spaceOf(frame),
+                 rangeOf(frame),
+                 shown,
+                 AV_PIX_FMT_RGB32,
+                 AVCOL_SPC_RGB,
+                 AVCOL_RANGE_JPEG};
+    Scaler scaler;
+    if (!scaler.scale(key, frame, *to))
+        return {};
+    QImage image(shown, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < shown.height(); ++y)
+        std::memcpy(image.scanLine(y), to->data[0] + std::ptrdiff_t(y) * to->linesize[0],
+                    4 * std::size_t(shown.width()));
+    return image;
+}
+
+} // namespace picture
