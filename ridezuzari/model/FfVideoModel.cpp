@@ -1,0 +1,443 @@
+#include "ridezuzari/model/FfVideoModel.h"
+
+#include "ridezuzari/model/items/FfVideoModelItemContainer.h"
+
+#include "vavuridu/VavuriduItem.h"
+#include "vavuridu/VavuriduModel.h"
+
+#include "framework/ZyResourceMgr.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+FfVideoModel::FfVideoModel(QObject* parent)
+    : QAbstractItemModel(parent), m_pVirtualRoot(new FfVideoModelItemContainer(this, nullptr))
+{
+}
+
+FfVideoModel::~FfVideoModel()
+{
+    delete m_pVirtualRoot;
+}
+
+void FfVideoModel::setProfileModel(VavuriduModel* model)
+{
+    if (m_pProfileModel)
+        disconnect(m_pProfileModel, nullptr, this, nullptr);
+    m_pProfileModel = model;
+    if (model)
+        connect(model, &VavuriduModel::userprofileDelete, this, &FfVideoModel::itemProfileDelete);
+}
+
+VavuriduModel* FfVideoModel::profileModel() const
+{
+    return m_pProfileModel;
+}
+
+void FfVideoModel::setShownColumns(const char** keys)
+{
+    beginResetModel();
+    m_shownColumns.clear();
+    for (int column = 0; keys && keys[column]; ++column)
+        m_shownColumns.insert(column, keys[column]);
+    endResetModel();
+}
+
+int FfVideoModel::keyColumn(const char* key) const
+{
+    if (!key)
+        return -1;
+    for (auto it = m_shownColumns.begin(); it != m_shownColumns.end(); ++it) {
+        if (qstrcmp(it.value(), key) == 0)
+            return it.key();
+    }
+    return -1;
+}
+
+QString FfVideoModel::headerName(int column) const
+{
+    const char* key = columnKey(column);
+    return key ? QCoreApplication::translate(FfVideoModelItem::ffvideo_columnname_context, key) : QString("");
+}
+
+QModelIndex FfVideoModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column < 0)
+        return {};
+    const FfVideoModelItem* parentItem = parent.isValid() ? itemByModelIndex(parent) : m_pVirtualRoot;
+    return parentItem ? itemIndex(parentItem->item(row), column) : QModelIndex();
+}
+
+QModelIndex FfVideoModel::parent(const QModelIndex& index) const
+{
+    const FfVideoModelItem* item = itemByModelIndex(index);
+    return item ? itemIndex(item->parentItem(), 0) : QModelIndex();
+}
+
+int FfVideoModel::rowCount(const QModelIndex& parent) const
+{
+    // Only the first column has children, as views expect of a tree.
+    if (parent.column() > 0)
+        return 0;
+    const FfVideoModelItem* item = parent.isValid() ? itemByModelIndex(parent) : m_pVirtualRoot;
+    return item ? item->itemCount() : 0;
+}
+
+int FfVideoModel::columnCount(const QModelIndex&) const
+{
+    return int(m_shownColumns.size());
+}
+
+QVariant FfVideoModel::data(const QModelIndex& index, int role) const
+{
+    FfVideoModelItem* item = itemByModelIndex(index);
+    const char* key = columnKey(index.column());
+    if (!item || !key)
+        return {};
+    if (role == Qt::SizeHintRole)
+        return QSize(0, int(40 * ZyResourceMgr::getZoomDPI()));
+    return item->columnData(QString::fromLatin1(key), role);
+}
+
+bool FfVideoModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    FfVideoModelItem* item = itemByModelIndex(index);
+    const char* key = columnKey(index.column());
+    return item && key && item->setColumnData(QString::fromLatin1(key), value, role);
+}
+
+Qt::ItemFlags FfVideoModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+    FfVideoModelItem* item = itemByModelIndex(index);
+    if (const char* key = columnKey(index.column()); item && key)
+        flags |= item->columnFlags(QString::fromLatin1(key));
+    return flags;
+}
+
+QVariant FfVideoModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const char* key = columnKey(section);
+    if (orientation != Qt::Horizontal || !key)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        // The name column carries the check box of the header instead of a text.
+        return key == FfVideoModelItem::ffvideo_column_name
+                   ? QString("")
+                   : QCoreApplication::translate(FfVideoModelItem::ffvideo_columnname_context, key);
+    case Qt::ToolTipRole:
+        return QCoreApplication::translate(FfVideoModelItem::ffvideo_columntooltip_context, key);
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+FfVideoModelItem* FfVideoModel::itemByModelIndex(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<FfVideoModelItem*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex FfVideoModel::itemIndex(const FfVideoModelItem* item, int column) const
+{
+    if (!item || item == m_pVirtualRoot)
+        return {};
+    return createIndex(item->index(), column, const_cast<FfVideoModelItem*>(item));
+}
+
+bool FfVideoModel::isItemFirstLevelItem(const QModelIndex& index) const
+{
+    const FfVideoModelItem* item = itemByModelIndex(index);
+    return item && item->parentItem() == m_pVirtualRoot;
+}
+
+bool FfVideoModel::isItemSecondLevelItem(const QModelIndex& index) const
+{
+    const FfVideoModelItem* item = itemByModelIndex(index);
+    return item && item->parentItem() && item->parentItem()->parentItem() == m_pVirtualRoot;
+}
+
+bool FfVideoModel::isItemFirstChild(const QModelIndex& index) const
+{
+    const FfVideoModelItem* item = itemByModelIndex(index);
+    return item && item->index() == 0;
+}
+
+bool FfVideoModel::isItemLastChild(const QModelIndex& index) const
+{
+    const FfVideoModelItem* item = itemByModelIndex(index);
+    return item && item->parentItem() && item->index() + 1 == item->parentItem()->itemCount();
+}
+
+bool FfVideoModel::isDescendantItem(const FfVideoModelItem* ancestor, const FfVideoModelItem* item) const
+{
+    if (!ancestor || !item)
+        return false;
+    for (int row = 0; row < ancestor->itemCount(); ++row) {
+        const FfVideoModelItem* child = ancestor->item(row);
+        if (child == item || isDescendantItem(child, item))
+            return true;
+    }
+    return false;
+}
+
+bool FfVideoModel::isAncestorItem(const FfVideoModelItem* ancestor, const FfVideoModelItem* item) const
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
+bool FfVideoModel::isItemValid(const FfVideoModelItem* item) const
+{
+    return item && item != m_pVirtualRoot && isDescendantItem(m_pVirtualRoot, item);
+}
+
+bool FfVideoModel::isIndexValid(const QModelIndex& index) const
+{
+    return isItemValid(itemByModelIndex(index));
+}
+
+int FfVideoModel::getItemOrder(const FfVideoModelItem* item) const
+{
+    if (!item)
+        return 0;
+    const FfVideoModelItem* parent = item->parentItem();
+    if (parent && parent != m_pVirtualRoot)
+        return item->index() + parent->index() * 65536;
+    return item->index() * 65536;
+}
+
+namespace {
+
+/// One spelling for a file, whichever link or relative path names it; a path that names no file stays as written.
+QString fileIdentity(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+FfVideoModelItem* findSource(FfVideoModelItem* parent, const QString& identity)
+{
+    for (int row = 0; parent && row < parent->itemCount(); ++row) {
+        FfVideoModelItem* child = parent->item(row);
+        if (CIInput* input = child->input(); input && record::text(input->sourceUri).startsWith(uri::File) &&
+                                              fileIdentity(uri::pathOf(*input)) == identity)
+            return child;
+        if (FfVideoModelItem* found = findSource(child, identity))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FfVideoModelItem* FfVideoModel::itemByItemPath(FfVideoModelItem* parent, const QString& path) const
+{
+    return findSource(parent, fileIdentity(path));
+}
+
+bool FfVideoModel::isAddedItemByItemPath(const QString& path) const
+{
+    return itemByItemPath(m_pVirtualRoot, path);
+}
+
+void FfVideoModel::checkAll()
+{
+    m_pVirtualRoot->setCheckState(Qt::Checked);
+}
+
+void FfVideoModel::uncheckAll()
+{
+    m_pVirtualRoot->setCheckState(Qt::Unchecked);
+}
+
+void FfVideoModel::checkIndex(const QModelIndex& index)
+{
+    if (FfVideoModelItem* item = itemByModelIndex(index))
+        item->setCheckState(Qt::Checked);
+}
+
+void FfVideoModel::uncheckIndex(const QModelIndex& index)
+{
+    if (FfVideoModelItem* item = itemByModelIndex(index))
+        item->setCheckState(Qt::Unchecked);
+}
+
+bool FfVideoModel::isVirtualRootChecked() const
+{
+    return m_pVirtualRoot->checkState() == Qt::Checked;
+}
+
+bool FfVideoModel::isVirtualRootUnchecked() const
+{
+    return m_pVirtualRoot->checkState() == Qt::Unchecked;
+}
+
+bool FfVideoModel::isAllFirstLevelItemStatus(Qt::CheckState state) const
+{
+    for (int row = 0; row < m_pVirtualRoot->itemCount(); ++row) {
+        if (m_pVirtualRoot->item(row)->checkState() != state)
+            return false;
+    }
+    return true;
+}
+
+void FfVideoModel::itemDataChanged(FfVideoModelItem* item, const char* key)
+{
+    if (item && key) {
+        if (const int column = keyColumn(key); column >= 0)
+            itemDataChanged(item, column);
+    }
+}
+
+void FfVideoModel::itemDataChanged(FfVideoModelItem* item, int column)
+{
+    if (!item || column == -1)
+        return;
+    // For the root both ends are invalid: a view takes that as a change of the root's check state.
+    const QModelIndex index = itemIndex(item, column);
+    if (index.isValid() || item == m_pVirtualRoot)
+        emit dataChanged(index, index);
+}
+
+void FfVideoModel::itemChanged(FfVideoModelItem* item)
+{
+    emit dataChanged(itemIndex(item, 0), itemIndex(item, columnCount() - 1));
+}
+
+bool FfVideoModel::notifyModelIndexChanged(const QModelIndex& index)
+{
+    emit dataChanged(index, index);
+    return true;
+}
+
+bool FfVideoModel::notifyIndexEditDataChanged(const QModelIndex& index)
+{
+    emit editDataChanged(index);
+    return true;
+}
+
+void FfVideoModel::beginInsertItems(FfVideoModelItem* parent, int first, int last)
+{
+    beginInsertRows(itemIndex(parent, 0), first, last);
+}
+
+void FfVideoModel::beginRemoveItems(FfVideoModelItem* parent, int first, int last)
+{
+    beginRemoveRows(itemIndex(parent, 0), first, last);
+}
+
+bool FfVideoModel::isVideoEditCanPerformed(const FfVideoModelItem* item) const
+{
+    const CIInput* input = item ? const_cast<FfVideoModelItem*>(item)->input() : nullptr;
+    return input && input->mediaInfo.videoCount != 0;
+}
+
+bool FfVideoModel::isAudioEditCanPerformed(const FfVideoModelItem* item) const
+{
+    const CIInput* input = item ? const_cast<FfVideoModelItem*>(item)->input() : nullptr;
+    return input && input->audioStreamId != CIInput::NoStream;
+}
+
+const CIInput* FfVideoModel::recordFor3D(const FfVideoModelItem* item) const
+{
+    switch (item->itemType()) {
+    case FfVideoModelItem::MediaInputType:
+    case FfVideoModelItem::MergedType: // merged and trim tasks answer through their own classes
+    case FfVideoModelItem::TrimType:
+    case FfVideoModelItem::TrimMediaType:
+        return nullptr;
+    default:
+        return const_cast<FfVideoModelItem*>(item)->input();
+    }
+}
+
+bool FfVideoModel::is3DEditCanPerformed(const FfVideoModelItem* item) const
+{
+    if (!item)
+        return false;
+    const CIInput* input = recordFor3D(item);
+    if (!input || input->mediaInfo.videoCount == 0)
+        return false;
+    const COOutput* output = const_cast<FfVideoModelItem*>(item)->output(0, false);
+    return output && output->audioOnly != 1;
+}
+
+bool FfVideoModel::isDisableAudioCanPerformed(const QModelIndex& profileIndex) const
+{
+    const VavuriduItem* profile = m_pProfileModel ? m_pProfileModel->profileByModelIndex(profileIndex) : nullptr;
+    return profile && !(profile->formatExt == ".mp4" && profile->formatName == "psp");
+}
+
+bool FfVideoModel::isMoveCanPerformed(const QModelIndex& index) const
+{
+    const FfVideoModelItem* item = itemByModelIndex(index);
+    return item && item->itemType() != FfVideoModelItem::DVDChapterContainerType;
+}
+
+bool FfVideoModel::isTrimCanPerformed(const QModelIndex& index) const
+{
+    const FfVideoModelItem* item = itemByModelIndex(index);
+    if (!item)
+        return false;
+    switch (item->itemType()) {
+    case FfVideoModelItem::MediaType:
+    case FfVideoModelItem::DVDChapterType:
+    case FfVideoModelItem::DVDTitleType:
+    case FfVideoModelItem::VideoType:
+    case FfVideoModelItem::BDMediaType:
+    case FfVideoModelItem::CUEMediaType:
+    case FfVideoModelItem::TrimType:
+    case FfVideoModelItem::TrimMediaType:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FfVideoModel::isMergeCanPerformed(const QList<QModelIndex>& indexes) const
+{
+    const auto mergeable = [this](const QModelIndex& index) {
+        const FfVideoModelItem* item = itemByModelIndex(index);
+        if (!item)
+            return false;
+        const int type = item->itemType();
+        return type != FfVideoModelItem::BDType && type != FfVideoModelItem::DVDType &&
+               type != FfVideoModelItem::DVDChapterContainerType && type != FfVideoModelItem::CUEType;
+    };
+    return std::count_if(indexes.begin(), indexes.end(), mergeable) >= 2;
+}
+
+bool FfVideoModel::isRemoveCanPerformed(const QList<QModelIndex>& indexes) const
+{
+    return std::any_of(indexes.begin(), indexes.end(), [this](const QModelIndex& index) {
+        const FfVideoModelItem* item = itemByModelIndex(index);
+        return item && item->itemType() != FfVideoModelItem::DVDChapterType &&
+               item->itemType() != FfVideoModelItem::DVDChapterContainerType;
+    });
+}
+
+bool FfVideoModel::isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const
+{
+    FfVideoModelItem* item = itemByModelIndex(index);
+    const COOutput* output = item ? item->output(0, false) : nullptr;
+    if (!output)
+        return false;
+    hasVideo = is3D = false;
+    if (output->audioOnly == 1)
+        return true;
+    const int type = item->itemType();
+    if (type == FfVideoModelItem::TrimType)
+        return false; // until trim tasks can merge
+    const CIInput* input = type == FfVideoModelItem::MergedType ? nullptr : item->input();
+    if (!input || input->mediaInfo.videoCount == 0)
+        return true;
+    hasVideo = true;
+    is3D = stereo::outputOf(*input) != stereo::None;
+    return true;
+}

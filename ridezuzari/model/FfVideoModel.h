@@ -1,0 +1,254 @@
+#pragma once
+
+#include "ridezuzari/model/items/FfVideoModelItem.h"
+
+#include <QAbstractItemModel>
+#include <QMap>
+#include <QPointer>
+
+class FfAddFileProcessingDlg;
+class FfFileInputFilter;
+class FfLoadFilesThread;
+class FfVideoModelItemContainer;
+class FfVideoView;
+class VavuriduModel;
+
+/// The tree of conversion tasks as a Qt item model.
+///
+/// Every task lives below a hidden root container. The model has no columns of its own: a view names the columns it
+/// wants by key, and every cell is answered by the item behind the row. A valid index carries its item as internal
+/// pointer; the root is the invalid index.
+class FfVideoModel : public QAbstractItemModel {
+    Q_OBJECT
+
+public:
+    explicit FfVideoModel(QObject* parent = nullptr);
+    ~FfVideoModel() override;
+
+    // Set-up. The catalogue, the input filter and the view are borrowed.
+    void setProfileModel(VavuriduModel* model);
+    VavuriduModel* profileModel() const;
+    void setFileInputFilter(FfFileInputFilter* filter) { m_pFileInputFilter = filter; }
+    FfFileInputFilter* fileInputFilter() const { return m_pFileInputFilter; }
+    void setFfVideoView(FfVideoView* view);
+    FfVideoView* view() const;
+
+    // Columns.
+    /// Column 0, 1, ... get the keys up to the first null; the pointers are kept as they are.
+    void setShownColumns(const char** keys);
+    const char* columnKey(int column) const { return m_shownColumns.value(column, nullptr); }
+    int keyColumn(const char* key) const;
+    QString headerName(int column) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The tree.
+    FfVideoModelItemContainer* virtualRootItem() const { return m_pVirtualRoot; }
+    FfVideoModelItem* itemByModelIndex(const QModelIndex& index) const;
+    QModelIndex itemIndex(const FfVideoModelItem* item, int column) const;
+    bool isItemVirtualRootItem(const QModelIndex& index) const { return !index.isValid(); }
+    bool isItemFirstLevelItem(const QModelIndex& index) const;
+    bool isItemSecondLevelItem(const QModelIndex& index) const;
+    bool isItemFirstChild(const QModelIndex& index) const;
+    bool isItemLastChild(const QModelIndex& index) const;
+    bool isItemValid(const FfVideoModelItem* item) const;
+    bool isIndexValid(const QModelIndex& index) const;
+    /// The first item at or below `parent` whose source is the file `path`.
+    FfVideoModelItem* itemByItemPath(FfVideoModelItem* parent, const QString& path) const;
+    /// Whether some task already reads the file `path`, also through a link, another spelling of the path, or as a
+    /// source inside a merged, trim or CUE task.
+    bool isAddedItemByItemPath(const QString& path) const;
+
+    // Checking.
+    void checkAll();
+    void uncheckAll();
+    void checkIndex(const QModelIndex& index);
+    void uncheckIndex(const QModelIndex& index);
+    bool isVirtualRootChecked() const;
+    bool isVirtualRootUnchecked() const;
+    bool isAllFirstLevelItemStatus(Qt::CheckState state) const;
+
+    bool notifyModelIndexChanged(const QModelIndex& index);
+    /// Editors call this after changing a task's input record in place.
+    bool notifyIndexEditDataChanged(const QModelIndex& index);
+
+    // The default pictures of each kind of task, from the view; null without one.
+    QImage imgThumbVideoImage() const;
+    QImage imgThumbAudioImage() const;
+    QImage imgThumbMergeImage() const;
+    QImage imgThumbTrimImage() const;
+    QImage imgThumbTrimMergeImage() const;
+    QImage imgThumbDVDImage() const;
+    QImage imgThumbBDImage() const;
+    QImage imgThumbCueImage() const;
+    QImage imgThumbChapterImage() const;
+    QImage imgThumbVideoImageSmall() const;
+    QImage imgThumbAudioImageSmall() const;
+    QImage imgThumbMergeImageSmall() const;
+    QImage imgThumbTrimImageSmall() const;
+    QImage imgThumbTrimMergeImageSmall() const;
+    QImage imgThumbDVDImageSmall() const;
+    QImage imgThumbBDImageSmall() const;
+    QImage imgThumbCueImageSmall() const;
+    QImage imgThumbChapterImageSmall() const;
+
+    // What a host may offer; none of these changes anything.
+    bool isVideoEditCanPerformed(const FfVideoModelItem* item) const;
+    bool isAudioEditCanPerformed(const FfVideoModelItem* item) const;
+    bool is3DEditCanPerformed(const FfVideoModelItem* item) const;
+    bool isDisableAudioCanPerformed(const QModelIndex& profileIndex) const;
+    bool isMoveCanPerformed(const QModelIndex& index) const;
+    bool isTrimCanPerformed(const QModelIndex& index) const;
+    bool isMergeCanPerformed(const QList<QModelIndex>& indexes) const;
+    bool isRemoveCanPerformed(const QList<QModelIndex>& indexes) const;
+    bool isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const;
+
+    // Loading. A request returns at once; the load starts from the event loop, behind a progress dialog, and ends
+    // with filesAppended() when it made tasks. A request made during a load waits for it.
+    bool appendFile(const QString& path, bool audioRequired, const QModelIndex& profile, QWidget* parent);
+    bool appendFiles(const QStringList& paths, bool audioRequired, const QModelIndex& profile, QWidget* parent);
+    /// One task per file and profile; `nameWithProfile` puts the profile's name into each output's name.
+    bool appendFilesWithProfiles(const QStringList& paths, bool audioRequired, const QList<QModelIndex>& profiles,
+                                 bool nameWithProfile, QWidget* parent, bool singleFileTitle);
+    bool loadFolder(const QString& folder, bool audioRequired, const QModelIndex& profile, QWidget* parent);
+
+    // Editing the tree.
+    /// Removes and deletes every task. False when there was none.
+    bool removeAll();
+    /// Removes and deletes the tasks behind the indexes, and proposes the item to select afterwards.
+    bool removeIndexes(const QList<QModelIndex>& indexes, FfVideoModelItem*& nextFocus);
+    bool removeIndex(const QModelIndex& index, FfVideoModelItem*& nextFocus);
+    // The moves return the new row, or -1 when the task can't move that way.
+    int moveTop(const QModelIndex& index);
+    int moveUp(const QModelIndex& index);
+    int moveDown(const QModelIndex& index);
+    int moveBottom(const QModelIndex& index);
+    /// Gives every task the profile, taking `sourceItem`'s own settings into it; lists the tasks that refused.
+    void applyProfile2All(const QModelIndex& profileIndex, FfVideoModelItem* sourceItem, QWidget* parent);
+    /// Gives every task the picture adjustments of `input`, and its volume with `withAudio`.
+    void applyEffect2All(const CIInput* input, bool withAudio);
+    void applyWatermark2All(const CIInput* input, const FfWatermarkHelper* watermark);
+    /// The input and the single output record that a profile of `item` is made from.
+    bool getProfileRelatedInputOutput(FfVideoModelItem* item, CIInput*& input, COOutput*& output);
+    bool addItemOutput(QModelIndex index);
+
+    // Converting.
+    /// Whether any checked output waits for conversion.
+    bool canPerformConvert() const;
+    /// Lists the checked tasks that can't be converted, with their reasons, and says false when there are any.
+    bool isAllItemsConvertable(QWidget* parent);
+    /// Whether the codec plug-ins that the checked profiles need are there, or the user wants to go on without.
+    bool isAllPlugInsCheckOK(QWidget* parent);
+    /// Prepares every checked task's outputs in `outputFolder` and appends the tasks, in tree order, to `list`, with
+    /// the seconds they convert added to `totalSeconds`. False when a preparation was refused.
+    bool createConvertItemList(QList<QModelIndex>& list, double& totalSeconds, QWidget* parent,
+                               const QString& outputFolder);
+
+    // Output names.
+    /// `baseName`, or the first of "baseName(1)", "baseName(2)", ... that no other output in the tree uses with
+    /// `extension`.
+    QString buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName, const QString& extension) const;
+    /// The answer for all following existing output files, once the user gave one. False while there is none.
+    bool useGlobalOutputConflictMethod(bool& replace) const;
+    void setGlobalOutputConflictMethod(bool use, bool replace);
+
+    // Row notifications for the items, which change the tree themselves.
+    void beginInsertItems(FfVideoModelItem* parent, int first, int last);
+    void endInsertItems() { endInsertRows(); }
+    void beginRemoveItems(FfVideoModelItem* parent, int first, int last);
+    void endRemoveItems() { endRemoveRows(); }
+
+signals:
+    void filesAppended();
+    void editDataChanged(const QModelIndex& index);
+
+public slots:
+    void appendFilesImpl();
+    void onLoadSingleFileStarted(const QString& path);
+    void onGotSingleFileInfo(const QString& path, bool ok, const QString& message, AVFileMediaInfo* info,
+                             QImage* thumbnail, bool gotThumbnail);
+    void onLoadFileThreadFinished();
+    void onUserCancelAddFileProcess();
+    /// A user profile is about to go: every output that uses it takes the catalogue's default profile.
+    void itemProfileDelete(QModelIndex profileIndex);
+    void itemDataChanged(FfVideoModelItem* item, const char* key);
+    void itemDataChanged(FfVideoModelItem* item, int column);
+    void itemChanged(FfVideoModelItem* item);
+
+protected:
+    bool isDescendantItem(const FfVideoModelItem* ancestor, const FfVideoModelItem* item) const;
+    bool isAncestorItem(const FfVideoModelItem* ancestor, const FfVideoModelItem* item) const;
+    /// A sort key of an item's place: first-level rows by their row, and the children of one after it.
+    int getItemOrder(const FfVideoModelItem* item) const;
+    static int compareOrder(int a, int b) { return a == b ? 0 : a > b ? 1 : -1; }
+
+    // Loading without the worker, on the calling thread. The dialog may be null.
+    bool loadSingleVideoFile(FfAddFileProcessingDlg* dialog, const QString& path, QString& message,
+                             bool audioRequired);
+    bool loadSubDirFiles(FfAddFileProcessingDlg* dialog, const QString& folder, bool audioRequired, int& succeeded,
+                         int& failed, QStringList& failedPaths, QStringList& failedReasons);
+    /// The counting pass: adds the files below a folder to `count`. False when cancelled or missing.
+    bool scanSubDirFolder(FfAddFileProcessingDlg* dialog, const QString& folder, bool audioRequired, int& count);
+
+    bool appendAncestorItem(QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const;
+    bool combineRemoveItemIfWhole(QList<FfVideoModelItem*>& list) const;
+    bool isAllSubItemInList(const QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const;
+    bool removeChildren(QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const;
+    FfVideoModelItem* getLastItemInRemoveLst(const QList<FfVideoModelItem*>& list) const;
+    bool getNextFocusItem(const QList<FfVideoModelItem*>& list, const FfVideoModelItem* item,
+                          FfVideoModelItem*& out) const;
+    void applyProfile2Child(FfVideoModelItem* item, const QModelIndex& profileIndex, const VavuriduItem* profile,
+                            FfVideoModelItem* sourceItem, QStringList& names, QStringList& reasons);
+    void applyEffect2Child(FfVideoModelItem* item, const CIInput* input, bool withAudio);
+    bool getSubItemWithOutput(FfVideoModelItem* item, QList<FfVideoModelItem*>& list);
+    bool isSubItemsNeedConvert(const QModelIndex& parent) const;
+    bool checkSubItemConvertable(const QModelIndex& parent, QStringList& names, QStringList& reasons);
+    bool checkSubItemPlugIns(const QModelIndex& parent);
+    bool createConvertSubItemList(const QModelIndex& parentIndex, QList<QModelIndex>& list, double& totalSeconds,
+                                  QWidget* parent, const QString& outputFolder);
+
+private:
+    /// A container's move of the item behind `index`; -1 when it has no container.
+    int moveWith(const QModelIndex& index, int (FfVideoModelItemContainer::*move)(FfVideoModelItem*));
+    /// The input record that the 3D and output questions look at, or null.
+    const CIInput* recordFor3D(const FfVideoModelItem* item) const;
+
+    FfVideoModelItemContainer* m_pVirtualRoot;
+    QMap<int, const char*> m_shownColumns;
+    QPointer<VavuriduModel> m_pProfileModel;
+    FfFileInputFilter* m_pFileInputFilter = nullptr;
+    QPointer<FfVideoView> m_pView;
+    /// What a load was asked for.
+    struct LoadRequest {
+        QStringList paths;
+        bool audioRequired = false;
+        QList<QModelIndex> profiles;
+        QPointer<QWidget> parent;
+        bool singleFileTitle = false;
+        bool nameWithProfile = false;
+    };
+    void request(LoadRequest request);
+    bool scanSubDirFolder(FfAddFileProcessingDlg* dialog, const QString& folder, int& count,
+                          QSet<QString>& visited);
+    bool loadSubDirFiles(FfAddFileProcessingDlg* dialog, const QString& folder, bool audioRequired, int& succeeded,
+                         int& failed, QStringList& failedPaths, QStringList& failedReasons, QSet<QString>& visited);
+
+    QList<LoadRequest> m_pendingLoads; ///< Requests in the order they came; the first is the running load.
+    bool m_loading = false;
+    int m_nLoadSucceeded = 0;
+    int m_nLoadFailed = 0;
+    QStringList m_failedPaths;
+    QStringList m_failedReasons;
+    FfAddFileProcessingDlg* m_pProgressDialog = nullptr;
+    FfLoadFilesThread* m_pLoadThread = nullptr;
+    QList<FfVideoModelItem*> m_newItems; ///< Made by the running load; owned here until they are inserted.
+    bool m_useGlobalConflictAnswer = false;
+    bool m_globalConflictReplace = false;
+};

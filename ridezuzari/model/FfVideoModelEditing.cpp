@@ -1,0 +1,284 @@
+// The operations that change the task tree as a whole, and the naming of outputs.
+
+#include "ridezuzari/model/FfVideoModel.h"
+
+#include "ridezuzari/model/FfFileCannotConvertDlg.h"
+#include "ridezuzari/model/items/FfMediaItem.h"
+#include "ridezuzari/model/items/FfVideoModelItemContainer.h"
+
+#include "vavuridu/VavuriduItem.h"
+#include "vavuridu/VavuriduModel.h"
+
+QString FfVideoModel::buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName,
+                                                const QString& extension) const
+{
+    QString candidate = baseName;
+    for (int n = 1; !m_pVirtualRoot->checkOutputFileNameUsablity(item, candidate + extension); ++n)
+        candidate = QString("%1(%2)").arg(baseName).arg(n);
+    return candidate;
+}
+
+bool FfVideoModel::useGlobalOutputConflictMethod(bool& replace) const
+{
+    if (m_useGlobalConflictAnswer)
+        replace = m_globalConflictReplace;
+    return m_useGlobalConflictAnswer;
+}
+
+void FfVideoModel::setGlobalOutputConflictMethod(bool use, bool replace)
+{
+    m_useGlobalConflictAnswer = use;
+    m_globalConflictReplace = replace;
+}
+
+bool FfVideoModel::removeAll()
+{
+    const int count = m_pVirtualRoot->itemCount();
+    if (count == 0)
+        return false;
+    beginRemoveRows({}, 0, count - 1);
+    m_pVirtualRoot->removeAll(true);
+    endRemoveRows();
+    return true;
+}
+
+bool FfVideoModel::appendAncestorItem(QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const
+{
+    if (!item)
+        return false;
+    if (std::any_of(list.begin(), list.end(), [&](FfVideoModelItem* listed) { return isAncestorItem(listed, item); }))
+        return false;
+    list.removeIf([&](FfVideoModelItem* listed) { return isDescendantItem(item, listed); });
+    list.append(item);
+    return true;
+}
+
+bool FfVideoModel::isAllSubItemInList(const QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const
+{
+    if (!item)
+        return false;
+    for (int row = 0; row < item->itemCount(); ++row) {
+        if (!list.contains(item->item(row)))
+            return false;
+    }
+    return true;
+}
+
+bool FfVideoModel::removeChildren(QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const
+{
+    for (int row = 0; row < item->itemCount(); ++row)
+        list.removeAll(item->item(row));
+    return true;
+}
+
+bool FfVideoModel::combineRemoveItemIfWhole(QList<FfVideoModelItem*>& list) const
+{
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        FfVideoModelItem* parent = list[i]->parentItem();
+        const int type = parent ? parent->itemType() : 0;
+        const bool combines = type == FfVideoModelItem::DVDType || type == FfVideoModelItem::BDType ||
+                              type == FfVideoModelItem::MergedType || type == FfVideoModelItem::TrimType;
+        if (!combines || !isAllSubItemInList(list, parent))
+            continue;
+        if (!list.contains(parent))
+            list.insert(i, parent);
+        removeChildren(list, parent);
+        i = list.indexOf(parent);
+    }
+    return true;
+}
+
+FfVideoModelItem* FfVideoModel::getLastItemInRemoveLst(const QList<FfVideoModelItem*>& list) const
+{
+    FfVideoModelItem* last = nullptr;
+    for (FfVideoModelItem* item : list) {
+        if (!last || getItemOrder(item) > getItemOrder(last))
+            last = item;
+    }
+    return last;
+}
+
+bool FfVideoModel::getNextFocusItem(const QList<FfVideoModelItem*>& list, const FfVideoModelItem* item,
+                                    FfVideoModelItem*& out) const
+{
+    out = nullptr;
+    const FfVideoModelItem* parent = item ? item->parentItem() : nullptr;
+    if (!parent)
+        return false;
+    const int row = item->index(), count = parent->itemCount();
+    if (row < count - 1) {
+        out = parent->item(row + 1);
+        return true;
+    }
+    for (int earlier = count - 2; earlier >= 0; --earlier) {
+        if (!list.contains(parent->item(earlier))) {
+            out = parent->item(earlier);
+            break;
+        }
+    }
+    return true;
+}
+
+bool FfVideoModel::removeIndexes(const QList<QModelIndex>& indexes, FfVideoModelItem*& nextFocus)
+{
+    QList<FfVideoModelItem*> list;
+    for (const QModelIndex& index : indexes) {
+        FfVideoModelItem* item = itemByModelIndex(index);
+        if (item && item->itemType() != FfVideoModelItem::DVDChapterType &&
+            item->itemType() != FfVideoModelItem::DVDChapterContainerType)
+            appendAncestorItem(list, item);
+    }
+    if (list.isEmpty())
+        return false;
+    combineRemoveItemIfWhole(list);
+    getNextFocusItem(list, getLastItemInRemoveLst(list), nextFocus);
+    for (FfVideoModelItem* item : list) {
+        if (auto* container = qobject_cast<FfVideoModelItemContainer*>(item->parentItem());
+            container && container->takeChild(item))
+            delete item;
+    }
+    return true;
+}
+
+bool FfVideoModel::removeIndex(const QModelIndex& index, FfVideoModelItem*& nextFocus)
+{
+    return removeIndexes({index}, nextFocus);
+}
+
+int FfVideoModel::moveWith(const QModelIndex& index, int (FfVideoModelItemContainer::*move)(FfVideoModelItem*))
+{
+    FfVideoModelItem* item = itemByModelIndex(index);
+    auto* container = item ? qobject_cast<FfVideoModelItemContainer*>(item->parentItem()) : nullptr;
+    return container ? (container->*move)(item) : -1;
+}
+
+int FfVideoModel::moveTop(const QModelIndex& index)
+{
+    return moveWith(index, &FfVideoModelItemContainer::moveChildTop);
+}
+
+int FfVideoModel::moveUp(const QModelIndex& index)
+{
+    return moveWith(index, &FfVideoModelItemContainer::moveChildUp);
+}
+
+int FfVideoModel::moveDown(const QModelIndex& index)
+{
+    return moveWith(index, &FfVideoModelItemContainer::moveChildDown);
+}
+
+int FfVideoModel::moveBottom(const QModelIndex& index)
+{
+    return moveWith(index, &FfVideoModelItemContainer::moveChildBottom);
+}
+
+bool FfVideoModel::getProfileRelatedInputOutput(FfVideoModelItem* item, CIInput*& input, COOutput*& output)
+{
+    if (!item || item->outputCount(false) != 1)
+        return false;
+    output = item->output(0, false);
+    input = item->input();
+    if (!input && item->itemType() == FfVideoModelItem::MergedType && item->item(0))
+        input = item->item(0)->input();
+    return input && output;
+}
+
+void FfVideoModel::applyProfile2All(const QModelIndex& profileIndex, FfVideoModelItem* sourceItem, QWidget* parent)
+{
+    const VavuriduItem* profile = m_pProfileModel ? m_pProfileModel->profileByModelIndex(profileIndex) : nullptr;
+    if (!profile)
+        return;
+    VavuriduItem copy(profile, nullptr);
+    CIInput* input = nullptr;
+    COOutput* output = nullptr;
+    if (sourceItem && getProfileRelatedInputOutput(sourceItem, input, output))
+        copy.adjustByOutput(input, output);
+    QStringList names, reasons;
+    applyProfile2Child(m_pVirtualRoot, profileIndex, &copy, sourceItem, names, reasons);
+    if (names.isEmpty())
+        return;
+    FfFileCannotConvertDlg dialog(parent);
+    dialog.setWindowTitle(tr("Profile"));
+    dialog.setMessage(tr("Failed to set profile for the following file(s):"));
+    dialog.setFileList(names, reasons);
+    dialog.exec();
+}
+
+void FfVideoModel::applyProfile2Child(FfVideoModelItem* item, const QModelIndex& profileIndex,
+                                      const VavuriduItem* profile, FfVideoModelItem* sourceItem, QStringList& names,
+                                      QStringList& reasons)
+{
+    for (int row = 0; row < item->itemCount(); ++row) {
+        FfVideoModelItem* child = item->item(row);
+        if (QString reason; child != sourceItem && !child->setProfileIndex(profileIndex, profile, false, true, reason)) {
+            names.append(child->columnData(FfVideoModelItem::ffvideo_column_name, Qt::DisplayRole).toString());
+            reasons.append(reason);
+        }
+        applyProfile2Child(child, profileIndex, profile, sourceItem, names, reasons);
+    }
+}
+
+void FfVideoModel::applyEffect2All(const CIInput* input, bool withAudio)
+{
+    if (input)
+        applyEffect2Child(m_pVirtualRoot, input, withAudio);
+}
+
+void FfVideoModel::applyEffect2Child(FfVideoModelItem* item, const CIInput* input, bool withAudio)
+{
+    for (int row = 0; row < item->itemCount(); ++row) {
+        FfVideoModelItem* child = item->item(row);
+        CIInput* target = child->input();
+        if (target && target != input) {
+            if (target->mediaInfo.videoCount != 0) {
+                target->effect.brightness = input->effect.brightness;
+                target->effect.contrast = input->effect.contrast;
+                target->effect.saturation = input->effect.saturation;
+                target->effect.hue = input->effect.hue;
+                target->effect.deinterlace = input->effect.deinterlace;
+            }
+            if (withAudio && target->audioStreamId != CIInput::NoStream)
+                target->effect.volume = input->effect.volume;
+        }
+        applyEffect2Child(child, input, withAudio);
+    }
+}
+
+void FfVideoModel::applyWatermark2All(const CIInput* input, const FfWatermarkHelper* watermark)
+{
+    if (input && watermark)
+        m_pVirtualRoot->onApplyWatermark2All(input, watermark);
+}
+
+bool FfVideoModel::getSubItemWithOutput(FfVideoModelItem* item, QList<FfVideoModelItem*>& list)
+{
+    for (int row = 0; row < item->itemCount(); ++row) {
+        FfVideoModelItem* child = item->item(row);
+        if (child->outputCount(false) > 0)
+            list.append(child);
+        getSubItemWithOutput(child, list);
+    }
+    return true;
+}
+
+void FfVideoModel::itemProfileDelete(QModelIndex profileIndex)
+{
+    if (!m_pProfileModel)
+        return;
+    QList<FfVideoModelItem*> list;
+    getSubItemWithOutput(m_pVirtualRoot, list);
+    const quintptr profileId = profileIndex.internalId() & 0xFFFF;
+    for (FfVideoModelItem* item : list) {
+        const QModelIndex used = item->profileIndex();
+        if (used.isValid() && (used.internalId() & 0xFFFF) == profileId) {
+            QString message;
+            item->setProfileIndex(m_pProfileModel->defaultIndex(), nullptr, false, false, message);
+        }
+    }
+}
+
+bool FfVideoModel::addItemOutput(QModelIndex index)
+{
+    auto* task = qobject_cast<FfMediaItem*>(itemByModelIndex(index));
+    return task && task->addOutput();
+}

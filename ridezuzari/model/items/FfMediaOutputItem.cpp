@@ -1,0 +1,280 @@
+#include "ridezuzari/model/items/FfMediaOutputItem.h"
+
+#include "ridezuzari/model/FfConvertFileOverwriteDlg.h"
+#include "ridezuzari/model/FfVideoModel.h"
+
+#include "vavuridu/VavuriduItem.h"
+#include "vavuridu/VavuriduModel.h"
+
+#include "framework/ZyMessageBox.h"
+#include "framework/ZyProductInfo.h"
+#include "framework/ZySettings.h"
+#include "zaruvi/Zaruvi.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+FfMediaOutputItem::FfMediaOutputItem(FfVideoModel* model, QObject* parent) : FfVideoModelItem(model, parent) {}
+
+bool FfMediaOutputItem::setOwner(FfVideoModelItem* owner)
+{
+    m_pOwner = owner;
+    return true;
+}
+
+QString FfMediaOutputItem::cleanedFileName(const QString& name)
+{
+    static const QRegularExpression unsafe(R"([?\\/:"|*<>])");
+    QString cleaned = QString(name).remove(unsafe);
+    // A leading dot would hide the file, and ".." alone names no file at all.
+    while (cleaned.startsWith('.'))
+        cleaned.remove(0, 1);
+    return cleaned;
+}
+
+void FfMediaOutputItem::initOutput(const QModelIndex& profileIndex, const QString& baseName)
+{
+    m_baseName = cleanedFileName(baseName);
+    QString message;
+    setProfileIndex(profileIndex, nullptr, true, true, message);
+}
+
+bool FfMediaOutputItem::setOutputName(const QString& name)
+{
+    const QString cleaned = cleanedFileName(name);
+    if (cleaned != m_baseName && !m_nameEdited) {
+        m_baseName = cleaned;
+        if (model())
+            model()->itemDataChanged(this, ffvideo_column_output);
+    }
+    return true;
+}
+
+bool FfMediaOutputItem::copyFrom(const FfMediaOutputItem* other)
+{
+    if (!other)
+        return false;
+    m_output = other->m_output;
+    m_profileIndex = other->m_profileIndex;
+    m_baseName = other->m_baseName;
+    m_extension = other->m_extension;
+    m_extraParams = other->m_extraParams;
+    m_renameCounter = other->m_renameCounter;
+    m_nameEdited = other->m_nameEdited;
+    return true;
+}
+
+bool FfMediaOutputItem::setProfileIndex(const QModelIndex& profileIndex, const VavuriduItem* profile, bool skipCheck,
+                                        bool quiet, QString& message)
+{
+    VavuriduModel* catalogue = model() ? model()->profileModel() : nullptr;
+    if (!profile && catalogue)
+        profile = catalogue->profileByModelIndex(profileIndex);
+    if (!profile)
+        return false;
+    if (m_pOwner && !skipCheck && !m_pOwner->onPrevOutputItemChanged(this, profile, false, quiet, message))
+        return false;
+
+    m_profileIndex = profileIndex;
+    m_extension = profile->formatExt;
+    m_baseName = model() ? model()->buildUsableOutputBaseName(this, m_baseName, m_extension) : m_baseName;
+
+    const auto text = [](const QString& value) { return value.trimmed(); };
+    record::setText(m_output.formatName, text(profile->formatName));
+    m_output.audioOnly = profile->audioFormat != 0 ? 1 : 0;
+    record::setText(m_output.videoCodec, text(profile->videoCodecName));
+    m_output.width = profile->width;
+    m_output.height = profile->height;
+    m_output.frameRate = profile->frameRate;
+    m_output.videoBitrate = profile->videoBitRate;
+    m_output.aspectWidth = profile->displayRatioWidth;
+    m_output.aspectHeight = profile->displayRatioHeight;
+    record::setText(m_output.audioCodec, text(profile->audioCodecName));
+    m_output.sampleRate = profile->sampleRate;
+    m_output.channels = profile->channel;
+    m_output.audioBitrate = profile->audioBitRate;
+    m_extraParams = profile->extraParam;
+
+    if (model()) {
+        for (const char* key : {ffvideo_column_profile, ffvideo_column_output, ffvideo_column_3dflags})
+            model()->itemDataChanged(this, key);
+    }
+    return true;
+}
+
+int FfMediaOutputItem::outputCount(bool checkedOnly) const
+{
+    return checkedOnly && checkState() != Qt::Checked ? 0 : 1;
+}
+
+COOutput* FfMediaOutputItem::output(int n, bool checkedOnly)
+{
+    return n != 0 || (checkedOnly && checkState() != Qt::Checked) ? nullptr : &m_output;
+}
+
+QVariant FfMediaOutputItem::columnData(const QString& key, int role)
+{
+    const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole;
+    const QVariant left = int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (key == ffvideo_column_name) {
+        if (text)
+            return name();
+        if (role == Qt::DecorationRole)
+            return decorationThumbnail();
+        if (role == Qt::TextAlignmentRole)
+            return left;
+        if (role == Qt::CheckStateRole)
+            return int(checkState());
+    } else if (key == ffvideo_column_resolution) {
+        if (text && m_output.width != 0 && m_output.height != 0)
+            return QString("%1*%2").arg(m_output.width).arg(m_output.height);
+        if (role == Qt::TextAlignmentRole)
+            return left;
+    } else if (key == ffvideo_column_profile) {
+        VavuriduModel* catalogue = model() ? model()->profileModel() : nullptr;
+        if (catalogue && m_profileIndex.isValid())
+            return catalogue->data(m_profileIndex, role);
+    } else if (key == ffvideo_column_status) {
+        if (role == Qt::DisplayRole)
+            return 36; // the view's "ready" status
+        if (role == Qt::TextAlignmentRole)
+            return left;
+    } else if (key == ffvideo_column_output) {
+        if (text)
+            return m_baseName + m_extension;
+        if (role == Qt::EditRole)
+            return m_baseName;
+    }
+    return {};
+}
+
+bool FfMediaOutputItem::setColumnData(const QString& key, const QVariant& value, int role)
+{
+    if (key == ffvideo_column_name && role == Qt::CheckStateRole) {
+        setCheckState(Qt::CheckState(value.toInt()));
+        return true;
+    }
+    if (key != ffvideo_column_output || role != Qt::EditRole)
+        return false;
+    // A typed name is cleaned like any other, so that it can't leave the output folder.
+    const QString name = cleanedFileName(value.toString());
+    if (name != m_baseName && !name.isEmpty()) {
+        m_nameEdited = true;
+        m_baseName = model() ? model()->buildUsableOutputBaseName(this, name, m_extension) : name;
+        if (model())
+            model()->itemDataChanged(this, ffvideo_column_output);
+    }
+    return true;
+}
+
+Qt::ItemFlags FfMediaOutputItem::columnFlags(const QString& key)
+{
+    if (key == ffvideo_column_name)
+        return Qt::ItemIsUserCheckable;
+    if (key == ffvideo_column_profile || key == ffvideo_column_output)
+        return Qt::ItemIsEditable;
+    return {};
+}
+
+bool FfMediaOutputItem::checkOutputFileNameUsablity(FfVideoModelItem* asking, const QString& fileName) const
+{
+    return asking == this || m_baseName + m_extension != fileName;
+}
+
+bool FfMediaOutputItem::isProfileIndexUsable() const
+{
+    return m_profileIndex.row() >= 0 && m_profileIndex.column() >= 0 && m_profileIndex.model();
+}
+
+void FfMediaOutputItem::renameToFreeName(const QString& outputDir)
+{
+    QString candidate;
+    for (int k = 1;; ++k) {
+        const QString suffix = QString("(%1)").arg(m_renameCounter);
+        if (m_baseName.endsWith(suffix))
+            m_baseName.chop(suffix.size());
+        m_renameCounter = k;
+        candidate = QString("%1(%2)").arg(m_baseName).arg(k);
+        if (!QFileInfo::exists(outputDir + "/" + candidate + m_extension) &&
+            (!model() || model()->buildUsableOutputBaseName(this, candidate, m_extension) == candidate))
+            break;
+    }
+    m_baseName = candidate;
+    if (model())
+        model()->itemDataChanged(this, ffvideo_column_output);
+}
+
+bool FfMediaOutputItem::prepareConvert(const QString& outputDir, QWidget* parent)
+{
+    if (!isProfileIndexUsable()) {
+        ZyMessageBox::critical(parent, tr("Profile"),
+                               tr("There are items without profile specified. Please specify profile(s) for them."),
+                               ZyMessageBox::Ok);
+        return false;
+    }
+    QString path = outputDir + "/" + m_baseName + m_extension;
+    if (QFileInfo::exists(path)) {
+        bool replace = false;
+        FfVideoModel* tasks = model();
+        // A task's own source is never offered for replacing; an earlier "to all" answers without asking.
+        const bool ownSource = tasks && tasks->isAddedItemByItemPath(path);
+        if (!ownSource && !(tasks && tasks->useGlobalOutputConflictMethod(replace))) {
+            FfConvertFileOverwriteDlg dialog(parent);
+            dialog.setMessage(tr("File \"%1\" exists, Would you like to replace it?").arg(path));
+            const int answer = dialog.exec();
+            if (answer != QDialogButtonBox::Yes && answer != QDialogButtonBox::YesToAll &&
+                answer != QDialogButtonBox::No && answer != QDialogButtonBox::NoToAll)
+                return false;
+            replace = answer == QDialogButtonBox::Yes || answer == QDialogButtonBox::YesToAll;
+            if (tasks && (answer == QDialogButtonBox::YesToAll || answer == QDialogButtonBox::NoToAll))
+                tasks->setGlobalOutputConflictMethod(true, replace);
+        }
+        if (!replace) {
+            renameToFreeName(outputDir);
+            path = outputDir + "/" + m_baseName + m_extension;
+        }
+    }
+    if (!record::setText(m_output.outputUri, uri::ofFile(path))) {
+        ZyMessageBox::critical(parent, tr("Output"),
+                               tr("The output path \"%1\" is too long. Please choose a shorter folder or name.")
+                                   .arg(path),
+                               ZyMessageBox::Ok);
+        return false;
+    }
+    VavuriduModel* catalogue = model() ? model()->profileModel() : nullptr;
+    const VavuriduItem* profile = catalogue ? catalogue->profileByModelIndex(m_profileIndex) : nullptr;
+    if (!profile)
+        return false;
+    record::setText(m_output.extraParams, m_extraParams.trimmed());
+    appendHardwareSwitch(*profile);
+    return true;
+}
+
+void FfMediaOutputItem::appendHardwareSwitch(const VavuriduItem& profile)
+{
+    const ZySettings& settings = *ZySettings::instance();
+    const ZyProductInfo& product = *ZyProductInfo::instance();
+    const QString codec = record::text(m_output.videoCodec);
+    QString flag;
+    if (Zaruvi::isCUDASystemSupported() && settings.applicationParam("Conversion/CUDAEnabled", true).toBool() &&
+        product.extendParam("showCUDAControls", "").toInt() == 1) {
+        if (profile.isCUDASupportVideoCodec(codec))
+            flag = "-flags2 cudae";
+    } else if (Zaruvi::isATISystemSupported() &&
+               settings.applicationParam("Conversion/ATIEnabled", true).toBool() &&
+               product.extendParam("showATIControls", "").toInt() == 1 && profile.isATISupportVideoCodec(codec)) {
+        const int rate = profile.frameRate == COOutput::SourceFrameRate && m_pOwner
+                             ? m_pOwner->getKeepOriginalFrameRateValue()
+                             : profile.frameRate;
+        if (rate >= 23976)
+            flag = "-flags2 +atie";
+    }
+    if (flag.isEmpty())
+        return;
+    const QString current = record::text(m_output.extraParams);
+    const QString joined = current.isEmpty() ? flag : current + " " + flag;
+    // A switch that doesn't fit is left out whole rather than cut.
+    if (joined.toUtf8().size() < int(sizeof m_output.extraParams))
+        record::setText(m_output.extraParams, joined);
+}

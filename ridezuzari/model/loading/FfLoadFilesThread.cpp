@@ -1,0 +1,133 @@
+#include "ridezuzari/model/loading/FfLoadFilesThread.h"
+
+#include "ridezuzari/model/loading/FolderWalk.h"
+
+#include "vavuridu/FfFileInputFilter.h"
+
+#include "framework/ZyProductInfo.h"
+#include "zaruvi/QFFPreviewWrapper.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+FfLoadFilesThread::FfLoadFilesThread(QObject* parent) : QThread(parent) {}
+
+FfLoadFilesThread::~FfLoadFilesThread()
+{
+    cancel();
+    wait();
+}
+
+void FfLoadFilesThread::setParams(QStringList paths, bool audioRequired, const QSize& thumbnailSize,
+                                  FfFileInputFilter* filter, FfVideoModel* model, const QList<QModelIndex>& profiles)
+{
+    m_paths = std::move(paths);
+    m_audioRequired = audioRequired;
+    m_thumbnailSize = thumbnailSize;
+    m_pFilter = filter;
+    m_pModel = model;
+    m_profiles = profiles;
+}
+
+void FfLoadFilesThread::run()
+{
+    m_visitedFolders.clear();
+    loadPaths(m_paths);
+}
+
+void FfLoadFilesThread::loadPaths(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const QFileInfo entry(path);
+        if (entry.isDir())
+            loadDirFiles(path, m_audioRequired);
+        else if (entry.isFile() || path.startsWith(uri::Apple, Qt::CaseInsensitive))
+            loadSingleFile(path, m_audioRequired);
+        if (m_cancelled)
+            return;
+    }
+}
+
+bool FfLoadFilesThread::loadDirFiles(const QString& folder, bool audioRequired)
+{
+    if (!QFileInfo(folder).isDir() || !folders::firstVisit(m_visitedFolders, folder))
+        return false;
+    for (const QFileInfo& entry : folders::entries(folder)) {
+        if (entry.isDir()) {
+            if (!loadDirFiles(entry.filePath(), audioRequired) && m_cancelled)
+                return false;
+        } else {
+            loadSingleFile(entry.filePath(), audioRequired);
+        }
+        if (m_cancelled)
+            return false;
+    }
+    return true;
+}
+
+QString FfLoadFilesThread::extensionOf(const QString& path)
+{
+    if (path.startsWith(uri::Apple, Qt::CaseInsensitive))
+        return path.mid(path.lastIndexOf('.') + 1);
+    return QFileInfo(path).suffix();
+}
+
+bool FfLoadFilesThread::isCUEFile(const QString& path)
+{
+    return QFileInfo(path).suffix().compare("cue", Qt::CaseInsensitive) == 0;
+}
+
+bool FfLoadFilesThread::isCUEFileSupported()
+{
+    return ZyProductInfo::instance()->extendParam("isCUEFileUnsupported", "").toInt() != 1;
+}
+
+bool FfLoadFilesThread::isMustHaveVideoStream()
+{
+    return ZyProductInfo::instance()->extendParam("isMustHaveVideoStream", "").toInt() == 1;
+}
+
+void FfLoadFilesThread::refuse(const QString& path, const QString& message)
+{
+    emit loadFileResult(path, false, message, nullptr, nullptr, false);
+}
+
+void FfLoadFilesThread::loadSingleFile(const QString& path, bool audioRequired)
+{
+    emit startLoadSingleFile(path);
+    if (m_pFilter && !m_pFilter->isInputFileExtSupported(extensionOf(path)))
+        return refuse(path, tr("Unsupported file formats."));
+    if (isCUEFile(path)) // Sheets are read by a loader of their own.
+        return refuse(path, tr("Unsupported file formats."));
+
+    auto info = std::make_unique<AVFileMediaInfo>();
+    auto thumbnail = std::make_unique<QImage>();
+    bool gotThumbnail = false;
+    QString message;
+    const bool ok = checkFile(path, message, audioRequired, info.get(), *thumbnail, gotThumbnail, m_thumbnailSize);
+    if (ok && isMustHaveVideoStream() && info->videoCount == 0)
+        return refuse(path, tr("Unsupported file formats."));
+    emit loadFileResult(path, ok, message, info.release(), thumbnail.release(), gotThumbnail);
+}
+
+bool FfLoadFilesThread::checkFile(const QString& path, QString& message, bool audioRequired, AVFileMediaInfo* info,
+                                  QImage& thumbnail, bool& gotThumbnail, QSize thumbnailSize)
+{
+    const char* refusal = nullptr;
+    if (!QFileInfo(path).isFile() && !path.startsWith(uri::Apple, Qt::CaseInsensitive))
+        refusal = QT_TR_NOOP("File doesn't exist.");
+    else if (!QFFPreviewWrapper::GetFileInfoAndThumbnail(path, info, thumbnailSize, thumbnail, gotThumbnail))
+        refusal = QT_TR_NOOP("Failed to load file.");
+    else if (!std::isfinite(info->duration) || info->duration < 1.0) // a length that is no number is no length
+        refusal = QT_TR_NOOP("File duration is less than 1 second.");
+    else if (info->videoCount == 0 && info->audioCount == 0)
+        refusal = QT_TR_NOOP("No video and audio found.");
+    else if (audioRequired && info->audioCount == 0)
+        refusal = QT_TR_NOOP("No audio found.");
+    else if (info->videoCount != 0 && (info->width < 16 || info->height < 16))
+        refusal = QT_TR_NOOP("Video width or height is less than 16.");
+    if (refusal)
+        message = tr(refusal);
+    return !refusal;
+}
