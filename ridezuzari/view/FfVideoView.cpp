@@ -26,5 +26,6 @@ QImage FfVideoView::thumbImage(Thumb kind, bool small)
 
 void FfVideoView::setThumbImage(Thumb kind, bool small, const QString& path)
 {
+    m_paths[kind][small] = path;
     m_thumbs[kind][small].load(path);
 }

@@ -7,24 +7,24 @@
 /// `thumb…Image` properties (file paths); the model asks the view for them.
 class FfVideoView : public QTreeView {
     Q_OBJECT
-    Q_PROPERTY(QString thumbVideoImage WRITE setThumbVideoImage)
-    Q_PROPERTY(QString thumbAudioImage WRITE setThumbAudioImage)
-    Q_PROPERTY(QString thumbMergeImage WRITE setThumbMergeImage)
-    Q_PROPERTY(QString thumbTrimImage WRITE setThumbTrimImage)
-    Q_PROPERTY(QString thumbTrimMergeImage WRITE setThumbTrimMergeImage)
-    Q_PROPERTY(QString thumbDVDImage WRITE setThumbDVDImage)
-    Q_PROPERTY(QString thumbBDImage WRITE setThumbBDImage)
-    Q_PROPERTY(QString thumbCueImage WRITE setThumbCueImage)
-    Q_PROPERTY(QString thumbChapterImage WRITE setThumbChapterImage)
-    Q_PROPERTY(QString thumbVideoImageSmall WRITE setThumbVideoImageSmall)
-    Q_PROPERTY(QString thumbAudioImageSmall WRITE setThumbAudioImageSmall)
-    Q_PROPERTY(QString thumbMergeImageSmall WRITE setThumbMergeImageSmall)
-    Q_PROPERTY(QString thumbTrimImageSmall WRITE setThumbTrimImageSmall)
-    Q_PROPERTY(QString thumbTrimMergeImageSmall WRITE setThumbTrimMergeImageSmall)
-    Q_PROPERTY(QString thumbDVDImageSmall WRITE setThumbDVDImageSmall)
-    Q_PROPERTY(QString thumbBDImageSmall WRITE setThumbBDImageSmall)
-    Q_PROPERTY(QString thumbCueImageSmall WRITE setThumbCueImageSmall)
-    Q_PROPERTY(QString thumbChapterImageSmall WRITE setThumbChapterImageSmall)
+    Q_PROPERTY(QString thumbVideoImage READ thumbVideoImage WRITE setThumbVideoImage)
+    Q_PROPERTY(QString thumbAudioImage READ thumbAudioImage WRITE setThumbAudioImage)
+    Q_PROPERTY(QString thumbMergeImage READ thumbMergeImage WRITE setThumbMergeImage)
+    Q_PROPERTY(QString thumbTrimImage READ thumbTrimImage WRITE setThumbTrimImage)
+    Q_PROPERTY(QString thumbTrimMergeImage READ thumbTrimMergeImage WRITE setThumbTrimMergeImage)
+    Q_PROPERTY(QString thumbDVDImage READ thumbDVDImage WRITE setThumbDVDImage)
+    Q_PROPERTY(QString thumbBDImage READ thumbBDImage WRITE setThumbBDImage)
+    Q_PROPERTY(QString thumbCueImage READ thumbCueImage WRITE setThumbCueImage)
+    Q_PROPERTY(QString thumbChapterImage READ thumbChapterImage WRITE setThumbChapterImage)
+    Q_PROPERTY(QString thumbVideoImageSmall READ thumbVideoImageSmall WRITE setThumbVideoImageSmall)
+    Q_PROPERTY(QString thumbAudioImageSmall READ thumbAudioImageSmall WRITE setThumbAudioImageSmall)
+    Q_PROPERTY(QString thumbMergeImageSmall READ thumbMergeImageSmall WRITE setThumbMergeImageSmall)
+    Q_PROPERTY(QString thumbTrimImageSmall READ thumbTrimImageSmall WRITE setThumbTrimImageSmall)
+    Q_PROPERTY(QString thumbTrimMergeImageSmall READ thumbTrimMergeImageSmall WRITE setThumbTrimMergeImageSmall)
+    Q_PROPERTY(QString thumbDVDImageSmall READ thumbDVDImageSmall WRITE setThumbDVDImageSmall)
+    Q_PROPERTY(QString thumbBDImageSmall READ thumbBDImageSmall WRITE setThumbBDImageSmall)
+    Q_PROPERTY(QString thumbCueImageSmall READ thumbCueImageSmall WRITE setThumbCueImageSmall)
+    Q_PROPERTY(QString thumbChapterImageSmall READ thumbChapterImageSmall WRITE setThumbChapterImageSmall)
 
 public:
     /// The kinds of default picture, each in a large and a small form.
@@ -55,6 +55,26 @@ public:
     QImage imgThumbCueImageSmall() { return thumbImage(Cue, true); }
     QImage imgThumbChapterImageSmall() { return thumbImage(Chapter, true); }
 
+    // The files that the skin named.
+    QString thumbVideoImage() const { return m_paths[Video][0]; }
+    QString thumbAudioImage() const { return m_paths[Audio][0]; }
+    QString thumbMergeImage() const { return m_paths[Merge][0]; }
+    QString thumbTrimImage() const { return m_paths[Trim][0]; }
+    QString thumbTrimMergeImage() const { return m_paths[TrimMerge][0]; }
+    QString thumbDVDImage() const { return m_paths[DVD][0]; }
+    QString thumbBDImage() const { return m_paths[BD][0]; }
+    QString thumbCueImage() const { return m_paths[Cue][0]; }
+    QString thumbChapterImage() const { return m_paths[Chapter][0]; }
+    QString thumbVideoImageSmall() const { return m_paths[Video][1]; }
+    QString thumbAudioImageSmall() const { return m_paths[Audio][1]; }
+    QString thumbMergeImageSmall() const { return m_paths[Merge][1]; }
+    QString thumbTrimImageSmall() const { return m_paths[Trim][1]; }
+    QString thumbTrimMergeImageSmall() const { return m_paths[TrimMerge][1]; }
+    QString thumbDVDImageSmall() const { return m_paths[DVD][1]; }
+    QString thumbBDImageSmall() const { return m_paths[BD][1]; }
+    QString thumbCueImageSmall() const { return m_paths[Cue][1]; }
+    QString thumbChapterImageSmall() const { return m_paths[Chapter][1]; }
+
     void setThumbImage(Thumb kind, bool small, const QString& path);
     void setThumbVideoImage(const QString& path) { setThumbImage(Video, false, path); }
     void setThumbAudioImage(const QString& path) { setThumbImage(Audio, false, path); }
@@ -77,4 +97,5 @@ public:
 
 private:
     QImage m_thumbs[ThumbKinds][2]; ///< By kind, then large and small.
+    QString m_paths[ThumbKinds][2];
 };

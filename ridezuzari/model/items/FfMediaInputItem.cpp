@@ -17,17 +17,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FfMediaInputItem", text);
-}
-
-bool startsWithDisc(const QString& path)
-{
-    return path.startsWith(uri::Dvd) || path.startsWith(uri::BlurayPlaylist) ||
-           path.startsWith(uri::BlurayFile, Qt::CaseInsensitive);
-}
-
 /// A name that can be part of a file name: no folder separators or characters that file systems refuse.
 QString fileNameSafe(QString name)
 {

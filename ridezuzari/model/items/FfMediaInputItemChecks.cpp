@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FfMediaInputItem", text);
-}
-
 } // namespace
 
 /// What the rules look at of a profile or an output record.
