@@ -47,10 +47,10 @@ void exportToFile(QWidget* parent, const QString& proposedName, const QStringLis
         if (file.commit())
             return;
     }
-    ZyMessageBox::warning(parent, QCoreApplication::translate("FailureList", "Save"),
-                          QCoreApplication::translate("FailureList", "\"%1\" could not be written: %2")
-                              .arg(path, file.errorString()),
-                          ZyMessageBox::Ok);
+    ZyMessageBox::warning(
+        parent, QCoreApplication::translate("FailureList", "Save"),
+        QCoreApplication::translate("FailureList", "\"%1\" could not be written: %2").arg(path, file.errorString()),
+        ZyMessageBox::Ok);
 }
 
 } // namespace failures

@@ -4,7 +4,6 @@
 
 #include "ridezuzari/model/FailureList.h"
 
-
 FfFileCannotConvertDlg::FfFileCannotConvertDlg(QWidget* parent)
     : ZyDialogBase(parent), m_form(new Ui::FfFileCannotConvertDlg)
 {

@@ -226,7 +226,7 @@ FfVideoModelItem* findSource(FfVideoModelItem* parent, const QString& identity)
     for (int row = 0; parent && row < parent->itemCount(); ++row) {
         FfVideoModelItem* child = parent->item(row);
         if (CIInput* input = child->input(); input && record::text(input->sourceUri).startsWith(uri::File) &&
-                                              fileIdentity(uri::pathOf(*input)) == identity)
+                                             fileIdentity(uri::pathOf(*input)) == identity)
             return child;
         if (FfVideoModelItem* found = findSource(child, identity))
             return found;

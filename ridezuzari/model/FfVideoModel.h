@@ -190,8 +190,7 @@ protected:
     static int compareOrder(int a, int b) { return a == b ? 0 : a > b ? 1 : -1; }
 
     // Loading without the worker, on the calling thread. The dialog may be null.
-    bool loadSingleVideoFile(FfAddFileProcessingDlg* dialog, const QString& path, QString& message,
-                             bool audioRequired);
+    bool loadSingleVideoFile(FfAddFileProcessingDlg* dialog, const QString& path, QString& message, bool audioRequired);
     bool loadSubDirFiles(FfAddFileProcessingDlg* dialog, const QString& folder, bool audioRequired, int& succeeded,
                          int& failed, QStringList& failedPaths, QStringList& failedReasons);
     /// The counting pass: adds the files below a folder to `count`. False when cancelled or missing.
@@ -235,8 +234,7 @@ private:
         bool nameWithProfile = false;
     };
     void request(LoadRequest request);
-    bool scanSubDirFolder(FfAddFileProcessingDlg* dialog, const QString& folder, int& count,
-                          QSet<QString>& visited);
+    bool scanSubDirFolder(FfAddFileProcessingDlg* dialog, const QString& folder, int& count, QSet<QString>& visited);
     bool loadSubDirFiles(FfAddFileProcessingDlg* dialog, const QString& folder, bool audioRequired, int& succeeded,
                          int& failed, QStringList& failedPaths, QStringList& failedReasons, QSet<QString>& visited);
 

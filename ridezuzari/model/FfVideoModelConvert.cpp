@@ -69,7 +69,7 @@ bool FfVideoModel::isAllItemsConvertable(QWidget* parent)
 
 bool FfVideoModel::checkSubItemPlugIns(const QModelIndex& parent)
 {
-    static const char* const prefixes[] = {"qtv_aic",        "qtv_dv",        "qtv_prores_",      "qtv_hdv_",
+    static const char* const prefixes[] = {"qtv_aic",       "qtv_dv",        "qtv_prores_",      "qtv_hdv_",
                                            "qtv_xdcam_ex_", "qtv_xdcam_hd_", "qtv_xdcam_hd422_", "qtv_imx_"};
     for (int row = 0; row < rowCount(parent); ++row) {
         const QModelIndex child = index(row, 0, parent);

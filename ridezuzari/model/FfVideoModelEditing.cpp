@@ -210,7 +210,8 @@ void FfVideoModel::applyProfile2Child(FfVideoModelItem* item, const QModelIndex&
 {
     for (int row = 0; row < item->itemCount(); ++row) {
         FfVideoModelItem* child = item->item(row);
-        if (QString reason; child != sourceItem && !child->setProfileIndex(profileIndex, profile, false, true, reason)) {
+        if (QString reason;
+            child != sourceItem && !child->setProfileIndex(profileIndex, profile, false, true, reason)) {
             names.append(child->columnData(FfVideoModelItem::ffvideo_column_name, Qt::DisplayRole).toString());
             reasons.append(reason);
         }

@@ -95,8 +95,7 @@ void FfVideoModel::appendFilesImpl()
     dialog.setProgressMaximum(count);
     connect(&dialog, &FfAddFileProcessingDlg::userCancelProcess, this, &FfVideoModel::onUserCancelAddFileProcess);
     m_pLoadThread = new FfLoadFilesThread;
-    m_pLoadThread->setParams(load.paths, load.audioRequired, QSize(160, 120), m_pFileInputFilter, this,
-                             load.profiles);
+    m_pLoadThread->setParams(load.paths, load.audioRequired, QSize(160, 120), m_pFileInputFilter, this, load.profiles);
     connect(m_pLoadThread, &FfLoadFilesThread::startLoadSingleFile, this, &FfVideoModel::onLoadSingleFileStarted);
     connect(m_pLoadThread, &FfLoadFilesThread::loadFileResult, this, &FfVideoModel::onGotSingleFileInfo);
     connect(m_pLoadThread, &QThread::finished, this, &FfVideoModel::onLoadFileThreadFinished);
@@ -243,8 +242,8 @@ bool FfVideoModel::loadSubDirFiles(FfAddFileProcessingDlg* dialog, const QString
         return true;
     for (const QFileInfo& entry : folders::entries(folder)) {
         if (entry.isDir()) {
-            if (!loadSubDirFiles(dialog, entry.filePath(), audioRequired, succeeded, failed, failedPaths,
-                                 failedReasons, visited))
+            if (!loadSubDirFiles(dialog, entry.filePath(), audioRequired, succeeded, failed, failedPaths, failedReasons,
+                                 visited))
                 return false;
         } else if (QString message; loadSingleVideoFile(dialog, entry.filePath(), message, audioRequired)) {
             ++succeeded;

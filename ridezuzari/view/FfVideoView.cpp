@@ -6,9 +6,9 @@ namespace {
 
 /// The skin's default picture of each kind; chapters have none.
 constexpr const char* DefaultFiles[FfVideoView::ThumbKinds] = {
-    "/Ridezuzari/video.png", "/Ridezuzari/audio.png", "/Ridezuzari/merge.png", "/Ridezuzari/trim.png",
-    "/Ridezuzari/merge.png", "/Ridezuzari/DVD.png",   "/Ridezuzari/BD.png",    "/Ridezuzari/cue.png",
-    nullptr};
+    "/Ridezuzari/video.png", "/Ridezuzari/audio.png", "/Ridezuzari/merge.png",
+    "/Ridezuzari/trim.png",  "/Ridezuzari/merge.png", "/Ridezuzari/DVD.png",
+    "/Ridezuzari/BD.png",    "/Ridezuzari/cue.png",   nullptr};
 
 } // namespace
 

@@ -88,8 +88,8 @@ void FfVideoConverter::onConvert()
         connect(m_pConverter, &QFFConverterWrapper::convertStopped, this, &FfVideoConverter::onConvertStopped);
         connect(m_pConverter, &QFFConverterWrapper::progressChanged, this, &FfVideoConverter::onProgressChanged);
 
-        const QSize hint = m_form->wdgPreview->calcVideoHint(QSize(output->width, output->height),
-                                                             output->aspectWidth, output->aspectHeight);
+        const QSize hint = m_form->wdgPreview->calcVideoHint(QSize(output->width, output->height), output->aspectWidth,
+                                                             output->aspectHeight);
         bool is3D = false, topBottom = false, half = false;
         getOutput3DScreenInfo(stereo::outputOf(inputs.front()), is3D, topBottom, half);
         m_form->wdgPreview->setInputVideo(hint, is3D, topBottom, half);

@@ -77,9 +77,9 @@ bool FfMediaInputItem::loadFile(const QString& path, QString& errorMessage, bool
         errorMessage = tr("Load file failed.");
         return false;
     }
-    const char* refusal = info.duration < 1.0                           ? "File duration is less than 1 second."
+    const char* refusal = info.duration < 1.0                            ? "File duration is less than 1 second."
                           : info.videoCount == 0 && info.audioCount == 0 ? "No video and audio track found."
-                          : requireAudio && info.audioCount == 0       ? "No audio track found."
+                          : requireAudio && info.audioCount == 0         ? "No audio track found."
                           : info.videoCount != 0 && (info.width < 16 || info.height < 16)
                               ? "Video width or height is less than 16."
                               : nullptr;
@@ -148,9 +148,9 @@ QString FfMediaInputItem::timeText(double seconds)
 QVariant FfMediaInputItem::columnData(const QString& key, int role)
 {
     const AVFileMediaInfo& info = m_input.mediaInfo;
-    if (role == Qt::TextAlignmentRole && (key == ffvideo_column_name || key == ffvideo_column_resolution ||
-                                          key == ffvideo_column_duration || key == ffvideo_column_trimmed_length ||
-                                          key == ffvideo_column_filepath))
+    if (role == Qt::TextAlignmentRole &&
+        (key == ffvideo_column_name || key == ffvideo_column_resolution || key == ffvideo_column_duration ||
+         key == ffvideo_column_trimmed_length || key == ffvideo_column_filepath))
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole;
     if (key == ffvideo_column_name) {
@@ -243,9 +243,8 @@ bool FfMediaInputItem::setSubtitleTrack(int streamId)
         const AVFileMediaInfo& info = m_input.mediaInfo;
         const int count = std::clamp(info.subtitleCount, 0, AVFileMediaInfo::MaxStreams);
         const auto* end = info.subtitleStreams + count;
-        if (std::find_if(info.subtitleStreams, end, [streamId](const AVSubtitleStream& stream) {
-                return stream.streamId == streamId;
-            }) == end)
+        if (std::find_if(info.subtitleStreams, end,
+                         [streamId](const AVSubtitleStream& stream) { return stream.streamId == streamId; }) == end)
             return false;
     }
     m_input.subtitleStreamId = streamId;

@@ -9,10 +9,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-} // namespace
-
 /// What the rules look at of a profile or an output record.
 struct FfMediaInputItem::CheckTarget {
     QString extension;
@@ -142,8 +138,8 @@ bool FfMediaInputItem::checkOutputExecutable(FfVideoModelItem* outputItem, QStri
     const COOutput* record = item ? item->output(0, false) : nullptr;
     if (!record)
         return false;
-    const CheckTarget target{item->extension(), record::text(record->formatName),
-                             record->audioOnly == 1, record->channels};
+    const CheckTarget target{item->extension(), record::text(record->formatName), record->audioOnly == 1,
+                             record->channels};
     if (const char* refusal = refusalFor(target, OutputRefusals, false)) {
         message = tr(refusal).arg(name());
         return false;

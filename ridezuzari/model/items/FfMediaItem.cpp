@@ -143,8 +143,7 @@ QModelIndex FfMediaItem::profileIndex()
     return output ? output->profileIndex() : QModelIndex();
 }
 
-bool FfMediaItem::checkProfileUsablity(VavuriduItem* profile, bool adjustAudioTrack, bool showMessage,
-                                       QString& message)
+bool FfMediaItem::checkProfileUsablity(VavuriduItem* profile, bool adjustAudioTrack, bool showMessage, QString& message)
 {
     return m_pInputItem->checkProfileUsablity(profile, adjustAudioTrack, showMessage, message);
 }

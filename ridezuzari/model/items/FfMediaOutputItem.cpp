@@ -236,10 +236,10 @@ bool FfMediaOutputItem::prepareConvert(const QString& outputDir, QWidget* parent
         }
     }
     if (!record::setText(m_output.outputUri, uri::ofFile(path))) {
-        ZyMessageBox::critical(parent, tr("Output"),
-                               tr("The output path \"%1\" is too long. Please choose a shorter folder or name.")
-                                   .arg(path),
-                               ZyMessageBox::Ok);
+        ZyMessageBox::critical(
+            parent, tr("Output"),
+            tr("The output path \"%1\" is too long. Please choose a shorter folder or name.").arg(path),
+            ZyMessageBox::Ok);
         return false;
     }
     VavuriduModel* catalogue = model() ? model()->profileModel() : nullptr;
@@ -261,8 +261,7 @@ void FfMediaOutputItem::appendHardwareSwitch(const VavuriduItem& profile)
         product.extendParam("showCUDAControls", "").toInt() == 1) {
         if (profile.isCUDASupportVideoCodec(codec))
             flag = "-flags2 cudae";
-    } else if (Zaruvi::isATISystemSupported() &&
-               settings.applicationParam("Conversion/ATIEnabled", true).toBool() &&
+    } else if (Zaruvi::isATISystemSupported() && settings.applicationParam("Conversion/ATIEnabled", true).toBool() &&
                product.extendParam("showATIControls", "").toInt() == 1 && profile.isATISupportVideoCodec(codec)) {
         const int rate = profile.frameRate == COOutput::SourceFrameRate && m_pOwner
                              ? m_pOwner->getKeepOriginalFrameRateValue()

@@ -26,11 +26,19 @@ const char* const FfVideoModelItem::ffvideo_column_3dflags = QT_TRANSLATE_NOOP("
 const char* const FfVideoModelItem::ffvideo_columnname_context = "FfVideo_ColumnName_String";
 const char* const FfVideoModelItem::ffvideo_columntooltip_context = "FfVideo_ColumnToolTip_String";
 
-const char* const FfVideoModelItem::ffvideo_columnname_translate[] = {
-    ffvideo_column_index,    ffvideo_column_name,      ffvideo_column_resolution,     ffvideo_column_duration,
-    ffvideo_column_trimmed_length, ffvideo_column_profile, ffvideo_column_status,  ffvideo_column_output,
-    ffvideo_column_estimated_size, ffvideo_column_filepath, ffvideo_column_operation, ffvideo_column_3dflags,
-    nullptr};
+const char* const FfVideoModelItem::ffvideo_columnname_translate[] = {ffvideo_column_index,
+                                                                      ffvideo_column_name,
+                                                                      ffvideo_column_resolution,
+                                                                      ffvideo_column_duration,
+                                                                      ffvideo_column_trimmed_length,
+                                                                      ffvideo_column_profile,
+                                                                      ffvideo_column_status,
+                                                                      ffvideo_column_output,
+                                                                      ffvideo_column_estimated_size,
+                                                                      ffvideo_column_filepath,
+                                                                      ffvideo_column_operation,
+                                                                      ffvideo_column_3dflags,
+                                                                      nullptr};
 
 // The tooltips are the same keys, translated in their own context.
 const char* const FfVideoModelItem::ffvideo_columntooltip_translate[] = {

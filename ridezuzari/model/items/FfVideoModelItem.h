@@ -44,7 +44,13 @@ public:
     };
     enum PlayState { Stopped = 0, Playing = 1, Paused = 2 };
     /// What the conversion driver reports of an output.
-    enum ProcessState { NotProcessed = 0, ProcessStarted = 2, ProcessPaused = 3, ProcessFinished = 4, ProcessFailed = 5 };
+    enum ProcessState {
+        NotProcessed = 0,
+        ProcessStarted = 2,
+        ProcessPaused = 3,
+        ProcessFinished = 4,
+        ProcessFailed = 5
+    };
 
     // The keys by which columns and cells are addressed. They are compared by text, except where noted.
     static const char* const ffvideo_column_index;

@@ -37,8 +37,8 @@ public:
 
 signals:
     void startLoadSingleFile(const QString& path);
-    void loadFileResult(const QString& path, bool ok, const QString& message, AVFileMediaInfo* info,
-                        QImage* thumbnail, bool gotThumbnail);
+    void loadFileResult(const QString& path, bool ok, const QString& message, AVFileMediaInfo* info, QImage* thumbnail,
+                        bool gotThumbnail);
 
 protected:
     void run() override;

@@ -6,8 +6,7 @@ namespace folders {
 
 QFileInfoList entries(const QString& folder)
 {
-    return QDir(folder).entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
-                                      QDir::Name | QDir::DirsLast);
+    return QDir(folder).entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsLast);
 }
 
 bool firstVisit(QSet<QString>& visited, const QString& folder)

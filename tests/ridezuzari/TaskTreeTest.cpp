@@ -1,0 +1,148 @@
+#include "Tasks.h"
+
+#include "ridezuzari/model/items/FfMediaOutputItem.h"
+#include "ridezuzari/model/items/FfMediaOutputItemContainer.h"
+#include "ridezuzari/model/items/FfVideoItem.h"
+#include "ridezuzari/model/items/FfVideoModelItemContainer.h"
+
+#include "support/Support.h"
+
+#include <QAbstractItemModelTester>
+
+namespace {
+
+/// A container of plain items whose states a test sets.
+struct Leaves {
+    explicit Leaves(FfVideoModel& model, int count) : container(&model, nullptr)
+    {
+        for (int i = 0; i < count; ++i)
+            container.appendItem(new FfMediaOutputItem(&model, nullptr));
+    }
+    FfVideoModelItem& operator[](int row) { return *container.item(row); }
+
+    FfVideoModelItemContainer container;
+};
+
+const char* ShownColumns[] = {
+    FfVideoModelItem::ffvideo_column_name,           FfVideoModelItem::ffvideo_column_resolution,
+    FfVideoModelItem::ffvideo_column_profile,        FfVideoModelItem::ffvideo_column_output,
+    FfVideoModelItem::ffvideo_column_trimmed_length, nullptr};
+
+} // namespace
+
+TEST(TaskTree, AContainerIsPartlyCheckedExactlyWhenItsChildrenDisagree)
+{
+    FfVideoModel model;
+    Leaves leaves(model, 3);
+    leaves[2].setCheckState(Qt::Unchecked);
+    EXPECT_EQ(leaves.container.checkState(), Qt::PartiallyChecked);
+
+    leaves[0].setCheckState(Qt::Unchecked);
+    EXPECT_EQ(leaves.container.checkState(), Qt::PartiallyChecked);
+    leaves[1].setCheckState(Qt::Unchecked);
+    EXPECT_EQ(leaves.container.checkState(), Qt::Unchecked);
+
+    leaves.container.setCheckState(Qt::Checked);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(leaves[row].checkState(), Qt::Checked);
+    EXPECT_EQ(leaves.container.checkState(), Qt::Checked);
+
+    FfVideoModelItem* only = leaves.container.item(2);
+    leaves.container.removeItem(0);
+    leaves.container.removeItem(0); // the list operations delete nothing
+    EXPECT_EQ(leaves.container.itemCount(), 1);
+    EXPECT_EQ(leaves.container.item(0), only);
+}
+
+TEST(TaskTree, MovesAndRemovalsKeepTheModelConsistentAndProposeTheNextRow)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    model.setShownColumns(ShownColumns);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    const QString clip = test::makeClip("a.mp4");
+    for (const char* name : {"a.mp4", "b.mkv", "c.mov"})
+        QFile::copy(clip, test::path(name));
+    for (const char* name : {"a.mp4", "b.mkv", "c.mov"})
+        tasks.addTask(test::path(name));
+    ASSERT_EQ(model.rowCount(), 3);
+    const auto names = [&] {
+        QStringList names;
+        for (int row = 0; row < model.rowCount(); ++row)
+            names << model.data(model.index(row, 0)).toString();
+        return names;
+    };
+
+    EXPECT_EQ(model.moveDown(model.index(1, 0)), 2);
+    EXPECT_EQ(names(), QStringList({"a", "c", "b"}));
+    EXPECT_EQ(model.moveTop(model.index(0, 0)), -1);
+    EXPECT_EQ(model.moveBottom(model.index(2, 0)), -1);
+    EXPECT_EQ(model.moveUp(model.index(2, 0)), 1);
+    EXPECT_EQ(names(), QStringList({"a", "b", "c"}));
+
+    // A second output makes the outputs container a row of the task; taking it away again removes that row.
+    auto* first = static_cast<FfVideoItem*>(model.itemByModelIndex(model.index(0, 0)));
+    ASSERT_TRUE(model.addItemOutput(model.index(0, 0)));
+    ASSERT_EQ(model.rowCount(model.index(0, 0)), 1);
+    EXPECT_EQ(model.rowCount(model.index(0, 0, model.index(0, 0))), 2);
+    EXPECT_FALSE(first->profileIndex().isValid());
+    FfVideoModelItem* second = first->outputs()->item(1);
+    ASSERT_TRUE(first->outputs()->takeChild(second));
+    delete second;
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+    EXPECT_TRUE(first->profileIndex().isValid());
+
+    FfVideoModelItem* next = nullptr;
+    ASSERT_TRUE(model.removeIndexes({model.index(2, 0), model.index(1, 0)}, next));
+    EXPECT_EQ(next, first); // the nearest earlier row that stays
+    EXPECT_EQ(names(), QStringList({"a"}));
+    EXPECT_TRUE(model.removeAll());
+    EXPECT_FALSE(model.removeAll());
+}
+
+TEST(TaskTree, OutputNamesStayUniqueAndInsideTheOutputFolder)
+{
+    fixture::Tasks tasks;
+    const QString clip = test::makeClip("x/movie.mp4");
+    QFile::copy(clip, test::path("y/movie.mp4"));
+    FfVideoItem* first = tasks.addTask(test::path("x/movie.mp4"));
+    FfVideoItem* second = tasks.addTask(test::path("y/movie.mp4"));
+    const auto outputName = [](FfVideoItem* task) {
+        return task->columnData(FfVideoModelItem::ffvideo_column_output, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(outputName(first), "movie.mp4");
+    EXPECT_EQ(outputName(second), "movie(1).mp4");
+
+    FfMediaOutputItem* output = second->singleOutput();
+    output->setColumnData(FfVideoModelItem::ffvideo_column_output, "../../etc/x", Qt::EditRole);
+    EXPECT_EQ(outputName(second), "etcx.mp4");
+    output->setColumnData(FfVideoModelItem::ffvideo_column_output, "movie", Qt::EditRole);
+    EXPECT_EQ(outputName(second), "movie(1).mp4") << "taken by the first task";
+    output->setOutputName("other"); // the user's own name stays
+    EXPECT_EQ(outputName(second), "movie(1).mp4");
+}
+
+TEST(TaskTree, DataAndHeadersComeFromTheShownColumns)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    tasks.addTask(test::makeClip("clip.mkv", {.seconds = 3, .video = "testsrc2=size=320x240:rate=25"}));
+    EXPECT_EQ(model.columnCount(), 0);
+    EXPECT_FALSE(model.data(model.index(0, 0)).isValid());
+
+    model.setShownColumns(ShownColumns);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Resolution");
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), "320*240");
+    EXPECT_EQ(model.data(model.index(0, 4)).toString(), "00:00:03");
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(0, 3)).toString(), "clip.mp4");
+    EXPECT_EQ(model.data(model.index(0, 2), Qt::SizeHintRole).toSize(), QSize(0, 40));
+    EXPECT_TRUE(model.flags(model.index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(model.flags(model.index(0, 3)) & Qt::ItemIsEditable);
+
+    model.setData(model.index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_FALSE(model.canPerformConvert());
+    EXPECT_TRUE(model.isAllFirstLevelItemStatus(Qt::Unchecked));
+}

@@ -1,0 +1,55 @@
+#include "Tasks.h"
+
+#include "ridezuzari/model/items/FfVideoItem.h"
+#include "ridezuzari/model/items/FfVideoModelItemContainer.h"
+
+#include "vavuridu/VavuriduAllGroup.h"
+
+#include "framework/ZyProductInfo.h"
+#include "framework/ZyResourceMgr.h"
+
+#include "support/Support.h"
+
+namespace fixture {
+
+Tasks::Tasks() : model(new FfVideoModel)
+{
+    const ZyResourceMgr& resources = *ZyResourceMgr::instance();
+    EXPECT_TRUE(catalogue.loadProfileFromDB(resources.profileFilePath(), 1, resources.profileIconsPath(),
+                                            test::path("user.xml"), test::path("recent.xml")));
+    EXPECT_TRUE(filter.loadFileInputFilterFromDB(resources.profileFilePath(), 1));
+    catalogue.setDefaultIndex(startProfile());
+    model->setProfileModel(&catalogue);
+    model->setFileInputFilter(&filter);
+}
+
+Tasks::~Tasks()
+{
+    model.reset(); // before the catalogue it borrows
+}
+
+QModelIndex Tasks::startProfile() const
+{
+    const ZyProductInfo& product = *ZyProductInfo::instance();
+    return catalogue.indexByGroupIDAndProfileID(product.extendParam("profile_group_id").toInt(),
+                                                product.extendParam("profile_item_id").toInt());
+}
+
+QModelIndex Tasks::profile(int id) const
+{
+    const VavuriduAllGroup* all = catalogue.groupAll();
+    return all ? catalogue.indexByGroupIDAndProfileID(all->groupID(), id) : QModelIndex();
+}
+
+FfVideoItem* Tasks::addTask(const QString& path, const QModelIndex& profile)
+{
+    auto* task = new FfVideoItem(model.get(), model.get());
+    task->setParentItem(model->virtualRootItem());
+    QString message;
+    EXPECT_TRUE(task->initFromFile(path, message, false, profile.isValid() ? profile : startProfile()))
+        << message.toStdString();
+    model->virtualRootItem()->insertChildren({task}, -1);
+    return task;
+}
+
+} // namespace fixture
