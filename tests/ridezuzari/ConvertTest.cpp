@@ -115,8 +115,9 @@ TEST(Converting, EveryAnswerToTheOverwriteQuestionDoesWhatItSays)
         for (const QModelIndex& index : list)
             names << uri::pathOf(*tasks.model->itemByModelIndex(index)->output(0, true)).section('/', -1);
         EXPECT_EQ(names, c.button == QDialogButtonBox::Cancel ? QStringList() : c.listed);
-        if (c.replaced)
+        if (c.replaced) {
             EXPECT_EQ(convertAll(*tasks.model, list, seconds), (QList<bool>{false, false}));
+        }
         EXPECT_EQ(test::readFile(out + "/a.mp4") == "earlier", !c.replaced);
     }
 }
