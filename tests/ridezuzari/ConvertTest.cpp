@@ -50,12 +50,11 @@ TEST(Converting, CheckedTasksBecomeFilesAndTheirSourcesSurvive)
     FfVideoModel& model = *tasks.model;
     const QString out = test::path("out");
     QDir().mkpath(out);
-    tasks.addTask(test::makeClip("out/first.mkv", {.seconds = 2, .video = "testsrc2=size=160x120:rate=25"}));
+    tasks.addTask(test::makeClip("out/first.mp4", {.seconds = 2, .video = "testsrc2=size=160x120:rate=25"}));
     tasks.addTask(test::makeClip("second.mov", {.seconds = 3}));
     FfVideoItem* skipped = tasks.addTask(test::makeClip("skipped.mp4"));
     skipped->setCheckState(Qt::Unchecked);
-    // The first output would land on the first source: it gets another name without asking.
-    QFile::copy(test::path("out/first.mkv"), test::path("out/first.mp4"));
+    // The first output would land on its own source: it gets another name without asking.
     const QByteArray before = test::readFile(test::path("out/first.mp4"));
 
     QList<QModelIndex> list;
