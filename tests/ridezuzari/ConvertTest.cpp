@@ -13,26 +13,6 @@
 
 namespace {
 
-/// Converts every task of a convert list, as the progress dialog does, and returns how each output ended.
-QList<bool> convertAll(FfVideoModel& model, const QList<QModelIndex>& list, double seconds)
-{
-    FfVideoConverter converter;
-    converter.setConvertThreadCount(2);
-    converter.setTotalConvertLength(seconds);
-    QList<bool> failed;
-    for (const QModelIndex& index : list) {
-        const int outputs = model.itemByModelIndex(index)->outputCount(true);
-        for (int output = 0; output < outputs; ++output) {
-            QSignalSpy stopped(&converter, &FfVideoConverter::convertStopped);
-            EXPECT_TRUE(converter.setCurrentItem(index, output));
-            converter.onConvert();
-            EXPECT_TRUE(test::waitUntil([&] { return !stopped.isEmpty(); }));
-            failed << (stopped.isEmpty() || stopped.first().at(0).toBool());
-        }
-    }
-    return failed;
-}
-
 /// Answers the overwrite question, with or without "Apply to followings".
 void answerOverwrite(QDialogButtonBox::StandardButton button, bool toAll)
 {
@@ -64,7 +44,7 @@ TEST(Converting, CheckedTasksBecomeFilesAndTheirSourcesSurvive)
     ASSERT_TRUE(model.createConvertItemList(list, seconds, nullptr, out));
     ASSERT_EQ(list.size(), 2);
     EXPECT_NEAR(seconds, 5, 0.2);
-    EXPECT_EQ(convertAll(model, list, seconds), (QList<bool>{false, false}));
+    EXPECT_EQ(fixture::convertAll(model, list, seconds), (QList<bool>{false, false}));
 
     EXPECT_EQ(test::readFile(test::path("out/first.mp4")), before);
     for (const auto& [name, size, length] :
@@ -115,7 +95,7 @@ TEST(Converting, EveryAnswerToTheOverwriteQuestionDoesWhatItSays)
             names << uri::pathOf(*tasks.model->itemByModelIndex(index)->output(0, true)).section('/', -1);
         EXPECT_EQ(names, c.button == QDialogButtonBox::Cancel ? QStringList() : c.listed);
         if (c.replaced) {
-            EXPECT_EQ(convertAll(*tasks.model, list, seconds), (QList<bool>{false, false}));
+            EXPECT_EQ(fixture::convertAll(*tasks.model, list, seconds), (QList<bool>{false, false}));
         }
         EXPECT_EQ(test::readFile(out + "/a.mp4") == "earlier", !c.replaced);
     }

@@ -57,6 +57,16 @@ TEST(Loading, AFolderGivesATaskForEachGoodFileAndAReasonForEveryOther)
                                                 {"narrow.mp4", "Video width or height is less than 16."},
                                                 {"notes.txt", "Unsupported file formats."},
                                                 {"short.mp4", "File duration is less than 1 second."}}));
+
+    QList<QModelIndex> list;
+    double seconds = 0;
+    ASSERT_TRUE(model.createConvertItemList(list, seconds, nullptr, test::path("out")));
+    EXPECT_EQ(fixture::convertAll(model, list, seconds), (QList<bool>{false, false, false}));
+    EXPECT_NEAR(test::probe(test::path("out/good.mp4")).duration(), 2, 0.1);
+    const test::Probe sound = test::probe(test::path("out/sound.mp4"));
+    EXPECT_TRUE(sound.video.isEmpty()) << "a source without picture gives a file without picture";
+    EXPECT_EQ(sound.audio["codec_name"].toString(), "aac");
+    EXPECT_EQ(test::probe(test::path("out/deeper.mp4")).size(), QSize(1920, 1080));
 }
 
 TEST(Loading, RequestsWaitTheirTurnAndAudioCanBeRequired)

@@ -8,6 +8,8 @@
 #include "framework/ZyProductInfo.h"
 #include "framework/ZyResourceMgr.h"
 
+#include "ridezuzari/model/convert/FfVideoConverter.h"
+
 #include "support/Support.h"
 
 namespace fixture {
@@ -50,6 +52,25 @@ FfVideoItem* Tasks::addTask(const QString& path, const QModelIndex& profile)
         << message.toStdString();
     model->virtualRootItem()->insertChildren({task}, -1);
     return task;
+}
+
+QList<bool> convertAll(FfVideoModel& model, const QList<QModelIndex>& list, double seconds)
+{
+    FfVideoConverter converter;
+    converter.setConvertThreadCount(2);
+    converter.setTotalConvertLength(seconds);
+    QList<bool> failed;
+    for (const QModelIndex& index : list) {
+        const int outputs = model.itemByModelIndex(index)->outputCount(true);
+        for (int output = 0; output < outputs; ++output) {
+            QSignalSpy stopped(&converter, &FfVideoConverter::convertStopped);
+            EXPECT_TRUE(converter.setCurrentItem(index, output));
+            converter.onConvert();
+            EXPECT_TRUE(test::waitUntil([&] { return !stopped.isEmpty(); }));
+            failed << (stopped.isEmpty() || stopped.first().at(0).toBool());
+        }
+    }
+    return failed;
 }
 
 } // namespace fixture

@@ -29,4 +29,8 @@ struct Tasks {
     std::unique_ptr<FfVideoModel> model;
 };
 
+/// Converts every checked output of a convert list, as the progress dialog does, and says for each whether it
+/// failed.
+QList<bool> convertAll(FfVideoModel& model, const QList<QModelIndex>& list, double seconds);
+
 } // namespace fixture
