@@ -60,6 +60,7 @@ TEST(Loading, AFolderGivesATaskForEachGoodFileAndAReasonForEveryOther)
 
     QList<QModelIndex> list;
     double seconds = 0;
+    QDir().mkpath(test::path("out")); // as the window does before it lists
     ASSERT_TRUE(model.createConvertItemList(list, seconds, nullptr, test::path("out")));
     EXPECT_EQ(fixture::convertAll(model, list, seconds), (QList<bool>{false, false, false}));
     EXPECT_NEAR(test::probe(test::path("out/good.mp4")).duration(), 2, 0.1);

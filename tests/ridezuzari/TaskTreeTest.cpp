@@ -47,9 +47,12 @@ TEST(TaskTree, AContainerIsPartlyCheckedExactlyWhenItsChildrenDisagree)
         EXPECT_EQ(leaves[row].checkState(), Qt::Checked);
     EXPECT_EQ(leaves.container.checkState(), Qt::Checked);
 
+    // The list operations delete nothing: what they take out is the caller's.
+    const std::unique_ptr<FfVideoModelItem> first(leaves.container.item(0));
     FfVideoModelItem* only = leaves.container.item(2);
+    leaves.container.removeItem(first.get());
+    const std::unique_ptr<FfVideoModelItem> second(leaves.container.item(0));
     leaves.container.removeItem(0);
-    leaves.container.removeItem(0); // the list operations delete nothing
     EXPECT_EQ(leaves.container.itemCount(), 1);
     EXPECT_EQ(leaves.container.item(0), only);
 }

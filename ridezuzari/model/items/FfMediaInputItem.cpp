@@ -269,7 +269,10 @@ void FfMediaInputItem::saveSnapshotPicture(QImage picture, bool useAsThumbnail)
 
 void FfMediaInputItem::activateWatermarkFile()
 {
+    // A text needs its rendered picture, and nothing shows without a file.
     const QString& active = m_watermark.textMode ? m_watermark.tempPictureFile : m_watermark.pictureFile;
+    if (active.isEmpty() || (m_watermark.textMode && m_watermark.text.isEmpty()))
+        return;
     m_watermark.activeFileUtf8 = active.toUtf8();
     m_input.waterMark.file = PathHandle::fromUtf8(m_watermark.activeFileUtf8);
 }
@@ -303,21 +306,10 @@ bool FfMediaInputItem::updateInputData(const CIInput* input, const FfCropHelper*
     if (input->partMask & CIInput::WaterMarkPart && video) {
         m_input.waterMark = input->waterMark;
         m_input.waterMark.file = {};
-        m_watermark.enabled = watermark->enabled;
-        m_watermark.textMode = watermark->textMode;
-        m_watermark.text = watermark->text;
-        m_watermark.font = watermark->font;
-        m_watermark.color = watermark->color;
-        m_watermark.copyPictureFrom(*watermark);
-        m_watermark.pictureFile = watermark->pictureFile;
-        if (m_watermark.enabled &&
-            (m_watermark.textMode ? !m_watermark.text.isEmpty() && !m_watermark.tempPictureFile.isEmpty()
-                                  : !m_watermark.pictureFile.isEmpty()))
+        takeWatermarkPicture(*watermark);
+        if (m_watermark.enabled)
             activateWatermarkFile();
-        m_watermark.x = watermark->x;
-        m_watermark.y = watermark->y;
-        m_watermark.width = watermark->width;
-        m_watermark.height = watermark->height;
+        takeWatermarkPlace(*watermark);
     }
     return true;
 }
@@ -338,22 +330,31 @@ void FfMediaInputItem::applyWatermarkFrom(const CIInput* input, const FfWatermar
     mark.height = int(outputHeight * watermark->height);
     mark.transparency = input->waterMark.transparency;
     mark.file = {};
-    m_watermark.enabled = watermark->enabled;
-    m_watermark.textMode = watermark->textMode;
-    m_watermark.text = watermark->text;
-    m_watermark.font = watermark->font;
-    m_watermark.color = watermark->color;
-    m_watermark.copyPictureFrom(*watermark);
-    m_watermark.pictureFile = watermark->pictureFile;
+    takeWatermarkPicture(*watermark);
+    // A watermark that is off leaves this input's own place as it was.
     if (watermark->enabled) {
-        if (m_watermark.textMode ? !m_watermark.text.isEmpty() && !m_watermark.tempPictureFile.isEmpty()
-                                 : !m_watermark.pictureFile.isEmpty())
-            activateWatermarkFile();
-        m_watermark.x = watermark->x;
-        m_watermark.y = watermark->y;
-        m_watermark.width = watermark->width;
-        m_watermark.height = watermark->height;
+        activateWatermarkFile();
+        takeWatermarkPlace(*watermark);
     }
+}
+
+void FfMediaInputItem::takeWatermarkPicture(const FfWatermarkHelper& watermark)
+{
+    m_watermark.enabled = watermark.enabled;
+    m_watermark.textMode = watermark.textMode;
+    m_watermark.text = watermark.text;
+    m_watermark.font = watermark.font;
+    m_watermark.color = watermark.color;
+    m_watermark.copyPictureFrom(watermark);
+    m_watermark.pictureFile = watermark.pictureFile;
+}
+
+void FfMediaInputItem::takeWatermarkPlace(const FfWatermarkHelper& watermark)
+{
+    m_watermark.x = watermark.x;
+    m_watermark.y = watermark.y;
+    m_watermark.width = watermark.width;
+    m_watermark.height = watermark.height;
 }
 
 bool FfMediaInputItem::applyProfile3D(const QModelIndex& profileIndex, const VavuriduItem* profile)
@@ -388,17 +389,9 @@ bool FfMediaInputItem::copyFromItem(FfVideoModelItem* other)
     m_input = *input;
     m_crop = *crop;
     if (m_input.waterMark.file) {
+        takeWatermarkPicture(*watermark);
         m_watermark.enabled = true;
-        m_watermark.textMode = watermark->textMode;
-        m_watermark.font = watermark->font;
-        m_watermark.color = watermark->color;
-        m_watermark.text = watermark->text;
-        m_watermark.copyPictureFrom(*watermark);
-        m_watermark.pictureFile = watermark->pictureFile;
-        m_watermark.x = watermark->x;
-        m_watermark.y = watermark->y;
-        m_watermark.width = watermark->width;
-        m_watermark.height = watermark->height;
+        takeWatermarkPlace(*watermark);
         activateWatermarkFile();
     }
     setThumbnail(other->thumbnail());

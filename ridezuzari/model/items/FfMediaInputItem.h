@@ -73,6 +73,9 @@ private:
     void completeLoad(bool fromProbe, const QImage& thumbnail, bool hasThumbnail);
     /// Points the record's watermark at the active picture of the watermark record, if it has one.
     void activateWatermarkFile();
+    /// Takes what another watermark shows, and where, from another record.
+    void takeWatermarkPicture(const FfWatermarkHelper& watermark);
+    void takeWatermarkPlace(const FfWatermarkHelper& watermark);
 
     QString m_sourcePath;
     CIInput m_input{};
