@@ -1,4 +1,4 @@
-#include "Tasks.h"
+#include "ridezuzari/Tasks.h"
 
 #include "ridezuzari/model/loading/FfAddFileResultDlg.h"
 

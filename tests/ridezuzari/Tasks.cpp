@@ -1,4 +1,4 @@
-#include "Tasks.h"
+#include "ridezuzari/Tasks.h"
 
 #include "ridezuzari/model/items/FfVideoItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"

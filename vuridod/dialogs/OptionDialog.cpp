@@ -257,6 +257,7 @@ void OptionDialog::saveSettings()
         settings.setAppUpdateCheckInterval(m_form->cmbUpdateInterval->currentData().toInt());
     settings.setApplicationParam("DVD/ShowModeSel", true);
     settings.setApplicationParam("DVD/DVDLoadingMode", 1);
+    m_saved = true;
 }
 
 void OptionDialog::accept()

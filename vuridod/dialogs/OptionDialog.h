@@ -22,6 +22,8 @@ public:
     ~OptionDialog() override;
 
     bool loadSettings();
+    /// Whether the settings were saved, by OK or by the question on leaving.
+    bool savedSettings() const { return m_saved; }
     QColor linkFontColor() const { return m_linkFontColor; }
     void setLinkFontColor(const QColor& color);
 
@@ -59,4 +61,5 @@ private:
     bool m_initialAtiEnabled = false;
     bool m_initialAutoUpdate = false;
     int m_initialUpdateInterval = -1;
+    bool m_saved = false;
 };
