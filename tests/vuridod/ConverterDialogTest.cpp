@@ -102,6 +102,7 @@ TEST(ConverterDialog, TheCountdownShutsDownUnlessCancelled)
     for (const bool cancel : {false, true}) {
         ZySettings::instance()->setApplicationParam("Conversion/DoneAction", "Shut Down");
         test::desktop().shutDownRequests = 0;
+        QDir(test::path("out")).removeRecursively();
         Batch batch({1});
         EXPECT_TRUE(test::child<QCheckBox>(batch.dialog, "chkShutdown")->isChecked());
         test::expectDialog<AutoShutDownDlg>([cancel](AutoShutDownDlg& countdown) {
