@@ -85,12 +85,16 @@ Anaglyph::Anaglyph(int format, const YuvMatrix& matrix) : m_dubois(format == ste
         }
         return;
     }
+    // R'G'B' (0 to 255) in fixed point, 1/16 of a step: the luma's share and the chroma's, with the table's offset
+    // and the rounding folded into the latter.
+    const auto fixed = [](double value) { return int(std::lround(value * 16)); };
+    const double shift = LinearOffset + 0.5;
     for (int i = 0; i < 256; ++i) {
-        m_yTerm[i] = float(255 * (toRgb[0][0] * i));
-        m_rFromV[i] = float(255 * (toRgb[0][2] * i + toRgb[0][3]));
-        m_gFromU[i] = float(255 * (toRgb[1][1] * i + toRgb[1][3]));
-        m_gFromV[i] = float(255 * (toRgb[1][2] * i));
-        m_bFromU[i] = float(255 * (toRgb[2][1] * i + toRgb[2][3]));
+        m_yTerm[i] = fixed(255 * toRgb[0][0] * i);
+        m_rFromV[i] = fixed(255 * (toRgb[0][2] * i + toRgb[0][3]) + shift);
+        m_gFromU[i] = fixed(255 * (toRgb[1][1] * i + toRgb[1][3]) + shift);
+        m_gFromV[i] = fixed(255 * toRgb[1][2] * i);
+        m_bFromU[i] = fixed(255 * (toRgb[2][1] * i + toRgb[2][3]) + shift);
     }
     for (int i = 0; i < int(m_toLinear.size()); ++i)
         m_toLinear[i] = float(srgbToLinear(std::clamp(i - LinearOffset, 0, 255) / 255.0));
@@ -203,7 +207,8 @@ void Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& 
     std::vector<float> linear(6 * std::size_t(w));
     std::vector<int> index(3 * std::size_t(w));
     std::vector<float> gamma(3 * std::size_t(w) * blockH);
-    std::vector<float> terms(3 * std::size_t(chromaWidth));
+    std::vector<int> terms(6 * std::size_t(chromaWidth));
+    std::vector<float> means(3 * std::size_t(chromaWidth));
     float* const lin[2][3] = {{&linear[0], &linear[w], &linear[2 * w]},
                               {&linear[3 * w], &linear[4 * w], &linear[5 * w]}};
     int* const idx[3] = {&index[0], &index[w], &index[2 * w]};
@@ -217,7 +222,7 @@ void Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& 
             toYuv[r][c] = float(m_toYuv[r][c]);
     }
     const int black = m_matrix.black(), white = m_matrix.white();
-    const float low = float(m_matrix.chromaLow()), high = float(m_matrix.chromaHigh());
+    const int low = m_matrix.chromaLow(), high = m_matrix.chromaHigh();
     const float lumaOffset = toYuv[0][3] + 0.5f;
     const float* fromLinear = m_fromLinear.data();
     const float* toLinear = m_toLinear.data();
@@ -225,27 +230,34 @@ void Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& 
     for (int cy = first >> sy; cy < std::min(out.chromaHeight(), -((-end) >> sy)); ++cy) {
         const int y0 = cy << sy;
         const int rows = std::min(blockH, out.height - y0);
+        // The chroma's share of each eye's R'G'B', once for the rows of this block, in 1/16 of a step.
+        for (int e = 0; e < 2; ++e) {
+            const Planes& eye = e ? right : left;
+            const std::uint8_t* us = eye.row(1, cy);
+            const std::uint8_t* vs = eye.row(2, cy);
+            int* t = &terms[3 * std::size_t(chromaWidth) * e];
+            for (int c = 0; c < chromaWidth; ++c) {
+                t[c] = m_rFromV[vs[c]];
+                t[chromaWidth + c] = m_gFromU[us[c]] + m_gFromV[vs[c]];
+                t[2 * chromaWidth + c] = m_bFromU[us[c]];
+            }
+        }
         for (int dy = 0; dy < rows; ++dy) {
             const int y = y0 + dy;
             for (int e = 0; e < 2; ++e) {
-                const Planes& eye = e ? right : left;
-                const std::uint8_t* us = eye.row(1, cy);
-                const std::uint8_t* vs = eye.row(2, cy);
-                float* tr = &terms[0];
-                float* tg = &terms[chromaWidth];
-                float* tb = &terms[2 * std::size_t(chromaWidth)];
-                for (int c = 0; c < chromaWidth; ++c) {
-                    tr[c] = m_rFromV[vs[c]] + (LinearOffset + 0.5f);
-                    tg[c] = m_gFromU[us[c]] + m_gFromV[vs[c]] + (LinearOffset + 0.5f);
-                    tb[c] = m_bFromU[us[c]] + (LinearOffset + 0.5f);
-                }
-                const std::uint8_t* ys = eye.row(0, y);
+                const int* tr = &terms[3 * std::size_t(chromaWidth) * e];
+                const int* tg = tr + chromaWidth;
+                const int* tb = tg + chromaWidth;
+                const std::uint8_t* ys = (e ? right : left).row(0, y);
+                float* lr = lin[e][0];
+                float* lg = lin[e][1];
+                float* lb = lin[e][2];
                 for (int x = 0; x < w; ++x) {
-                    const float luma = m_yTerm[ys[x]];
+                    const int luma = m_yTerm[ys[x]];
                     const int c = x >> sx;
-                    lin[e][0][x] = toLinear[int(luma + tr[c])];
-                    lin[e][1][x] = toLinear[int(luma + tg[c])];
-                    lin[e][2][x] = toLinear[int(luma + tb[c])];
+                    lr[x] = toLinear[(luma + tr[c]) >> 4];
+                    lg[x] = toLinear[(luma + tg[c]) >> 4];
+                    lb[x] = toLinear[(luma + tb[c]) >> 4];
                 }
             }
             for (int k = 0; k < 3; ++k) {
@@ -273,24 +285,37 @@ void Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& 
                 oy[x] = std::uint8_t(luma < black ? black : luma > white ? white : luma);
             }
         }
-        // The chroma of each block from the mean of its output colours.
-        std::uint8_t* ou = out.row(1, cy);
-        std::uint8_t* ov = out.row(2, cy);
+        // The chroma of each block from the mean of its output colours: first the means, row by row.
         const int blockW = 1 << sx;
-        for (int cx = 0; cx < chromaWidth; ++cx) {
-            const int x0 = cx << sx;
-            const int cols = std::min(blockW, w - x0);
-            float sum[3] = {};
-            for (int dy = 0; dy < rows; ++dy)
-                for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
+            float* mean = &means[std::size_t(k) * chromaWidth];
+            const float* g0 = &gamma[std::size_t(k) * w];
+            const float* g1 = &gamma[(std::size_t(rows - 1) * 3 + k) * w];
+            if (sx == 1 && w % 2 == 0) {
+                for (int cx = 0; cx < chromaWidth; ++cx)
+                    mean[cx] = 0.25f * (g0[2 * cx] + g0[2 * cx + 1] + g1[2 * cx] + g1[2 * cx + 1]);
+                continue;
+            }
+            for (int cx = 0; cx < chromaWidth; ++cx) {
+                const int x0 = cx << sx;
+                const int cols = std::min(blockW, w - x0);
+                float sum = 0;
+                for (int dy = 0; dy < rows; ++dy)
                     for (int dx = 0; dx < cols; ++dx)
-                        sum[k] += gamma[(std::size_t(dy) * 3 + k) * w + x0 + dx];
-            const float share = 1.0f / float(rows * cols);
-            const float r = sum[0] * share, g = sum[1] * share, b = sum[2] * share;
-            const float u = toYuv[1][0] * r + toYuv[1][1] * g + toYuv[1][2] * b + toYuv[1][3];
-            const float v = toYuv[2][0] * r + toYuv[2][1] * g + toYuv[2][2] * b + toYuv[2][3];
-            ou[cx] = std::uint8_t(std::min(high, std::max(low, u)) + 0.5f);
-            ov[cx] = std::uint8_t(std::min(high, std::max(low, v)) + 0.5f);
+                        sum += gamma[(std::size_t(dy) * 3 + k) * w + x0 + dx];
+                mean[cx] = sum / float(rows * cols);
+            }
+        }
+        for (int k = 1; k < 3; ++k) {
+            const float* r = &means[0];
+            const float* g = &means[chromaWidth];
+            const float* b = &means[2 * std::size_t(chromaWidth)];
+            const float c0 = toYuv[k][0], c1 = toYuv[k][1], c2 = toYuv[k][2], c3 = toYuv[k][3] + 0.5f;
+            std::uint8_t* target = out.row(k, cy);
+            for (int cx = 0; cx < chromaWidth; ++cx) {
+                const int value = int(c0 * r[cx] + c1 * g[cx] + c2 * b[cx] + c3);
+                target[cx] = std::uint8_t(value < low ? low : value > high ? high : value);
+            }
         }
     }
 }

@@ -37,8 +37,8 @@ private:
     int m_left[3][3] = {};
     int m_right[3][3] = {};
     int m_offset[3] = {};
-    // Dubois: tables from Y'CbCr to R'G'B' (0 to 255), the sRGB curve and its inverse.
-    std::array<float, 256> m_yTerm{}, m_rFromV{}, m_gFromU{}, m_gFromV{}, m_bFromU{};
+    // Dubois: tables from Y'CbCr to R'G'B' (0 to 255, in 1/16), the sRGB curve and its inverse.
+    std::array<int, 256> m_yTerm{}, m_rFromV{}, m_gFromU{}, m_gFromV{}, m_bFromU{};
     std::array<float, 1024> m_toLinear{}; ///< From R'G'B' of -384 to 639, clipped to 0 to 255 first.
     std::vector<float> m_fromLinear;      ///< Over 0 to 1 in equal steps, to 0 to 255.
     YuvMatrix::Affine m_toYuv{};          ///< From R'G'B' in 0 to 255.

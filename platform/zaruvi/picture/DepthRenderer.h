@@ -10,7 +10,8 @@ namespace picture {
 /// Makes the second eye of a 2D picture by depth-image-based rendering.
 ///
 /// The depth comes from one cue that holds up in practice: lower in the picture is nearer. That ramp is smoothed
-/// along the picture's own edges, so that an object takes one depth rather than being sheared by the ramp. The map is
+/// along the picture's own edges, so that an object holds together at about one depth rather than being sheared by
+/// the ramp. The map is
 /// worked out on a small copy of the picture, follows the scene slowly so that it doesn't flicker, and starts afresh
 /// at a cut. The view is then warped by the parallax of each pixel with sub-pixel accuracy. Backward mapping leaves no
 /// holes, and only the picture itself is warped, so letterbox bars stay straight.

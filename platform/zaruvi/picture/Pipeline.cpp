@@ -18,6 +18,7 @@ extern "C" {
 
 #include <QImageReader>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -83,8 +84,12 @@ struct Pipeline::State {
     Edits edits;          ///< Guarded by mutex.
     int editsVersion = 0; ///< Guarded by mutex; counts setEdits().
     QImage waterMark;     ///< Guarded by mutex; read from its file at each setEdits().
+    Placement placement;  ///< Guarded by mutex; of the newest plan.
 
-    // Only process() and reset() use these, one at a time.
+    /// Set by reset() from any thread; the next process() forgets the scene.
+    std::atomic<bool> forget = false;
+
+    // Only process() uses these, one frame at a time.
     SliceRunner runner;
     Upright upright;
     Scaler scaler;
@@ -93,7 +98,6 @@ struct Pipeline::State {
     av::FramePtr flat; ///< A source of a format that can't be cut up, converted whole.
     DepthRenderer depth;
     std::optional<Plan> plan;
-    Placement placement; ///< Guarded by mutex; of the newest plan.
     int planVersion = -1;
     int planFormat = -1;
     AVRational planAspect{0, 1};
@@ -102,33 +106,32 @@ struct Pipeline::State {
     std::array<CachedOverlay, 2> subtitles;
     std::optional<Anaglyph> anaglyph;
     std::array<av::FramePtr, 2> anaglyphEyes;
-    av::FramePtr work;
 
     AVPixelFormat workFormat() const { return isWorkFormat(target.format) ? target.format : AV_PIX_FMT_YUV420P; }
-    void loadWaterMark();
+    static QImage waterMarkOf(const Edits& edits);
     av::FramePtr run(const AVFrame& frame, const Edits& edits, int version, const QImage& waterMark,
                      const QImage& subtitle);
     bool passesThrough(const AVFrame& frame, const Edits& edits, const QImage& subtitle) const;
+    const AVFrame* flatten(const AVFrame& frame);
     /// The overlay of `image` over `rect` of `space`, made for a canvas the first time it is asked for.
     const Overlay& overlayOf(CachedOverlay& cached, QSize canvas, const QImage& image, QRect rect, QSize space,
                              double opacity, const YuvMatrix& matrix);
 };
 
-void Pipeline::State::loadWaterMark()
+QImage Pipeline::State::waterMarkOf(const Edits& edits)
 {
-    waterMark = {};
     if (!edits.waterMarkOn)
-        return;
+        return {};
     QImageReader reader(edits.waterMark.file.path());
     reader.setAutoTransform(true);
-    waterMark = reader.read().convertToFormat(QImage::Format_ARGB32);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
 Pipeline::Pipeline(const Source& source, const Edits& edits, const Target& target, int threads)
     : m_state(new State(source, target, threads))
 {
     m_state->edits = edits;
-    m_state->loadWaterMark();
+    m_state->waterMark = State::waterMarkOf(edits);
 }
 
 Pipeline::~Pipeline() = default;
@@ -175,10 +178,12 @@ Colour Pipeline::colour() const
 
 void Pipeline::setEdits(const Edits& edits)
 {
+    // Read before taking the lock, so that a frame on its way isn't held up by the file.
+    const QImage waterMark = State::waterMarkOf(edits);
     const std::lock_guard lock(m_state->mutex);
     m_state->edits = edits;
     ++m_state->editsVersion;
-    m_state->loadWaterMark();
+    m_state->waterMark = waterMark;
 }
 
 Edits Pipeline::edits() const
@@ -198,28 +203,13 @@ av::FramePtr Pipeline::process(const AVFrame& source, const QImage& subtitle)
         version = m_state->editsVersion;
         waterMark = m_state->waterMark;
     }
+    if (m_state->forget.exchange(false))
+        m_state->depth.reset();
     const AVFrame* upright = m_state->upright.apply(source, edits.effect.deinterlace != 0, m_state->source.rotation);
     if (!upright)
         upright = &source; // Filters that fail leave the picture as it was rather than lose it.
-    if (!isAddressable(AVPixelFormat(upright->format))) {
-        // Palettes and bit-packed pixels: converted whole to a format that the stages can cut into eyes.
-        const AVPixelFormat to = upright->format == AV_PIX_FMT_MONOWHITE || upright->format == AV_PIX_FMT_MONOBLACK
-                                     ? AV_PIX_FMT_GRAY8
-                                     : AV_PIX_FMT_RGB24;
-        State& s = *m_state;
-        if (!s.flat || s.flat->width != upright->width || s.flat->height != upright->height || s.flat->format != to)
-            s.flat = allocFrame(to, upright->width, upright->height);
-        const QSize size(upright->width, upright->height);
-        const ScaleKey key{size,          AVPixelFormat(upright->format),
-                           AVCOL_SPC_RGB, AVCOL_RANGE_JPEG,
-                           size,          to,
-                           AVCOL_SPC_RGB, AVCOL_RANGE_JPEG};
-        if (!s.flat || av_frame_copy_props(s.flat.get(), upright) < 0 || !s.flatScaler.scale(key, *upright, *s.flat))
-            return {};
-        s.flat->colorspace = AVCOL_SPC_RGB;
-        s.flat->color_range = AVCOL_RANGE_JPEG;
-        upright = s.flat.get();
-    }
+    if (!isAddressable(AVPixelFormat(upright->format)) && !(upright = m_state->flatten(*upright)))
+        return {};
     av::FramePtr out;
     if (m_state->passesThrough(*upright, edits, subtitle))
         out.reset(av_frame_clone(upright));
@@ -245,7 +235,27 @@ Pipeline::Placement Pipeline::placement() const
 
 void Pipeline::reset()
 {
-    m_state->depth.reset();
+    m_state->forget = true;
+}
+
+/// Palettes and bit-packed pixels: converted whole to a format that the stages can cut into eyes.
+const AVFrame* Pipeline::State::flatten(const AVFrame& frame)
+{
+    const bool bits = frame.format == AV_PIX_FMT_MONOWHITE || frame.format == AV_PIX_FMT_MONOBLACK;
+    const AVPixelFormat to = bits ? AV_PIX_FMT_GRAY8 : AV_PIX_FMT_RGB24;
+    if (!flat || flat->width != frame.width || flat->height != frame.height || flat->format != to)
+        flat = allocFrame(to, frame.width, frame.height);
+    ScaleKey key;
+    key.from = key.to = QSize(frame.width, frame.height);
+    key.fromFormat = AVPixelFormat(frame.format);
+    key.toFormat = to;
+    key.fromSpace = key.toSpace = AVCOL_SPC_RGB;
+    key.fromRange = key.toRange = AVCOL_RANGE_JPEG;
+    if (!flat || av_frame_copy_props(flat.get(), &frame) < 0 || !flatScaler.scale(key, frame, *flat))
+        return nullptr;
+    flat->colorspace = AVCOL_SPC_RGB;
+    flat->color_range = AVCOL_RANGE_JPEG;
+    return flat.get();
 }
 
 bool Pipeline::State::passesThrough(const AVFrame& frame, const Edits& edits, const QImage& subtitle) const
@@ -260,6 +270,8 @@ bool Pipeline::State::passesThrough(const AVFrame& frame, const Edits& edits, co
         return false;
     if (!edits.cropOn)
         return true;
+    if (v3d.outputType != stereo::None && v3d.inputAspectNum > 0 && v3d.inputAspectDen > 0)
+        return false; // an eye's stated shape may want bars
     const QRect whole(QPoint(), size);
     if (layout::clampCrop(edits.crop, size) != whole)
         return false;

@@ -67,8 +67,8 @@ public:
 
     /// Makes one output frame of frameSize() in the target's format from a decoded frame of any format, with its
     /// timestamp copied. `subtitle` is null or a picture of the eye's size that is burnt into each eye. Null only when
-    /// memory runs out. Frames are expected in order; the same frame may come again, as a paused preview redraws.
-    /// A frame that nothing changes comes back as a new reference to the source's own pixels.
+    /// memory runs out or the target's eye is empty. Frames are expected in order; the same frame may come again, as a
+    /// paused preview redraws. A frame that nothing changes comes back as a new reference to the source's own pixels.
     av::FramePtr process(const AVFrame& source, const QImage& subtitle = {});
     /// Where a picture on the source's canvas lands in one eye, once cropped and fitted: `canvas` (in source pixels)
     /// is shown over `eye` (in eye pixels). For placing bitmap subtitles; valid once a frame has been processed.
@@ -77,7 +77,8 @@ public:
         QRect eye;
     };
     Placement placement() const;
-    /// Forgets what earlier frames taught it, after a seek or where a merge moves to its next input.
+    /// Forgets what earlier frames taught it, after a seek or where a merge moves to its next input. Any thread may
+    /// call it; it takes effect from the next frame.
     void reset();
 
 private:
@@ -86,10 +87,11 @@ private:
 };
 
 /// A decoded frame as a picture of at most `size` that keeps the frame's display shape; for thumbnails and the
-/// preview's source pane. Null for a frame that can't be converted.
-QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect = {0, 1});
+/// preview's source pane. `rotation` (clockwise degrees) turns it upright. Null for a frame that can't be converted.
+QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect = {0, 1}, int rotation = 0);
 
-/// Keeps the subtitles of one stream and draws the one that shows at a time, for burning into each eye.
+/// Keeps the subtitles of one stream and draws the one that shows at a time, for burning into each eye. It is used
+/// from one thread at a time.
 class SubtitleRenderer {
 public:
     /// `canvas` is the size that bitmap subtitles are placed in (the source's); `eye` the size drawn into.

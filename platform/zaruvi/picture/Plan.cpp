@@ -9,7 +9,10 @@ Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRation
 {
     Plan plan;
     const AVVideo3D& v3d = edits.video3D;
-    plan.output = v3d.outputType;
+    // A code that names no output format is taken as none, rather than as a layout half made.
+    const int output = v3d.outputType;
+    const bool known = stereo::isPacked(output) || stereo::isAnaglyph(output) || stereo::isSingleEye(output);
+    plan.output = known ? output : stereo::None;
     // With no 3D output the source stays whole, whatever its layout.
     plan.input = plan.output != stereo::None && stereo::isPacked(v3d.inputType) ? v3d.inputType : stereo::None;
     plan.fromTwoD = plan.input == stereo::None && plan.output != stereo::None && !stereo::isSingleEye(plan.output);
@@ -22,7 +25,9 @@ Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRation
     const double frameAspect = source.width() * sar / source.height();
     const QRect crop = edits.cropOn ? layout::clampCrop(edits.crop, source) : QRect(QPoint(), source);
     const std::array<QRect, 2> eyes = layout::eyesOf(source, plan.input);
-    const double eyeAspect = layout::eyeAspect(QSize(v3d.inputAspectNum, v3d.inputAspectDen), frameAspect, plan.input);
+    // The stated aspect is that of one eye of a split source; a whole frame keeps its own.
+    const QSize stated = plan.input != stereo::None ? QSize(v3d.inputAspectNum, v3d.inputAspectDen) : QSize();
+    const double eyeAspect = layout::eyeAspect(stated, frameAspect, plan.input);
     const QRect bounds(QPoint(), source);
     for (int e = 0; e < 2; ++e) {
         const QRect kept = layout::cropOfEye(crop, source, eyes[e], plan.input);

@@ -1,6 +1,7 @@
 #include "zaruvi/picture/Pipeline.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -186,8 +187,12 @@ QImage SubtitleRenderer::State::draw(const std::vector<const Entry*>& showing) c
         }
         lines += entry->lines;
     }
-    if (lines.isEmpty())
+    // Text needs fonts, and fonts need a GUI application (a program that makes no windows may not have one).
+    if (lines.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (!lines.isEmpty())
+            qWarning("Text subtitles are left out: there are no fonts without a QGuiApplication");
         return image;
+    }
 
     // Text at the bottom centre, white with a dark outline that keeps it readable on any picture.
     QFont font(QStringLiteral("DejaVu Sans"));

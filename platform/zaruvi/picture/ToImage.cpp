@@ -2,11 +2,13 @@
 
 #include "zaruvi/picture/Scaler.h"
 
+#include <QTransform>
+
 #include <cstring>
 
 namespace picture {
 
-QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect)
+QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect, int rotation)
 {
     if (frame.width <= 0 || frame.height <= 0 || size.isEmpty() || !frame.data[0])
         return {};
@@ -14,7 +16,8 @@ QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect)
     const AVRational sar = frame.sample_aspect_ratio.num > 0 ? frame.sample_aspect_ratio : sampleAspect;
     const double shape = sar.num > 0 && sar.den > 0 ? av_q2d(sar) : 1.0;
     const QSize display(std::max(1, int(frame.width * shape + 0.5)), frame.height);
-    const QSize shown = display.scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const bool across = rotation == 90 || rotation == 270;
+    const QSize shown = display.scaled(across ? size.transposed() : size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     // swscale may write past the end of a row of odd width, so it writes into a padded frame of its own first.
     av::FramePtr to = av::makeFrame();
     if (!to)
@@ -24,14 +27,15 @@ QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect)
     to->height = shown.height();
     if (av_frame_get_buffer(to.get(), 64) < 0)
         return {};
-    ScaleKey key{QSize(frame.width, frame.height),
-                 AVPixelFormat(frame.format),
-                 spaceOf(frame),
-                 rangeOf(frame),
-                 shown,
-                 AV_PIX_FMT_RGB32,
-                 AVCOL_SPC_RGB,
-                 AVCOL_RANGE_JPEG};
+    ScaleKey key;
+    key.from = QSize(frame.width, frame.height);
+    key.fromFormat = AVPixelFormat(frame.format);
+    key.fromSpace = spaceOf(frame);
+    key.fromRange = rangeOf(frame);
+    key.to = shown;
+    key.toFormat = AV_PIX_FMT_RGB32;
+    key.toSpace = AVCOL_SPC_RGB;
+    key.toRange = AVCOL_RANGE_JPEG;
     Scaler scaler;
     if (!scaler.scale(key, frame, *to))
         return {};
@@ -41,6 +45,8 @@ QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect)
     for (int y = 0; y < shown.height(); ++y)
         std::memcpy(image.scanLine(y), to->data[0] + std::ptrdiff_t(y) * to->linesize[0],
                     4 * std::size_t(shown.width()));
+    if (rotation == 90 || rotation == 180 || rotation == 270)
+        return image.transformed(QTransform().rotate(rotation));
     return image;
 }
 

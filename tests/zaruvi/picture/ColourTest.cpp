@@ -103,3 +103,21 @@ TEST(PictureColour, EffectsLeaveLetterboxBarsBlack)
     const QImage out = frames::processed(*source, edits, {1280, 720});
     EXPECT_TRUE(frames::near(frames::mean(out, QRect(0, 0, 150, 720)), Qt::black, 2));
 }
+
+TEST(PictureColour, EffectsReachEachEye)
+{
+    const QImage grey = flat(QColor(128, 128, 128), {128, 36});
+    for (const int input : {stereo::SideBySideHalf, stereo::None}) {
+        for (const int output : {stereo::SideBySide, stereo::TopBottomHalf, stereo::RedCyanColor}) {
+            SCOPED_TRACE(testing::Message() << "input " << input << " output " << output);
+            picture::Edits edits = frames::stereoEdits(input, output, true);
+            edits.effect = {100, 0, 0, 0, CIEffect::UnityVolume, 0};
+            const QImage out = frames::processed(*frames::fromImage(grey), edits, {64, 36});
+            for (const QRect half :
+                 {QRect(0, 0, out.width() / 2, out.height()), QRect(out.width() / 2, 0, out.width() / 2, out.height()),
+                  QRect(0, out.height() / 2, out.width(), out.height() / 2)})
+                EXPECT_TRUE(frames::near(frames::mean(out, half), Qt::white, 4))
+                    << frames::text(frames::mean(out, half));
+        }
+    }
+}

@@ -104,3 +104,20 @@ TEST(PictureDepth, DepthChangesNothingOfA3DSource)
         frames::processed(*source, frames::stereoEdits(stereo::SideBySideHalf, stereo::SideBySide, false, 50), Eye);
     EXPECT_EQ(shallow, deep);
 }
+
+TEST(PictureDepth, AResetForgetsTheScene)
+{
+    const picture::Edits edits = frames::stereoEdits(stereo::None, stereo::SideBySide, false, 50);
+    const av::FramePtr first = frames::fromImage(frames::textured(Eye, 1));
+    // The picture mirrored: alike enough to pass for the same scene, so the map would follow it only slowly.
+    const av::FramePtr second = frames::fromImage(frames::textured(Eye, 1).mirrored(true, false));
+    picture::Pipeline fresh({Eye, 0, {1, 1}}, edits, {Eye, {}, AV_PIX_FMT_YUV420P}, 2);
+    const QImage expected = frames::toImage(*fresh.process(*second));
+
+    picture::Pipeline pipeline({Eye, 0, {1, 1}}, edits, {Eye, {}, AV_PIX_FMT_YUV420P}, 2);
+    pipeline.process(*first);
+    const QImage followed = frames::toImage(*pipeline.process(*second));
+    pipeline.reset();
+    EXPECT_EQ(frames::toImage(*pipeline.process(*second)), expected);
+    EXPECT_NE(followed, expected) << "without the reset the map lags";
+}

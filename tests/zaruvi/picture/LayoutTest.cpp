@@ -104,3 +104,32 @@ TEST(PictureLayout, ZoomModesFitA4By3PictureInto16By9)
         EXPECT_NEAR(red, c.redRows, 2);
     }
 }
+
+TEST(PictureLayout, EachEyeHasTheAspectOfItsLayoutUnlessStated)
+{
+    struct Case {
+        int input;
+        QSize frame;
+        QSize stated;
+        int bar; ///< Of a letterboxed 320 × 180 eye shown at 16:9.
+    };
+    const Case cases[] = {
+        {stereo::SideBySideHalf, {320, 180}, {}, 0}, // a half layout: each eye is shown as the frame
+        {stereo::SideBySide, {640, 180}, {}, 0},     // a full one: as half the frame
+        {stereo::TopBottom, {320, 360}, {}, 0},
+        {stereo::SideBySideHalf, {320, 180}, {4, 3}, 40}, // stated
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "input " << c.input << " stated " << c.stated.width());
+        QImage image(c.frame, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        picture::Edits edits = cropped({0, 0, c.frame.width(), c.frame.height()}, zoom::Letterbox);
+        edits.video3D = {c.input, c.stated.width(), c.stated.height(), stereo::SideBySide, 3, 0};
+        const QImage out = frames::processed(*frames::fromImage(image), edits, {320, 180}, {16, 9});
+        int bar = 0;
+        while (bar < 160 && qGray(out.pixel(bar, 90)) < 30)
+            ++bar;
+        EXPECT_NEAR(bar, c.bar, 1);
+        EXPECT_GT(qGray(out.pixel(160, 2)), 200) << "no bars above";
+    }
+}

@@ -67,6 +67,10 @@ TEST(PictureUpright, ThumbnailsKeepTheDisplayShape)
     const QImage image = picture::toImage(*frame, {768, 768});
     EXPECT_EQ(image.size(), QSize(768, 576));
     EXPECT_TRUE(frames::near(frames::mean(image, {0, 0, 384, 576}, 4), Qt::red, 8));
+    // Turned upright: the left eye (red) goes on top.
+    const QImage upright = picture::toImage(*frame, {576, 768}, {0, 1}, 90);
+    EXPECT_EQ(upright.size(), QSize(576, 768));
+    EXPECT_TRUE(frames::near(frames::mean(upright, {0, 0, 576, 384}, 4), Qt::red, 8));
 }
 
 TEST(PictureUpright, AFrameThatNothingChangesPassesThroughUncopied)
@@ -130,7 +134,8 @@ TEST(PictureUpright, OddSizesGiveAFrameAndNoFault)
         const av::FramePtr source =
             frames::fromImage(frames::textured(size.expandedTo({2, 2})).copy(QRect(QPoint(), size)));
         ASSERT_TRUE(source);
-        for (const int output : {stereo::None, stereo::SideBySideHalf, stereo::RedCyanDubois, stereo::TopBottom}) {
+        for (const int output : {int(stereo::None), int(stereo::SideBySideHalf), int(stereo::RedCyanDubois),
+                                 int(stereo::TopBottom), 7 /* no such format */}) {
             picture::Edits edits = frames::stereoEdits(stereo::None, output, false, 50);
             edits.cropOn = true;
             edits.crop = {1, 1, 1, 1};
