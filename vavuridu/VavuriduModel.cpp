@@ -88,29 +88,37 @@ QVariant VavuriduModel::headerData(int section, Qt::Orientation orientation, int
 
 bool VavuriduModel::insertRows(int first, int count, const QModelIndex& parent)
 {
-    beginInsertRows(parent, first, first + count - 1);
-    endInsertRows();
+    if (count > 0) {
+        beginInsertRows(parent, first, first + count - 1);
+        endInsertRows();
+    }
     return true;
 }
 
 bool VavuriduModel::insertColumns(int first, int count, const QModelIndex& parent)
 {
-    beginInsertColumns(parent, first, first + count - 1);
-    endInsertColumns();
+    if (count > 0) {
+        beginInsertColumns(parent, first, first + count - 1);
+        endInsertColumns();
+    }
     return true;
 }
 
 bool VavuriduModel::removeRows(int first, int count, const QModelIndex& parent)
 {
-    beginRemoveRows(parent, first, first + count - 1);
-    endRemoveRows();
+    if (count > 0) {
+        beginRemoveRows(parent, first, first + count - 1);
+        endRemoveRows();
+    }
     return true;
 }
 
 bool VavuriduModel::removeColumns(int first, int count, const QModelIndex& parent)
 {
-    beginRemoveColumns(parent, first, first + count - 1);
-    endRemoveColumns();
+    if (count > 0) {
+        beginRemoveColumns(parent, first, first + count - 1);
+        endRemoveColumns();
+    }
     return true;
 }
 

@@ -286,3 +286,48 @@ TEST(SettingDlg, ShowsTheChosen3DOutputAndExplainsTheFocusedControl)
     ASSERT_TRUE(dialog.getUserSettings(&out));
     EXPECT_EQ(std::tie(out.a3DOutput, out.a3DDepth), std::make_tuple(0, 0));
 }
+
+TEST(SettingDlg, ShowsTheTasksValuesOnlyForItsOwnProfileAndRestoresTheStoredOnes)
+{
+    VavuriduModel model;
+    fixture::loadShipped(model);
+    const QModelIndex own = model.indexByGroupIDAndProfileID(1, 1);
+    COOutput output{};
+    record::setText(output.videoCodec, "libx264");
+    record::setText(output.audioCodec, "libfaac");
+    output.width = 1000;
+    output.height = 500;
+    output.aspectWidth = 21;
+    output.aspectHeight = 9;
+    output.frameRate = 12345;
+    output.videoBitrate = 4000000;
+    output.sampleRate = 48000;
+    output.channels = 2;
+    output.audioBitrate = 192000;
+    CIInput input{};
+    input.zoomMode = zoom::Medium;
+
+    VavuriduSettingDlg dialog;
+    dialog.setZoomSettingEnabled(true);
+    dialog.init(&model, own, &input, &output);
+    auto* box = test::child<VavuriduBox>(dialog, "cmbProfile");
+    auto* size = test::child<QComboBox>(dialog, "cmbResolutions");
+    auto* frameRates = test::child<QComboBox>(dialog, "cmbFrameRates");
+    const auto shown = [&] {
+        return std::make_tuple(
+            size->currentText(), test::child<QComboBox>(dialog, "cmbOutputAspectRatio")->currentText(),
+            frameRates->currentIndex() < 0 ? QString() : frameRates->currentText(),
+            test::child<QComboBox>(dialog, "cmbVideoBitrates")->currentText(), dialog.getzoomSetting());
+    };
+    // Values outside the lists: typed into the editable boxes, no row in the others.
+    EXPECT_EQ(shown(), std::make_tuple("1000*500", "21:9", "", "4000 kbps", int(zoom::Medium)));
+
+    box->setCurrentItemIndex(model.indexByGroupIDAndProfileID(1, 2));
+    EXPECT_EQ(shown(), std::make_tuple("1280*720", "Auto", "Keep Original", "5000 kbps", int(zoom::Letterbox)));
+    box->setCurrentItemIndex(own);
+    EXPECT_EQ(shown(), std::make_tuple("1000*500", "21:9", "", "4000 kbps", int(zoom::Medium)));
+
+    test::child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::RestoreDefaults)->click();
+    EXPECT_EQ(shown(), std::make_tuple("1920*1080", "Auto", "Keep Original", "8000 kbps", int(zoom::Letterbox)));
+    EXPECT_TRUE(dialog.isModified());
+}

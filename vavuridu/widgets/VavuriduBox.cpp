@@ -31,8 +31,8 @@ bool VavuriduBox::setProfileModel(VavuriduModel* model, const QModelIndex& index
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
-    setModel(model);
     if (model) {
+        setModel(model);
         connect(model, &QAbstractItemModel::rowsInserted, this, &VavuriduBox::followRows);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &VavuriduBox::followRows);
         connect(model, &QAbstractItemModel::modelReset, this, &VavuriduBox::followRows);
@@ -138,9 +138,8 @@ void VavuriduBox::paintEvent(QPaintEvent*)
     if (m_showMode == IconAndNameMode) {
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     } else if (m_showMode == LargeIconMode) {
+        // Centred in the field beside the arrow, where the label would be.
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        QRect area = option.rect;
-        area.setWidth(option.rect.width() - field.width());
-        option.currentIcon.paint(&painter, area, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        option.currentIcon.paint(&painter, field, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     }
 }

@@ -5,6 +5,7 @@
 #include "vavuridu/VavuriduModel.h"
 #include "vavuridu/VavuriduUserGroup.h"
 
+#include "framework/Framework.h"
 #include "framework/ZyInputDialog.h"
 #include "framework/ZyMessageBox.h"
 #include "framework/ZyProductInfo.h"
@@ -30,6 +31,7 @@ VavuriduSettingDlg::VavuriduSettingDlg(QWidget* parent)
 {
     m_form->setupUi(this);
     Ui::VavuriduSettingDlg& ui = *m_form;
+    Framework::customStyleNoEtchWin8(ui.zyDialogExClient);
     m_familyGroup = new QButtonGroup(this);
     m_familyGroup->addButton(ui.radio3DAnaglyph);
     m_familyGroup->addButton(ui.radio3DSplitScreen);

@@ -212,9 +212,6 @@ bool VavuriduSettingDlg::eventFilter(QObject* watched, QEvent* event)
 QString VavuriduSettingDlg::noticeFor(const QObject* control) const
 {
     const Ui::VavuriduSettingDlg& ui = *m_form;
-    const QString moreHardware =
-        tr("More specialized hardware are needed to play Side-by-Side 3D videos, including a 3D "
-           "PC or 3D TV and a pair of assorted glasses.");
     if (control == ui.radio3DSplitScreen) {
         // The split screen explains the layout that is chosen.
         for (const QRadioButton* layout :
@@ -270,23 +267,25 @@ QString VavuriduSettingDlg::noticeFor(const QObject* control) const
     if (control == ui.radio3DSideHalf)
         return tr("Side-by-Side(Half-Width) 3D video consists of two halves on the left and right, with the entire "
                   "frame for the left eye scaled down horizontally to fit the left-half of the frame, and the entire "
-                  "frame for the right eye scaled down horizontally to fit the right side of the frame. ") +
-               moreHardware;
+                  "frame for the right eye scaled down horizontally to fit the right side of the frame. More "
+                  "specialized hardware are needed to play Side-by-Side 3D videos, including a 3D PC or 3D TV and a "
+                  "pair of assorted glasses.");
     if (control == ui.radio3DSide)
         return tr("Side-by-Side 3D video consists of the entire frame on the left and right, with the left eye "
                   "horizontally to fit the left side of the frame, and the right eye horizontally to fit the right "
-                  "side of the frame. ") +
-               moreHardware;
+                  "side of the frame. More specialized hardware are needed to play Side-by-Side 3D videos, including a "
+                  "3D PC or 3D TV and a pair of assorted glasses.");
     if (control == ui.radioTopBottomHalf)
         return tr("Top and Bottom(Half-Height) 3D video consists of two halves on the top and bottom, with the entire "
                   "frame for the left eye scaled down vertically to fit the top-half of the frame, and the entire "
-                  "frame for the right eye scaled down vertically to fit the bottom side of the frame. ") +
-               moreHardware;
+                  "frame for the right eye scaled down vertically to fit the bottom side of the frame. More "
+                  "specialized hardware are needed to play Side-by-Side 3D videos, including a 3D PC or 3D TV and a "
+                  "pair of assorted glasses.");
     if (control == ui.radioTopBottom)
         return tr("Top and Bottom 3D video consists of the entire frame on the top and bottom, with the left eye "
                   "vertically to fit the top side of the frame, and the right eye vertically to fit the bottom side "
-                  "of the frame. ") +
-               moreHardware;
+                  "of the frame. More specialized hardware are needed to play Side-by-Side 3D videos, including a 3D "
+                  "PC or 3D TV and a pair of assorted glasses.");
     if (control == ui.slider3DDepth || control == ui.spin3DDepth)
         return tr("Adjust 3D Depth to achieve the perfect visual effect and comfort level. The more 3D Depth, the "
                   "stronger space sense but the lower comfort level.");

@@ -49,10 +49,9 @@ VavuriduView::VavuriduView(QWidget* parent)
     m_form->lstItem->setItemDelegate(m_delegate);
     m_form->lstItem->setModel(m_proxy);
 
-    for (QWidget* watched : {static_cast<QWidget*>(m_form->editSearch), static_cast<QWidget*>(m_form->btnLstGroupDown),
-                             static_cast<QWidget*>(m_form->btnLstGroupUp),
-                             static_cast<QWidget*>(m_form->btnLstItemDown), static_cast<QWidget*>(m_form->btnLstItemUp),
-                             static_cast<QWidget*>(m_form->frmSearch), static_cast<QWidget*>(m_form->frmAbout3DUrl)})
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             m_form->editSearch, m_form->btnLstGroupDown, m_form->btnLstGroupUp, m_form->btnLstItemDown,
+             m_form->btnLstItemUp, m_form->frmSearch, m_form->frmAbout3DUrl, m_form->lstItem})
         watched->installEventFilter(this);
 
     const auto* groups = m_form->lstGroup;
@@ -165,6 +164,11 @@ bool VavuriduView::eventFilter(QObject* watched, QEvent* event)
         // Return in the search box would otherwise reach the popup, which closes and picks its own current row.
         if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && isEnterKey(event)) {
             event->accept();
+            return true;
+        }
+    } else if (watched == m_form->lstItem) {
+        if (type == QEvent::KeyPress && isEnterKey(event)) {
+            on_profileItem_clicked(m_form->lstItem->currentIndex());
             return true;
         }
     } else if (type == QEvent::Enter || type == QEvent::Leave) {
