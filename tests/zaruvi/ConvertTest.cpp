@@ -149,7 +149,12 @@ TEST(Convert, ASourceWithoutPicturesGivesAFileWithoutPictures)
 
 TEST(Convert, SignalsThePackedStereoLayoutsOnly)
 {
-    const QString source = test::makeClip("sbs.mp4", {1, test::sideBySide("red", "blue"), "", {}});
+    // The source says what it is, as the outputs that are not packed must not.
+    const QString source =
+        test::makeClip("sbs.mkv", {1,
+                                   test::sideBySide("red", "blue"),
+                                   "",
+                                   {"-x264-params", "frame-packing=3", "-metadata:s:v", "stereo_mode=left_right"}});
     const auto layoutOf = [](const QString& file) {
         const QJsonObject video = test::probe(file).video;
         QString layout = video["tags"]["stereo_mode"].toString();
@@ -170,6 +175,7 @@ TEST(Convert, SignalsThePackedStereoLayoutsOnly)
         const char* file;
         QString layout;
         bool packingMessage;
+        QSize eye = {80, 120};
     } cases[] = {
         {stereo::SideBySideHalf, "half.mkv", "left_right", true},
         {stereo::TopBottom, "full.mkv", "top_bottom", true},
@@ -177,13 +183,17 @@ TEST(Convert, SignalsThePackedStereoLayoutsOnly)
         {stereo::TopBottomHalf, "half.mp4", "st3d:top and bottom", true},
         {stereo::LeftEye, "left.mkv", "", false},
         {stereo::RedCyanDubois, "dubois.mp4", "", false},
+        {stereo::None, "plain.mkv", "", false, {160, 120}}, // Pictures passed on as they are.
     };
+    ASSERT_TRUE(layoutOf(source).contains("left_right"));
+    ASSERT_TRUE(frameLayoutOf(source).contains("Stereo 3D"));
     for (const auto& testCase : cases) {
         CIInput input = test::loadedInput(source);
         input.video3D.inputType = stereo::SideBySideHalf;
         input.video3D.outputType = testCase.outputType;
-        input.partMask |= CIInput::Video3DPart;
-        const COOutput output = test::outputFor(testCase.file, {80, 120});
+        if (testCase.outputType != stereo::None)
+            input.partMask |= CIInput::Video3DPart;
+        const COOutput output = test::outputFor(testCase.file, testCase.eye);
         const Conversion result = test::convert(output, {input});
         ASSERT_FALSE(result.failed) << testCase.file << result.log.join('\n').toStdString();
         const QString layout = layoutOf(outputPath(output));
@@ -239,6 +249,23 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
     }
 }
 
+TEST(Convert, ASourceThatEndsEarlyConvertsAsFarAsItGoes)
+{
+    const QString whole = test::makeClip("whole.mkv", {4, "testsrc2=size=160x120:rate=25", "sine", {}});
+    CIInput input = test::loadedInput(whole);
+    // Cut short after it was loaded, as a download that broke off.
+    const QByteArray bytes = test::readFile(whole);
+    test::writeFile("whole.mkv", bytes.left(bytes.size() / 2));
+    const COOutput output = test::outputFor("part.mp4");
+    const Conversion result = test::convert(output, {input});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_TRUE(result.log.join('\n').contains("ends")) << result.log.join('\n').toStdString();
+    const double seconds = test::probe(outputPath(output)).duration();
+    EXPECT_GT(seconds, 1.0);
+    EXPECT_LT(seconds, 3.0);
+}
+
 TEST(Convert, StoppingWhileRunningOrPausedLeavesNothingBehind)
 {
     const QString source = test::makeClip("long.mp4", {20, "testsrc2=size=640x360:rate=25", "sine", {}});
@@ -283,6 +310,23 @@ TEST(Convert, StoppingWhileRunningOrPausedLeavesNothingBehind)
     }
 }
 
+TEST(Convert, DeletingTheConverterStopsAndWaits)
+{
+    const QString source = test::makeClip("long.mp4", {20, "testsrc2=size=640x360:rate=25", "sine", {}});
+    COOutput output = test::outputFor("out.mkv", {640, 360});
+    record::setText(output.extraParams, "-preset veryslow");
+    CIInput input = test::loadedInput(source);
+    auto converter = std::make_unique<QFFConverterWrapper>();
+    QSignalSpy progress(converter.get(), &QFFConverterWrapper::progressChanged);
+    ASSERT_TRUE(converter->Init({}, true, {80, 60}, 2));
+    ASSERT_TRUE(converter->AddTask(&output, &input));
+    ASSERT_TRUE(converter->Start());
+    ASSERT_TRUE(test::waitUntil([&] { return progress.count() >= 2; }));
+    converter.reset();
+    QTest::qWait(50); // What it had posted is dropped with it.
+    EXPECT_EQ(test::strayFiles({"long.mp4"}), QStringList());
+}
+
 TEST(Convert, ReportsOnTheGuiThreadAndNeverFromInsideACall)
 {
     const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
@@ -318,7 +362,7 @@ TEST(Convert, ExtraParametersReachTheEncoderAndUnknownOnesAreLogged)
 {
     const QString source = test::makeClip("source.mp4", {2, "testsrc2=size=160x120:rate=25", "sine", {}});
     COOutput output = test::outputFor("out.mp4");
-    record::setText(output.extraParams, "-preset ultrafast -g 5 -nosuchoption 1 -flags2 cudae");
+    record::setText(output.extraParams, "-preset ultrafast -g 5 -nosuchoption 1 -flags2 cudae -ab 96k");
     const Conversion result = test::convert(output, {test::loadedInput(source)});
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
     EXPECT_TRUE(result.log.join('\n').contains("nosuchoption"));
@@ -326,6 +370,8 @@ TEST(Convert, ExtraParametersReachTheEncoderAndUnknownOnesAreLogged)
     const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
                                                   "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
     EXPECT_EQ(keys.count("frame"), 10);
+    EXPECT_NEAR(test::probe(outputPath(output)).audio["bit_rate"].toString().toInt(), 96'000, 10'000)
+        << "the old name of the sound's bitrate";
 }
 
 TEST(Convert, WritesToAndReadsFromAnyPath)
@@ -377,4 +423,134 @@ TEST(Convert, TakesEncoderPresetsFromThePresetFolderOnly)
     const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
                                                   "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
     EXPECT_EQ(keys.count("frame"), 10);
+}
+
+namespace {
+
+/// The loudest frequency of a file's first channel, roughly, by counting zero crossings.
+double toneOf(const QString& file)
+{
+    const QList<qint16> samples = test::samplesOf(file);
+    int crossings = 0;
+    for (qsizetype i = 1; i < samples.size(); ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    return samples.isEmpty() ? 0 : crossings / 2.0 / (samples.size() / 48000.0);
+}
+
+} // namespace
+
+TEST(Convert, TakesTheChosenSoundTrackByItsId)
+{
+    const QString low = test::makeClip("low.wav", {1, "", "sine=frequency=300", {}});
+    const QString high = test::makeClip("high.wav", {1, "", "sine=frequency=2000", {}});
+    const QString video = test::makeClip("video.mp4", {1, "testsrc2=size=160x120:rate=25", "", {}});
+    const QString source = test::path("tracks.ts");
+    test::ffmpeg({"-i", video, "-i", low, "-i", high, "-map", "0", "-map", "1", "-map", "2", "-c:v", "copy", "-c:a",
+                  "aac", source});
+    CIInput input = test::loadedInput(source);
+    ASSERT_EQ(input.mediaInfo.audioCount, 2);
+    EXPECT_EQ(input.mediaInfo.videoStreamId, 0x100) << "a transport stream's ids are its PIDs";
+    input.audioStreamId = input.mediaInfo.audioStreams[1].streamId;
+    const COOutput output = test::outputFor("chosen.mkv");
+    ASSERT_FALSE(test::convert(output, {input}).failed);
+    EXPECT_NEAR(toneOf(outputPath(output)), 2000, 100);
+}
+
+TEST(Convert, MixesChannelLayoutsIntoTheOutputs)
+{
+    const QString source =
+        test::makeClip("surround.mkv", {1, "", "sine=frequency=500,aformat=channel_layouts=5.1", {"-c:a", "flac"}});
+    COOutput output = test::outputFor("stereo.mkv");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_EQ(probe.audio["channels"].toInt(), 2);
+    const QList<qint16> both = test::samplesOf(outputPath(output), 48000, 2);
+    qint16 left = 0, right = 0;
+    for (qsizetype i = 0; i + 1 < both.size(); i += 2) {
+        left = std::max(left, both[i]);
+        right = std::max(right, both[i + 1]);
+    }
+    EXPECT_GT(left, 2000);
+    EXPECT_GT(right, 2000);
+}
+
+TEST(Convert, ExtraParametersReachTheMuxer)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    COOutput output = test::outputFor("fast.mp4");
+    record::setText(output.extraParams, "-preset ultrafast -movflags +faststart");
+    ASSERT_FALSE(test::convert(output, {test::loadedInput(source)}).failed);
+    const QByteArray bytes = test::readFile(outputPath(output));
+    EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat")) << "the index moved to the front";
+}
+
+TEST(Convert, ASourceWithSubtitlesConverts)
+{
+    const QString subtitles = test::writeFile("words.srt", "1\n00:00:00,200 --> 00:00:00,800\nHello\n\n");
+    const QString video = test::makeClip("video.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QString source = test::path("subtitled.mkv");
+    test::ffmpeg({"-i", video, "-i", subtitles, "-map", "0", "-map", "1", "-c", "copy", "-c:s", "srt", source});
+    const CIInput input = test::loadedInput(source);
+    ASSERT_EQ(input.mediaInfo.subtitleCount, 1);
+    const COOutput output = test::outputFor("out.mp4");
+    const Conversion result = test::convert(output, {input});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::frameCount(outputPath(output)), 25, 1);
+}
+
+TEST(Convert, KeepsToWhatTheMuxersAndEncodersTake)
+{
+    const QString source = test::makeClip(
+        "source.mkv", {1, "testsrc2=size=720x576:rate=25", "sine=sample_rate=48000,aformat=channel_layouts=5.1", {}});
+    const struct {
+        const char* file;
+        const char* format;
+        const char* video;
+        const char* audio;
+        int sampleRate;
+        int channels;
+        QSize eye;
+        int wantedRate;
+        int wantedChannels;
+    } cases[] = {
+        {"a.opus", "", "", "libopus", 44100, 2, {}, 48000, 2},
+        {"a.swf", "", "flv", "libmp3lame", 48000, 2, {320, 240}, 44100, 2},
+        {"a.wma", "", "", "wmav2", 48000, 6, {}, 48000, 2},
+        {"a.dv", "dv", "dvvideo", "pcm_s16le", 44100, 6, {720, 576}, 48000, 2},
+        {"a.amv", "", "amv", "adpcm_ima_amv", 48000, 2, {160, 128}, 22050, 1},
+        {"a.psp", "psp", "libx264", "libfaac", 48000, 2, {320, 240}, 48000, 2},
+    };
+    for (const auto& testCase : cases) {
+        COOutput output = test::outputFor(testCase.file, testCase.eye);
+        record::setText(output.formatName, testCase.format);
+        record::setText(output.videoCodec, testCase.video);
+        record::setText(output.audioCodec, testCase.audio);
+        record::setText(output.extraParams, "");
+        output.audioOnly = testCase.eye.isEmpty();
+        output.sampleRate = testCase.sampleRate;
+        output.channels = testCase.channels;
+        output.videoBitrate = 0;
+        output.audioBitrate = 0;
+        const Conversion result = test::convert(output, {test::loadedInput(source)});
+        ASSERT_FALSE(result.failed) << testCase.file << ": " << result.log.join('\n').toStdString();
+        const test::Probe probe = test::probe(outputPath(output));
+        EXPECT_EQ(probe.audio["sample_rate"].toString().toInt(), testCase.wantedRate) << testCase.file;
+        EXPECT_EQ(probe.audio["channels"].toInt(), testCase.wantedChannels) << testCase.file;
+        EXPECT_EQ(probe.video.isEmpty(), testCase.eye.isEmpty()) << testCase.file;
+    }
+}
+
+TEST(Convert, EditsReachingOutsideThePictureStillConvert)
+{
+    const QString source = test::makeClip("source.mp4", {1, "testsrc2=size=160x120:rate=25", "sine", {}});
+    const QString mark = test::path("it's a \"mark\", 100%: ü.png");
+    QImage(16, 16, QImage::Format_ARGB32).save(mark);
+    CIInput input = test::loadedInput(source);
+    input.crop = {150, -20, 400, 400};
+    input.waterMark = {PathHandle::fromUtf8(mark.toUtf8()), 150, 110, 100, 100, 30};
+    const COOutput output = test::outputFor("out.mp4");
+    const Conversion result = test::convert(output, {input});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(test::probe(outputPath(output)).size(), QSize(160, 120));
 }

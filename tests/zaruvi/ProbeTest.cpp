@@ -43,9 +43,13 @@ TEST(Probe, ARotatedClipIsDescribedUpright)
     const QString turned = test::path("turned.mp4");
     test::ffmpeg({"-i", plain, "-c", "copy", "-metadata:s:v", "rotate=90", turned});
 
-    const AVFileMediaInfo info = probed(turned);
+    AVFileMediaInfo info{};
+    QImage thumbnail;
+    bool got = false;
+    ASSERT_TRUE(QFFPreviewWrapper::GetFileInfoAndThumbnail(turned, &info, {160, 160}, thumbnail, got));
     EXPECT_EQ(QSize(info.width, info.height), QSize(120, 160));
     EXPECT_EQ(QSize(info.aspectNum, info.aspectDen), QSize(3, 4));
+    EXPECT_EQ(thumbnail.size(), QSize(120, 160)) << "the thumbnail is upright too";
 }
 
 TEST(Probe, CoverArtIsNotVideo)
@@ -59,13 +63,17 @@ TEST(Probe, CoverArtIsNotVideo)
     const AVFileMediaInfo info = probed(song);
     EXPECT_EQ(info.videoCount, 0);
     EXPECT_EQ(info.audioCount, 1);
+    EXPECT_NE(info.frameRateDen, 0);
 }
 
 TEST(Probe, ADurationThatTheContainerDoesNotStateIsMeasured)
 {
-    // Matroska written as a stream carries no duration.
-    const QString file = test::makeClip("stream.mkv", {3, "testsrc2=size=160x120:rate=25", "", {"-f", "matroska"}});
-    EXPECT_NEAR(probed(file).duration, 3, 0.1);
+    // Matroska written as a stream carries no duration; a raw elementary stream not even timestamps.
+    for (const QString name : {"stream.mkv", "raw.h264"}) {
+        const QString file = test::makeClip(
+            name, {3, "testsrc2=size=160x120:rate=25", "", {"-f", name.endsWith("mkv") ? "matroska" : "h264"}});
+        EXPECT_NEAR(probed(file).duration, 3, 0.1) << name.toStdString();
+    }
 }
 
 TEST(Probe, RefusesWhatIsNotMedia)

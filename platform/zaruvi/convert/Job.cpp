@@ -56,13 +56,16 @@ bool sameColour(const AVFrame& frame, const picture::Colour& colour)
     return space && range == colour.range;
 }
 
-/// Rectangles that lie partly outside the picture are cut to it.
-void clampInto(QSize area, int& left, int& top, int& width, int& height)
+/// Rectangles that lie partly outside the picture are cut to it. An empty crop means the whole picture.
+void clampInto(QSize area, int& left, int& top, int& width, int& height, bool emptyIsWhole)
 {
     left = std::clamp(left, 0, std::max(0, area.width() - 1));
     top = std::clamp(top, 0, std::max(0, area.height() - 1));
-    width = width <= 0 ? area.width() - left : std::min(width, area.width() - left);
-    height = height <= 0 ? area.height() - top : std::min(height, area.height() - top);
+    const auto fit = [emptyIsWhole](int size, int room) {
+        return size <= 0 ? (emptyIsWhole ? room : 0) : std::min(size, room);
+    };
+    width = fit(width, area.width() - left);
+    height = fit(height, area.height() - top);
 }
 
 int audioEntry(const CIInput& input)
@@ -90,6 +93,7 @@ struct Job::Run {
     explicit Run(Job& owner) : job(owner) {}
 
     Job& job;
+    // Set up before the stages start, and only read while they run.
     OutputPlan plan;
     std::unique_ptr<OutputFile> file;
     picture::Target target;
@@ -172,12 +176,14 @@ std::shared_ptr<Segment> Job::Run::segmentFor(const CIInput& input, const source
         return segment;
     picture::Edits edits = picture::Edits::of(input);
     const QSize upright = facts.rotation % 180 ? facts.size.transposed() : facts.size;
-    clampInto(upright, edits.crop.left, edits.crop.top, edits.crop.width, edits.crop.height);
-    clampInto(target.eye, edits.waterMark.left, edits.waterMark.top, edits.waterMark.width, edits.waterMark.height);
+    clampInto(upright, edits.crop.left, edits.crop.top, edits.crop.width, edits.crop.height, true);
+    clampInto(target.eye, edits.waterMark.left, edits.waterMark.top, edits.waterMark.width, edits.waterMark.height,
+              false);
     const picture::Source source{facts.size, facts.rotation, facts.sampleAspect};
     segment->pipeline = std::make_unique<picture::Pipeline>(source, edits, target, job.m_settings.threads);
     if (facts.subtitles)
-        segment->subtitles = std::make_unique<picture::SubtitleRenderer>(upright, target.eye);
+        segment->subtitles = std::make_unique<picture::SubtitleRenderer>(
+            facts.subtitleCanvas.isEmpty() ? upright : facts.subtitleCanvas, target.eye);
 
     // Nothing to do is the commonest edit of all: a plain transcode at the source's size.
     const bool square = facts.sampleAspect.num <= 0 || av_cmp_q(facts.sampleAspect, {1, 1}) == 0;
@@ -454,6 +460,7 @@ void Job::run()
     if (!plan)
         return end(error);
     plan->presetFolder = m_settings.presetFolder;
+    plan->threads = m_settings.threads;
     run.plan = *plan;
 
     const CIInput& first = m_inputs.front();

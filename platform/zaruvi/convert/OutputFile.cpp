@@ -17,7 +17,9 @@ extern "C" {
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <map>
 #include <sys/stat.h>
+#include <vector>
 
 namespace convert {
 
@@ -272,11 +274,40 @@ bool OutputFile::State::applyOptions(const OutputPlan& plan, QStringList& log)
 {
     // Each option goes to the first of the video encoder, the sound encoder and the muxer that knows its name.
     const auto apply = [&](const QString& name, const QString& value) {
-        const QByteArray key = name.toUtf8();
+        // ":v" and ":a" say which encoder an option is for; the command line's old short names say it by themselves.
+        static const std::map<QString, std::pair<char, QString>> aliases = {
+            {"vb", {'v', "b"}}, {"ab", {'a', "b"}}, {"qscale", {'v', "qscale"}}, {"q", {'v', "qscale"}}};
+        QString option = name;
+        char kind = 0;
+        if (const qsizetype colon = option.indexOf(':'); colon > 0) {
+            kind = option.mid(colon + 1).startsWith('a') ? 'a' : 'v';
+            option.truncate(colon);
+        }
+        if (const auto alias = aliases.find(option); alias != aliases.end()) {
+            kind = kind ? kind : alias->second.first;
+            option = alias->second.second;
+        }
+        const QByteArray key = option.toUtf8();
         const QByteArray text = value.toUtf8();
         int result = AVERROR_OPTION_NOT_FOUND;
-        for (void* target :
-             {static_cast<void*>(video.get()), static_cast<void*>(sound.get()), static_cast<void*>(context.get())}) {
+        if (option == "qscale" && video) {
+            // A fixed quantiser, in the encoder's units.
+            bool ok = false;
+            const double scale = value.toDouble(&ok);
+            result = ok ? 0 : AVERROR(EINVAL);
+            if (ok) {
+                video->flags |= AV_CODEC_FLAG_QSCALE;
+                video->global_quality = int(scale * FF_QP2LAMBDA);
+            }
+        }
+        std::vector<void*> targets;
+        if (kind != 'a')
+            targets.push_back(video.get());
+        if (kind != 'v')
+            targets.push_back(sound.get());
+        if (!kind)
+            targets.push_back(context.get());
+        for (void* target : targets) {
             if (target && result == AVERROR_OPTION_NOT_FOUND)
                 result = av_opt_set(target, key.constData(), text.constData(), AV_OPT_SEARCH_CHILDREN);
         }
@@ -386,6 +417,9 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         encoder.color_range = picture.colour.range;
         if (plan.videoBitrate > 0)
             encoder.bit_rate = plan.videoBitrate;
+        // A frame-threaded encoder waits on its own threads now and then: half as many again keep the processors
+        // busy, as x264 itself reckons.
+        encoder.thread_count = std::max(1, plan.threads + plan.threads / 2);
         if (globalHeader)
             encoder.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         state.stereo = picture.stereo;
@@ -536,7 +570,10 @@ bool OutputFile::writeVideo(AVFrame& frame, QString& error)
 {
     State& state = *m_state;
     frame.pict_type = AV_PICTURE_TYPE_NONE;
-    if (stereo::isPacked(state.stereo) && !av_frame_get_side_data(&frame, AV_FRAME_DATA_STEREO3D)) {
+    if (!stereo::isPacked(state.stereo)) {
+        // A source's own stereo description (which pictures passed on as they are still carry) isn't the output's.
+        av_frame_remove_side_data(&frame, AV_FRAME_DATA_STEREO3D);
+    } else if (!av_frame_get_side_data(&frame, AV_FRAME_DATA_STEREO3D)) {
         // H.264 encoders turn this into the frame-packing message.
         if (AVStereo3D* layout = av_stereo3d_create_side_data(&frame))
             layout->type = stereo::flagsOf(state.stereo).topBottom ? AV_STEREO3D_TOPBOTTOM : AV_STEREO3D_SIDEBYSIDE;

@@ -26,6 +26,7 @@ struct OutputPlan {
     int soundBitrate = 0;
     ExtraParams extra;
     QString presetFolder; ///< Where -vpre and -apre find their files.
+    int threads = 1;      ///< Processors the video encoder may keep busy.
 
     /// Settles container and encoders for an output, with the facts of its first source (`rate` and `size` of its
     /// picture, `sampleRate` and `channels` of its sound, each 0 where it has none). Empty, with the reason, when

@@ -31,11 +31,13 @@ const char* languageOf(const AVStream& stream)
     return entry ? entry->value : "";
 }
 
-/// The duration from the packets themselves, for containers that state none.
-double measuredDuration(AVFormatContext& context)
+/// The duration from the packets themselves, for containers that state none. Pictures without stamps (raw
+/// elementary streams) are counted at their stream's rate.
+double measuredDuration(AVFormatContext& context, int video)
 {
     const double origin = originOf(context);
     double end = 0;
+    std::int64_t unstamped = 0;
     av::PacketPtr packet = av::makePacket();
     while (packet && av_read_frame(&context, packet.get()) >= 0) {
         const AVStream& stream = *context.streams[packet->stream_index];
@@ -44,9 +46,13 @@ double measuredDuration(AVFormatContext& context)
             const double seconds = (stamp + std::max<std::int64_t>(packet->duration, 0)) * av_q2d(stream.time_base);
             if (std::isfinite(seconds))
                 end = std::max(end, seconds - origin);
+        } else if (packet->stream_index == video) {
+            ++unstamped;
         }
         av_packet_unref(packet.get());
     }
+    if (unstamped > 0 && video >= 0)
+        end = std::max(end, unstamped / av_q2d(frameRateOf(context, *context.streams[video])));
     return end;
 }
 
@@ -189,6 +195,8 @@ bool describeInto(const QString& uri, AVFileMediaInfo& info, QSize size, QImage*
             setAscii(entry.language, languageOf(*context.streams[i]));
         }
     }
+    if (info.videoCount == 0)
+        info.frameRateDen = 1;
     if (info.videoCount == 0 && info.audioCount == 0) {
         error = QCoreApplication::translate("Zaruvi", "The source has neither pictures nor sound.");
         return false;
@@ -196,7 +204,7 @@ bool describeInto(const QString& uri, AVFileMediaInfo& info, QSize size, QImage*
 
     info.duration = statedDuration(context);
     if (info.duration <= 0) {
-        info.duration = measuredDuration(context);
+        info.duration = measuredDuration(context, video);
         avformat_seek_file(&context, -1, INT64_MIN, context.start_time == AV_NOPTS_VALUE ? 0 : context.start_time,
                            INT64_MAX, 0);
     }

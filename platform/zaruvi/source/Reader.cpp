@@ -12,6 +12,7 @@ extern "C" {
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace source {
 
@@ -64,8 +65,9 @@ struct Reader::State {
     bool failed = false;
     bool finished = false;
     bool sourceEnded = false;
+    double rangeEnd = -1; ///< Seconds into the source where the range ends; -1 at the real end.
 
-    // The picture clock. Ticks come at n / rate; each shows the last picture that started by then.
+    // The picture clock. Ticks come at n / rate; each shows the picture nearest to it.
     bool ticking = false;
     std::int64_t nextTick = 0;
     std::int64_t tickLimit = -1; ///< -1 until the end is known.
@@ -106,7 +108,8 @@ struct Reader::State {
 
     bool openDecoder(Decoder& decoder, int index, QString& error);
     void setLimits(double length);
-    void seek();
+    /// Puts the demuxer a little before the range. At the source's start (`fromStart`) nothing needs to move.
+    void seek(bool fromStart);
     void step();
     void decode(Decoder& decoder, const AVPacket* packet);
     void takePicture(av::FramePtr frame);
@@ -162,11 +165,11 @@ void Reader::State::setLimits(double length)
     }
 }
 
-void Reader::State::seek()
+void Reader::State::seek(bool fromStart)
 {
     AVFormatContext& context = *input->context();
-    const double target = request.start - SeekMargin;
-    if (target <= 0)
+    const double target = std::max(0.0, request.start - SeekMargin);
+    if (target <= 0 && fromStart)
         return;
     const auto stamp = std::int64_t((originOf(context) + target) * AV_TIME_BASE);
     if (avformat_seek_file(&context, -1, INT64_MIN, stamp, stamp, 0) < 0)
@@ -176,6 +179,7 @@ void Reader::State::seek()
         if (*decoder) {
             avcodec_flush_buffers(decoder->context.get());
             decoder->timeline->restart();
+            decoder->flushed = false;
         }
     }
 }
@@ -363,10 +367,11 @@ void Reader::State::takeSound(const AVFrame& frame)
     }
     const int bytes = av_get_bytes_per_sample(AVSampleFormat(frame.format));
     const bool planar = av_sample_fmt_is_planar(AVSampleFormat(frame.format));
-    const uint8_t* planes[AV_NUM_DATA_POINTERS] = {};
-    for (int i = 0; i < AV_NUM_DATA_POINTERS && frame.extended_data[i]; ++i)
-        planes[i] = frame.extended_data[i] + std::ptrdiff_t(skip) * bytes * (planar ? 1 : frame.ch_layout.nb_channels);
-    const int made = swr_convert(resampler.get(), samples->extended_data, samples->nb_samples, planes, count);
+    const int channels = std::max(1, frame.ch_layout.nb_channels);
+    std::vector<const uint8_t*> planes(planar ? channels : 1);
+    for (std::size_t i = 0; i < planes.size(); ++i)
+        planes[i] = frame.extended_data[i] + std::ptrdiff_t(skip) * bytes * (planar ? 1 : channels);
+    const int made = swr_convert(resampler.get(), samples->extended_data, samples->nb_samples, planes.data(), count);
     if (made <= 0)
         return;
     samples->nb_samples = made;
@@ -502,6 +507,10 @@ void Reader::State::finish()
         soundEnd = statedSoundEnd;
     // Sound that outlasts the pictures by a little is cut where they end; by more, the last picture stays on.
     const double reached = !video ? soundEnd : soundEnd > videoEnd + SoundTail ? soundEnd : videoEnd;
+    if (!endKnown && facts.duration - request.start > reached + SoundTail && (video.decoded || audio.decoded))
+        log << tr("The source ends after %1 s, before the %2 s it states; it is converted as far as it goes.")
+                   .arg(request.start + reached, 0, 'f', 2)
+                   .arg(facts.duration, 0, 'f', 2);
     if (ticking) {
         std::int64_t ticks = tickLimit;
         const auto reachedTicks = std::int64_t(std::ceil(reached * av_q2d(request.frameRate) - TickSlack));
@@ -555,13 +564,20 @@ Reader::~Reader() = default;
 std::unique_ptr<Reader> Reader::open(const QString& uri, const Request& request, QString& error,
                                      const std::atomic_bool* cancel)
 {
+    std::unique_ptr<Input> input = Input::open(uri, error, cancel);
+    if (!input)
+        return {};
+    return open(std::move(input), request, error, cancel);
+}
+
+std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request& request, QString& error,
+                                     const std::atomic_bool* cancel)
+{
     std::unique_ptr<Reader> reader(new Reader);
     State& state = *reader->m_state;
     state.request = request;
     state.cancel = cancel;
-    state.input = Input::open(uri, error, cancel);
-    if (!state.input)
-        return {};
+    state.input = std::move(input);
     AVFormatContext& context = *state.input->context();
 
     const int video = streamIndex(context, request.videoStreamId, AVMEDIA_TYPE_VIDEO);
@@ -596,6 +612,9 @@ std::unique_ptr<Reader> Reader::open(const QString& uri, const Request& request,
             state.facts.subtitles = true;
             const AVCodecDescriptor* descriptor = avcodec_descriptor_get(context.streams[subtitle]->codecpar->codec_id);
             state.facts.textSubtitles = descriptor && (descriptor->props & AV_CODEC_PROP_TEXT_SUB);
+            const AVCodecParameters& codec = *context.streams[subtitle]->codecpar;
+            if (codec.width > 0 && codec.height > 0)
+                state.facts.subtitleCanvas = {codec.width, codec.height};
         } else {
             state.log << tr("The subtitles can't be decoded: %1").arg(ignored);
         }
@@ -616,10 +635,38 @@ std::unique_ptr<Reader> Reader::open(const QString& uri, const Request& request,
     state.sounding = request.sampleRate > 0;
     if (state.sounding)
         av_channel_layout_default(&state.layout, std::max(1, request.channels));
+    state.rangeEnd = length >= 0 ? request.start + length : -1;
     state.setLimits(length);
     state.holdingSound = state.ticking && state.sounding && state.tickLimit < 0;
-    state.seek();
+    state.seek(true);
     return reader;
+}
+
+bool Reader::seek(double start)
+{
+    State& state = *m_state;
+    if (state.failed)
+        return false;
+    start = std::max(0.0, start);
+    state.statedSoundEnd += state.request.start - start;
+    state.request.start = start;
+    state.out.clear();
+    state.finished = false;
+    state.sourceEnded = false;
+    state.nextTick = 0;
+    state.tickLimit = -1;
+    state.held.reset();
+    state.videoEnd = 0;
+    state.resampler.reset();
+    state.soundStarted = false;
+    state.nextSample = 0;
+    state.sampleLimit = -1;
+    state.soundInputEnd = 0;
+    state.heldSound.clear();
+    state.setLimits(state.rangeEnd >= 0 ? std::max(0.0, state.rangeEnd - start) : -1);
+    state.holdingSound = state.ticking && state.sounding && state.tickLimit < 0;
+    state.seek(false);
+    return true;
 }
 
 const Facts& Reader::facts() const

@@ -12,6 +12,8 @@
 
 namespace source {
 
+class Input;
+
 /// What a reader is to deliver of its source.
 struct Request {
     int videoStreamId = CIInput::NoStream;
@@ -42,7 +44,8 @@ struct Facts {
     bool sound = false;
     bool subtitles = false;
     bool textSubtitles = false;
-    double duration = 0; ///< As the source states it; 0 when it states none.
+    QSize subtitleCanvas; ///< What bitmap subtitles are placed in, where the stream says; else empty.
+    double duration = 0;  ///< As the source states it; 0 when it states none.
 };
 
 /// One thing that leaves the reader, on the range's own timeline, which starts at 0 at the range's start.
@@ -66,6 +69,9 @@ public:
     /// Null, with the reason, when the source can't be opened or a chosen stream can't be decoded.
     static std::unique_ptr<Reader> open(const QString& uri, const Request& request, QString& error,
                                         const std::atomic_bool* cancel = nullptr);
+    /// The same over a container that the caller opened, such as a disc title fed through its own reader.
+    static std::unique_ptr<Reader> open(std::unique_ptr<Input> input, const Request& request, QString& error,
+                                        const std::atomic_bool* cancel = nullptr);
     ~Reader();
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -73,6 +79,9 @@ public:
     const Facts& facts() const;
     /// The next item; End once the range is complete, or on a failure (then failed() is true).
     Item next();
+    /// Starts the range anew at `start` seconds into the source, keeping where it ends. What follows is exact
+    /// from there, on a timeline that starts at 0 again.
+    bool seek(double start);
     bool failed() const;
     /// What happened worth telling since the last call: damaged packets, an early end, the failure's reason.
     QStringList takeLog();
