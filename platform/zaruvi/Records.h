@@ -213,10 +213,10 @@ inline QString ofFile(const QString& path)
     return File + path;
 }
 
-/// The URI of what the user added: a disc or "apple:" URI stays as it is, anything else is a file's path.
+/// The URI of what the user added: a URI stays as it is, anything else is a file's path.
 inline QString ofSource(const QString& source)
 {
-    return isDisc(source) || source.startsWith(Apple) ? source : ofFile(source);
+    return isDisc(source) || source.startsWith(Apple) || source.startsWith(File) ? source : ofFile(source);
 }
 
 inline QString ofDvdTitle(const QString& disc, int title)
