@@ -4,6 +4,22 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
+#include <qwindowdefs.h>
+
+#include <memory>
+#include <optional>
+
+namespace source {
+class Reader;
+}
+
+namespace preview {
+class Session;
+class SoundOutput;
+class SoundQueue;
+struct Setup;
+} // namespace preview
 
 /// The engine's view of a single source: its probes now; its live preview is built on the same source reader and
 /// picture pipeline as the converter.
@@ -11,12 +27,80 @@ class QFFPreviewWrapper : public QObject {
     Q_OBJECT
 
 public:
+    enum FfPreviewState { Idle = 0, Playing = 1, Paused = 2 };
+
     explicit QFFPreviewWrapper(QObject* parent = nullptr);
+    /// Stops a running preview and waits for its thread; nothing is reported after.
     ~QFFPreviewWrapper() override;
+
+    /// Prepares playing one input; the record is copied. `hasSourceFrames` says whether source pictures are wanted,
+    /// `sourceView` their size, `renderView` one eye of the rendered picture (square pixels, also the watermark's
+    /// space) and `engineSize` one eye of a snapshot. False, with a log line, when the source can't be played, and
+    /// while a preview runs.
+    bool Init(bool hasSourceFrames, QSize sourceView, QSize renderView, QSize engineSize, bool reserved, WId topWindow,
+              const CIInput* input);
+    /// Starts from the last Init when idle, or resumes.
+    bool Play();
+    bool Pause();
+    /// Ends the preview; previewStopped comes before this returns, and nothing after it.
+    bool Stop();
+    /// Shows the next picture and stays paused.
+    bool SeekNext();
+    bool SeekPos(int seconds);
+    /// seekDone(cookie) comes before the first picture at the new place.
+    bool SeekPosWithCookie(double seconds, void* cookie);
+    /// Starts paused, showing the first picture; when running, pauses.
+    bool PauseAfterPlay();
+    /// Renders the shown picture at the engine size; gotOutputPicture follows.
+    bool Snap();
+    FfPreviewState ffPreviewState() const;
+    /// The state; `position` receives the whole seconds shown.
+    FfPreviewState GetProgress(int* position) const;
+
+    // The settings take effect on the running picture, and redraw a paused one. The records are copied.
+    void SetV3D(const AVVideo3D* video3D);
+    void SetCropAndZoom(const CICrop* crop, int zoomMode);
+    void SetEffect(const CIEffect* effect);
+    void SetWaterMark(const AVWaterMark* waterMark);
+    void SetOriginalSize(QSize size);
+
+    /// The newest source picture, rendered picture or snapshot. False when none was delivered.
+    bool retrieveOutputOriginal(QImage& image) const;
+    bool retrieveOutputRender(QImage& image) const;
+    bool retrieveOutputPicture(QImage& image) const;
 
     /// Describes a source. False when it can't be read as media; `info` then says nothing. Safe on any thread.
     static bool GetFileInfo(const QString& path, AVFileMediaInfo* info);
     /// The same with a thumbnail of at most `size` from a little way in; `gotThumbnail` says whether one was made.
     static bool GetFileInfoAndThumbnail(const QString& path, AVFileMediaInfo* info, QSize size, QImage& thumbnail,
                                         bool& gotThumbnail);
+
+signals:
+    void gotOutputOriginal(double seconds);
+    void gotOutputRender(double seconds);
+    void gotOutputPicture(double seconds);
+    void gotOutputLog(const QString text);
+    void previewStarted();
+    void previewPaused();
+    void previewStopped(bool failed);
+    void progressChanged(int seconds);
+    void seekDone(void* cookie);
+
+private:
+    bool start(bool paused);
+    void editsChanged();
+    /// Hands what the session reported to the GUI, as signals.
+    void deliver();
+    void endSession();
+
+    std::unique_ptr<preview::Setup> m_setup; ///< What the last Init prepared; null before one.
+    /// The source as Init opened it, kept for the first start so that it isn't opened twice.
+    std::unique_ptr<source::Reader> m_reader;
+    std::unique_ptr<preview::SoundQueue> m_soundQueue;
+    std::unique_ptr<preview::SoundOutput> m_sound;
+    std::unique_ptr<preview::Session> m_session;
+    FfPreviewState m_state = Idle;
+    QImage m_original;
+    QImage m_render;
+    QImage m_picture;
 };
