@@ -1,10 +1,11 @@
 #pragma once
 
+#include "vavuridu/VavuriduModel.h"
+
 #include <QComboBox>
 #include <QModelIndex>
 #include <QPointer>
 
-class VavuriduModel;
 class VavuriduView;
 
 /// The combo box through which a profile of the catalogue is picked. Closed, it shows the current profile; open, a

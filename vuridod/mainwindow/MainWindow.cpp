@@ -86,9 +86,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
         connect(mode, &QToolButton::clicked, this, &MainWindow::onTypeBtnClicked);
     connect(ui->btn_Next, &QToolButton::clicked, this, &MainWindow::onbtn_NextClicked);
     connect(ui->btn_Back, &QToolButton::clicked, this, &MainWindow::onbtn_BackClicked);
+    connect(ui->btn_Convert, &QToolButton::clicked, this, &MainWindow::onbtn_ConvertClicked);
+    connect(this, &MainWindow::stateConvertChanged, this, &MainWindow::onStateConvertChanged);
     connect(ui->actionOptions, &QAction::triggered, this, &MainWindow::onActionOptionsClicked);
+    connect(ui->btnDestinationBrowse, &QToolButton::clicked, this, &MainWindow::onBtnDestinationBrowseClicked);
+    connect(ui->btnDestinationFolderOpen, &QToolButton::clicked, this, &MainWindow::onBtnDestinationFolderOpenClicked);
 
     m_pVideoModel = new FfVideoModel(this);
+    connect(ui->btn_Add, &QToolButton::clicked, this, &MainWindow::onbtn_AddClicked);
+    connect(ui->actionAdd_File, &QAction::triggered, this, &MainWindow::onbtn_AddClicked);
+    connect(m_pVideoModel, &FfVideoModel::filesAppended, this, &MainWindow::onFilesAppended);
 
     auto* anaglyphs = new QMenu(this);
     anaglyphs->setObjectName("btnAnaglyphMenu");
@@ -127,8 +134,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     selectStartProfile();
     m_pVideoModel->setProfileModel(m_pProfileModel);
     m_pVideoModel->setFileInputFilter(m_pInputFilter);
+    connect3DAndOutputControls();
+    connectPreviewControls();
     m_bUpdatingControls = false;
     m_replayTimer = new QTimer(this);
+    connect(m_replayTimer, &QTimer::timeout, this, &MainWindow::onModelEditDataChangedReplay);
 }
 
 MainWindow::~MainWindow() = default;
@@ -138,14 +148,6 @@ int MainWindow::taskCount() const
     return m_pVideoModel ? m_pVideoModel->rowCount() : 0;
 }
 
-int MainWindow::currentProfileZoomMode() const
-{
-    const VavuriduItem* profile = m_pProfileModel->profileByModelIndex(ui->cmbProfile->currentItemIndex());
-    if (!profile || !m_pProfileModel->isUserProfile(profile))
-        return zoom::Letterbox;
-    return m_pProfileModel->getprofileextdata(profile->profileID());
-}
-
 void MainWindow::reset3DButtons()
 {
     for (QToolButton* button : {ui->btnAnaglyph, ui->btnRight, ui->btnSide, ui->btnTopBottom, ui->btnTopBottomHalf,
@@ -153,60 +155,6 @@ void MainWindow::reset3DButtons()
         button->setChecked(false);
     for (QToolButton* button : {ui->btnLeft, ui->btnSideHalf, ui->btnOrgSideHalf})
         button->setChecked(true);
-}
-
-void MainWindow::selectStartProfile()
-{
-    const ZySettings::RememberedProfile remembered = ZySettings::instance()->registerProfile();
-    int group = remembered.groupId, profile = remembered.profileId;
-    const auto inRange = [](int id) { return id >= 1 && id <= 65535; };
-    if (!inRange(group) || !inRange(profile) || !m_pProfileModel->groupByID(group)) {
-        group = productNumber("profile_group_id");
-        profile = productNumber("profile_item_id");
-    }
-    const QModelIndex index = m_pProfileModel->indexByGroupIDAndProfileID(group, profile);
-    m_pProfileModel->setDefaultIndex(index);
-    ui->cmbProfile->setProfileModel(m_pProfileModel, index);
-}
-
-void MainWindow::saveProfileState()
-{
-    const ZyResourceMgr& resources = *ZyResourceMgr::instance();
-    if (VavuriduModel* catalogue = m_pVideoModel->profileModel()) {
-        bool saved = catalogue->saveUserProfiles(resources.profileUserGroupFilePath());
-        saved = catalogue->saveRecentUsedProfiles(resources.profileRecentUsedGroupFilePath()) && saved;
-        saved = catalogue->saveprofileextdata(resources.productDataDir()) && saved;
-        if (!saved)
-            ZyMessageBox::warning(this, ZyProductInfo::instance()->productName(),
-                                  tr("Your own profiles could not be saved in \"%1\".").arg(resources.productDataDir()),
-                                  ZyMessageBox::Ok);
-    }
-    const quintptr id = ui->cmbProfile->currentItemIndex().internalId();
-    const VavuriduItem* profile = m_pProfileModel->profileByID(int(id & 0xFFFF));
-    if (!ui->cmbProfile->currentItemIndex().isValid() || !profile)
-        return;
-    ZySettings::RememberedProfile remembered;
-    remembered.groupId = int(id >> 16 & 0xFFFF);
-    remembered.profileId = int(id & 0xFFFF);
-    remembered.videoCodec = profile->videoCodecName;
-    remembered.width = profile->width;
-    remembered.height = profile->height;
-    remembered.frameRate = profile->frameRate;
-    remembered.videoBitrate = profile->videoBitRate;
-    remembered.displayRatioWidth = profile->displayRatioWidth;
-    remembered.displayRatioHeight = profile->displayRatioHeight;
-    remembered.audioCodec = profile->audioCodecName;
-    remembered.sampleRate = profile->sampleRate;
-    remembered.audioBitrate = profile->audioBitRate;
-    remembered.channels = profile->channel;
-    ZySettings::instance()->setRegisterProfile(remembered);
-}
-
-void MainWindow::updateDestinationText()
-{
-    ui->editDestination->setText(ZyFileUtils::makeOSLikePath(ZySettings::instance()->outputVideoDir()));
-    ui->editDestination->home(true);
-    ui->editDestination->setSelection(0, 0);
 }
 
 void MainWindow::onTypeBtnClicked()
@@ -266,6 +214,7 @@ void MainWindow::showModePage()
         ui->stackedWidget->setCurrentWidget(ui->pgGettingStart);
     }
     updateStepLabels();
+    refreshAnaglyphMenu();
 }
 
 void MainWindow::onbtn_NextClicked()
@@ -279,6 +228,7 @@ void MainWindow::onbtn_NextClicked()
         layout3Dto2DOutput();
     }
     updateStepLabels();
+    update3DControlsEnabled();
 }
 
 void MainWindow::onbtn_BackClicked()
@@ -287,6 +237,7 @@ void MainWindow::onbtn_BackClicked()
         m_n3DPanel = SourcePanel;
         m_nPage = 1;
         showModePage();
+        update3DControlsEnabled();
     } else if (m_nPage == 1 && confirmBackToStart()) {
         resetToStart();
     }
@@ -302,12 +253,18 @@ bool MainWindow::confirmBackToStart()
                                ZyMessageBox::Yes | ZyMessageBox::No, ZyMessageBox::Yes,
                                ZyMessageBox::Cancel) != ZyMessageBox::Yes)
         return false;
+    if (m_pPreview) {
+        m_pPreview->Stop();
+        destroyPreview();
+    }
     m_b3DDefaultsSet = false;
     return true;
 }
 
 void MainWindow::resetToStart()
 {
+    onbtnStopClicked();
+    destroyPreview();
     ui->stackedWidget->setCurrentWidget(ui->pgMainwindow);
     ui->frmEditCtrlButtonBox->hide();
     ui->actionAdd_File->setEnabled(false);
@@ -569,6 +526,9 @@ void MainWindow::changeEvent(QEvent* event)
     ui->retranslateUi(this);
     updateStepLabels();
     updateAbout3DLink();
+    refreshAnaglyphMenu();
+    retranslateSourceCombos(m_pTaskItem);
+    fillOutputAspectRatios();
     updateWindowTitle();
 }
 

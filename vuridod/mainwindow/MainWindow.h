@@ -8,6 +8,8 @@
 #include <memory>
 
 class FfFileInputFilter;
+class QRegularExpressionValidator;
+class VavuriduItem;
 class FfVideoModel;
 class FfVideoModelItem;
 class MainWindowBase;
@@ -60,6 +62,8 @@ signals:
     void windowFlagChangeSetTitleBtn(int);
 
 public slots:
+    void onStateConvertChanged(bool converting);
+    void onBtnDestinationFolderOpenClicked();
     void onbtn2Dto3DEditClicked();
     void onbtn3Dto3DEditClicked();
     void onbtn3Dto2DEditClicked();
@@ -78,7 +82,57 @@ protected slots:
     void onbtn_NextClicked();
     void onbtn_BackClicked();
 
+    // The source task.
+    void onbtn_AddClicked();
+    void onFilesAppended();
+    void updataCbbAudioTitle();
+    void onAudioTrackSelectChanged(int row);
+    void onSubtitleSelectChanged(int row);
+    void onModelEditDataChanged(const QModelIndex& index);
+    void onModelEditDataChangedReplay();
+
+    // The profile and the destination.
+    void onProfileItemChanged(const QModelIndex& index);
+    void onbtnProfileSettingClicked();
+    void onBtnDestinationBrowseClicked();
+
+    // The 3D settings.
+    void on3DSettingOutbtnClick();
+    void onAnaglyphActionSelect();
+    void on3DSettingInbtnClick();
+    void onIn3DSettingChanged(int code);
+    void onOut3DSettingChanged();
+    void onSlider3DDepthChanged(int value);
+    void onSpin3DDepthChanged(int value);
+    void onSrc3DSettingChanged();
+    void updatefrmOutVV3DInput();
+
+    // The live preview.
+    void onbtnPlayClicked();
+    void onbtnPauseClicked();
+    void onbtnStopClicked();
+    void onPlaySeekingBarPlayPosPreChanged(int);
+    void onPlaySeekingBarPlayPosChanged(int value);
+    void onbtnSpeakerOnClicked();
+    void onbtnSpeakerOffClicked();
+    void onPreviewVolumeChanged();
+    void onGotOutputOriginal();
+    void onGotOutputRender();
+    void onPreviewStarted();
+    void onPreviewPaused();
+    void onPreviewStopped(bool failed);
+    void onProgressChanged(int seconds);
+
+    // Output size and aspect.
+    void setFileOutputDisplayResolution();
+    void setFileOutputAspectRatio();
+    void setFileInputAspectRatio();
+
+    void onbtn_ConvertClicked();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -95,10 +149,61 @@ protected:
     void updateAbout3DLink();
     void updateWindowTitle();
     void selectStartProfile();
+    QModelIndex currentOrDefaultProfileIndex() const;
+    /// The profile in the picker; null without a task.
+    VavuriduItem* currentProfile() const;
+    bool isProfileUsableForTask(VavuriduItem* profile);
+    static bool checkProfileUsableCallBack(void* window, VavuriduItem* profile);
+    QString outputFileFilter() const;
+
+    void addSourceFile(const QModelIndex& profileIndex);
+    bool syncInputFromTask();
+    bool taskInputOutput(FfVideoModelItem* item, CIInput*& input, COOutput*& output);
+    void retranslateSourceCombos(FfVideoModelItem* item);
+    void fillTrackCombos(FfVideoModelItem* item, bool offerNoAudio);
+
+    QList<QAction*> anaglyphActions() const;
+    void refresh3DButtons();
+    void refreshAnaglyphMenu();
+    void update3DControlsEnabled();
+    void showDepthAndSwap(int outputCode, int depth, int swap);
+    /// A source layout's flags, and the per-eye aspect that shows the whole frame.
+    static void inputLayoutFlags(int code, bool& is3D, bool& topBottom, bool& half, int& num, int& den);
+    static void outputLayoutFlags(int code, bool& is3D, bool& topBottom, bool& half);
+
+    bool createPreview();
+    bool initPreview();
+    void destroyPreview();
+    void loadPreviewItem(bool clear);
+    void updateSourceViewer(bool is3D, bool topBottom, bool half, int num, int den);
+    void showSourceInfo(const CIInput* input);
+    void showPlayPosition(int position, int duration);
+    /// The effect as the preview plays it: the task's volume scaled by the slider, silent while muted.
+    CIEffect previewEffect() const;
+
+    void updataCmbOrgRatio();
+    /// The source's display aspect, and the entries the per-eye aspect can take: the whole frame's, and for a full
+    /// layout that of one eye.
+    static QList<QSize> eyeAspectChoices(const CIInput& input);
+    /// The per-eye aspect a source starts with: its own, except that a full layout whose frame is clearly two eyes
+    /// wide (wider than 3:1) or high (narrower than 1:1) starts with one eye's.
+    static QSize startingEyeAspect(const CIInput& input);
+    void fillDisplayResolutions(const VavuriduItem* profile, const COOutput* output);
+    void fillOutputAspectRatios();
+    void showOutputInfo(const CIInput* input, const COOutput* output);
+    bool applyDisplayResolution();
+    bool applyOutputAspectRatio();
+    static bool reduceRatio(int& a, int& b);
+    /// Commits a typed resolution or aspect when the mouse is released outside its combo box.
+    void commitEditsOnRelease(QPoint position);
+
+    bool checkDiskSpace(const QString& folder, const QList<QModelIndex>& list);
     /// The destination line: the output folder, with the task's file name when there is a task.
     void updateDestinationText();
 
 private:
+    void connect3DAndOutputControls();
+    void connectPreviewControls();
     /// Puts the 3D buttons in their start states.
     void reset3DButtons();
     /// Sets what each page layout shows: true shows, false hides, no value leaves it.
@@ -132,4 +237,6 @@ private:
     int m_nOutput3DFormat = 0;
     int m_nInput3DFormat = 0;
     int m_nLastAnaglyphType = stereo::RedCyanColor;
+    QRegularExpressionValidator* m_aspectValidator = nullptr;
+    QRegularExpressionValidator* m_resolutionValidator = nullptr;
 };
