@@ -81,6 +81,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     reset3DButtons();
     ui->btnLoadBD->hide();
     ui->btnLoadDVD->hide();
+    // Each page shows what it needs of the editor (the page layouts); until then nothing may widen the window.
+    for (QWidget* pageSpecific : {static_cast<QWidget*>(ui->grpOrginfo), static_cast<QWidget*>(ui->frmVideoPlayer),
+                                  static_cast<QWidget*>(ui->frm2DOutbtnbox), static_cast<QWidget*>(ui->frmOrg3Dbtnbox)})
+        pageSpecific->hide();
 
     for (QToolButton* mode : {ui->btn2Dto3DEdit, ui->btn3Dto3DEdit, ui->btn3Dto2DEdit})
         connect(mode, &QToolButton::clicked, this, &MainWindow::onTypeBtnClicked);

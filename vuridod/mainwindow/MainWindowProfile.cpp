@@ -86,7 +86,11 @@ void MainWindow::saveProfileState()
 
 void MainWindow::updateDestinationText()
 {
-    ui->editDestination->setText(ZyFileUtils::makeOSLikePath(ZySettings::instance()->outputVideoDir()));
+    // Without a task there is no file yet, only the folder it will go to.
+    QString path = ZySettings::instance()->outputVideoDir();
+    if (const VavuriduItem* profile = currentProfile(); m_pTaskItem && profile)
+        path += "/" + m_strOutputName + profile->formatExt;
+    ui->editDestination->setText(ZyFileUtils::makeOSLikePath(path));
     ui->editDestination->home(true);
     ui->editDestination->setSelection(0, 0);
 }
