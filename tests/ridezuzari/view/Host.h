@@ -6,6 +6,7 @@
 #include "ridezuzari/view/FfVideoView.h"
 
 #include <QPoint>
+#include <QStyleOptionViewItem>
 
 class FfVideoItem;
 
@@ -25,6 +26,14 @@ struct Host : Skinned {
     /// The centre of a row's cell in a column, in viewport coordinates.
     QPoint cellCentre(const QModelIndex& row, const char* key) const;
     QModelIndex row(int top, int child = -1) const;
+    /// The option with which the view lays out a cell.
+    QStyleOptionViewItem cellOption(const QModelIndex& cell) const;
+    /// The check box of a row's "File Name" cell, in viewport coordinates.
+    QRect checkBox(const QModelIndex& row) const;
+    /// A row button of list mode's "Operation" cell; invalid when the row doesn't offer it.
+    QRect rowButton(const QModelIndex& row, int button) const;
+    /// Drops files on the view as a file manager would.
+    void drop(const QStringList& paths);
     /// Waits out the row buttons' delay.
     static void waitForRowButton();
 
