@@ -160,6 +160,8 @@ void FfVideoItemPropertyDlg::showValues()
     show(m_pUi->lblResolution, m_values.value("Resolution"));
     show(m_pUi->lblAspectRatio, m_aspectRatio);
     show(m_pUi->lblFrameRate, m_values.value("Frame Rate"));
+    if (m_values.contains("Video Encoder") && m_values.value("Frame Rate").isEmpty())
+        m_pUi->lblFrameRate->setText(tr("N/A"));
     show(m_pUi->lblVideoBitrate, m_values.value("Video Bitrate"));
     show(m_pUi->lblAudioCodec, m_values.value("Audio Encoder"));
     show(m_pUi->lblSampleRate, m_values.value("Sample Rate"));
