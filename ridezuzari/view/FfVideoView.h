@@ -405,6 +405,8 @@ private:
     /// The picture of a background spec for a row's state.
     static const QPixmap& rowPicture(const ImageSpec& spec, bool selected, bool hover, bool activeWindow);
     bool isHoverRow(const QModelIndex& index) const;
+    /// Expanded and with rows below it.
+    bool isOpen(const QModelIndex& row) const;
 
     /// Arms the 200 ms timer of a row button. The signal is dropped when by then the current row leads to another
     /// task, or the task is gone.

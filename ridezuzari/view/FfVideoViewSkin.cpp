@@ -64,6 +64,12 @@ bool FfVideoView::isHoverRow(const QModelIndex& index) const
            hover.row() == index.row();
 }
 
+bool FfVideoView::isOpen(const QModelIndex& row) const
+{
+    // expandAll() marks rows without children as expanded too; they show nothing below them.
+    return isExpanded(row) && m_pModel->rowCount(row) > 0;
+}
+
 int FfVideoView::levelForIndex(const QModelIndex& index) const
 {
     if (!index.isValid())
@@ -79,7 +85,7 @@ bool FfVideoView::isItemVisibleGroupLastItem(const QModelIndex& index) const
     if (!m_pModel || !index.isValid())
         return false;
     QModelIndex row = index.sibling(index.row(), 0);
-    if (isExpanded(row) || !m_pModel->isItemLastChild(row))
+    if (isOpen(row) || !m_pModel->isItemLastChild(row))
         return false;
     for (;;) {
         const QModelIndex parent = row.parent();
@@ -145,7 +151,7 @@ void FfVideoView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     const bool activeWindow = option.state & QStyle::State_Active;
 
     if (m_pModel->isItemFirstLevelItem(index)) {
-        const RowBackground which = isExpanded(index.sibling(index.row(), 0)) ? OpenTopBg : ItemBg;
+        const RowBackground which = isOpen(index.sibling(index.row(), 0)) ? OpenTopBg : ItemBg;
         paintItemBackground(painter, row, rowPicture(m_rowBgs[which], selected, hover, activeWindow), m_borders[which]);
     } else {
         QRect cap;
