@@ -82,8 +82,11 @@ void FfVideoView::setModel(QAbstractItemModel* model)
     if (!videoModel || videoModel == m_pModel)
         return;
 
-    if (m_pModel)
-        disconnect(m_pModel, nullptr, this, nullptr);
+    if (m_pModel) {
+        disconnect(m_pModel, &QAbstractItemModel::rowsInserted, this, &FfVideoView::onModelRowsInserted);
+        disconnect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &FfVideoView::onModelRowsRemoved);
+        disconnect(m_pModel, &QAbstractItemModel::dataChanged, this, &FfVideoView::onModelDataChanged);
+    }
     m_pModel = videoModel;
     QTreeView::setModel(videoModel);
     connect(videoModel, &QAbstractItemModel::rowsInserted, this, &FfVideoView::onModelRowsInserted);
@@ -94,7 +97,7 @@ void FfVideoView::setModel(QAbstractItemModel* model)
 
     setItemDelegateForColumn(videoModel->keyColumn(Item::ffvideo_column_name), m_pInputDelegate);
     connect(m_pInputDelegate, &QAbstractItemDelegate::sizeHintChanged, this, &QAbstractItemView::doItemsLayout,
-            Qt::QueuedConnection);
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     if (m_bProfileDelegate)
         setItemDelegateForColumn(videoModel->keyColumn(Item::ffvideo_column_profile), m_pProfileDelegate);
     setItemDelegateForColumn(videoModel->keyColumn(Item::ffvideo_column_operation), m_pOperationDelegate);

@@ -5,6 +5,7 @@
 #include "ridezuzari/view/FfCheckBoxHeaderView.h"
 
 #include "framework/ZyResourceMgr.h"
+#include "vavuridu/widgets/VavuriduBox.h"
 
 #include "support/Media.h"
 #include "support/Support.h"
@@ -89,12 +90,18 @@ TEST(View, ReportModeKeepsAColumnTheUserWidenedAndGivesTheLastTheRest)
         total += view.header()->sectionSize(view.header()->logicalIndex(position));
     EXPECT_EQ(total, viewport);
 
+    // The layout's traces are off unless asked for.
+    static int traces = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++traces; });
     // The user's width is kept as pixels: shrinking the view keeps it, and the last column keeps its minimum.
     view.header()->resizeSection(name, 400);
     view.resize(300, 300);
     QCoreApplication::processEvents();
     EXPECT_GE(view.columnWidth(name), 400);
     EXPECT_GE(view.columnWidth(type), 3);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(traces, 0);
 
     // Back in list mode and again in report mode, the layout is the one the user left.
     view.setViewMode(FfVideoView::ListMode);
@@ -293,4 +300,35 @@ TEST(View, RowBackgroundsAreNineSlices)
         {{100, 55}, Qt::gray}, {{195, 30}, Qt::gray}};
     for (const auto& [at, colour] : expected)
         EXPECT_EQ(row.pixelColor(at), QColor(colour)) << at.x() << "," << at.y();
+}
+
+TEST(View, AProfileClickOpensThePickerUnlessItWasARightClickOrTheColumnIsPlain)
+{
+    for (const bool plain : {false, true}) {
+        fixture::Skinned skin;
+        fixture::Tasks tasks;
+        FfVideoView view;
+        if (plain)
+            view.hideProfileColumn();
+        view.setModel(tasks.model.get());
+        tasks.model->setFfVideoView(&view);
+        view.setViewMode(FfVideoView::ReportMode);
+        view.resize(640, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        tasks.addTask(test::makeClip("a.mp4"));
+        const QModelIndex cell =
+            tasks.model->index(0, tasks.model->keyColumn(FfVideoModelItem::ffvideo_column_profile));
+        const QPoint at = view.visualRect(cell).center();
+        EXPECT_FALSE(view.isColumnHidden(cell.column()));
+
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
+        EXPECT_EQ(view.indexWidget(cell), nullptr);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+        auto* box = qobject_cast<VavuriduBox*>(view.indexWidget(cell));
+        EXPECT_EQ(box != nullptr, !plain) << plain;
+        if (box) {
+            EXPECT_TRUE(box->view()->isVisible());
+        }
+    }
 }
