@@ -33,7 +33,6 @@ FfVideoItemPropertyDlg::FfVideoItemPropertyDlg(QWidget* parent)
 {
     m_pUi->setupUi(this);
     connect(m_pUi->btnExport, &QPushButton::clicked, this, &FfVideoItemPropertyDlg::saveProperty);
-    connect(m_pUi->btnOK, &QPushButton::clicked, this, &QDialog::accept);
     const int width = int(150 * ZyResourceMgr::getZoomDPI());
     for (QLabel* label : {m_pUi->lblVideoCodecTag, m_pUi->lblVideoCodec, m_pUi->lblAudioCodecTag, m_pUi->lblAudioCodec})
         label->setMinimumWidth(width);
