@@ -9,7 +9,10 @@
 #include "vavuridu/VavuriduModel.h"
 #include "vavuridu/widgets/VavuriduBox.h"
 
+#include <QLineEdit>
+
 #include "support/Media.h"
+
 #include "support/Support.h"
 
 namespace {
@@ -153,4 +156,36 @@ TEST(Delegate, APickReachesTheTaskAndARemovedTaskIsLeftAlone)
     ASSERT_TRUE(model.removeIndex(host.row(0), next));
     delegate->onProfileItemChanged(current);
     EXPECT_EQ(model.itemByModelIndex(host.row(0))->profileIndex(), second);
+}
+
+TEST(Delegate, AnOutputNameIsOneToFiftyCharactersThatFileNamesCanHold)
+{
+    fixture::Host host;
+    FfVideoModel& model = *host.tasks.model;
+    host.tasks.addTask(test::makeClip("film.mp4"));
+    const QModelIndex cell = host.row(0).siblingAtColumn(model.keyColumn(FfVideoModelItem::ffvideo_column_output));
+    QAbstractItemDelegate* delegate = host.view.itemDelegateForIndex(cell);
+    QLineEdit editor;
+    delegate->setEditorData(&editor, cell);
+    EXPECT_EQ(editor.text(), "film");
+
+    const QString fifty(50, 'n');
+    const QList<std::tuple<QString, bool>> cases = {{fifty, true},  {fifty + 'n', false}, {"a b", true}, {"", false},
+                                                    {"a?", false},  {"a\\", false},       {"a/", false}, {"a:", false},
+                                                    {"a\"", false}, {"a|", false},        {"a*", false}, {"a<", false},
+                                                    {"a>", false},  {"ünïcode", true},    {"x.y", true}};
+    for (const auto& [text, acceptable] : cases) {
+        QString typed = text;
+        int position = 0;
+        EXPECT_EQ(editor.validator()->validate(typed, position) == QValidator::Acceptable, acceptable)
+            << text.toStdString();
+    }
+
+    // White space around a name goes; a name of only spaces leaves the old one.
+    editor.setText("  new name ");
+    delegate->setModelData(&editor, &model, cell);
+    EXPECT_EQ(cell.data(Qt::EditRole).toString(), "new name");
+    editor.setText("   ");
+    delegate->setModelData(&editor, &model, cell);
+    EXPECT_EQ(cell.data(Qt::EditRole).toString(), "new name");
 }
