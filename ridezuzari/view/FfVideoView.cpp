@@ -1,6 +1,570 @@
 #include "ridezuzari/view/FfVideoView.h"
 
+#include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/view/FfCheckBoxHeaderView.h"
+#include "ridezuzari/view/FfVideoItem3DFlagsDelegate.h"
+#include "ridezuzari/view/FfVideoItemInputDelegate.h"
+#include "ridezuzari/view/FfVideoItemOperationDelegate.h"
+#include "ridezuzari/view/FfVideoItemOutputDelegate.h"
+#include "ridezuzari/view/FfVideoItemProfileDelegate.h"
+#include "ridezuzari/view/ViewLog.h"
+
 #include "framework/ZyResourceMgr.h"
+#include "vavuridu/VavuriduModel.h"
+#include "vavuridu/widgets/VavuriduBox.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcViewLayout, "vuridod.view.layout", QtInfoMsg)
+
+namespace {
+
+using Item = FfVideoModelItem;
+
+/// The columns that the view shows, in logical order.
+const char* ShownColumns[] = {Item::ffvideo_column_name,           Item::ffvideo_column_duration,
+                              Item::ffvideo_column_trimmed_length, Item::ffvideo_column_profile,
+                              Item::ffvideo_column_operation,      Item::ffvideo_column_output,
+                              Item::ffvideo_column_3dflags,        nullptr};
+
+/// The delay of a row button's signal, so that the host hears of it after the click is handled.
+constexpr int RowButtonDelayMs = 200;
+
+} // namespace
+
+FfVideoView::FfVideoView(QWidget* parent) : QTreeView(parent)
+{
+    for (QColor& color : m_colors)
+        color = Qt::black;
+
+    m_pHeader = new FfCheckBoxHeaderView(Qt::Horizontal, this);
+    m_pHeader->setObjectName("ffCheckBoxHeaderView");
+    m_pHeader->setVideoView(this);
+    setHeader(m_pHeader);
+    connect(m_pHeader, &FfCheckBoxHeaderView::checkStateChanged, this, &FfVideoView::onHeaderCheckStateChanged);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(ExtendedSelection);
+    setRootIsDecorated(true);
+    setAllColumnsShowFocus(true);
+    setEditTriggers(DoubleClicked | EditKeyPressed);
+    setMouseTracking(true);
+
+    m_pInputDelegate = new FfVideoItemInputDelegate(this);
+    m_pProfileDelegate = new FfVideoItemProfileDelegate(this);
+    m_pOutputDelegate = new FfVideoItemOutputDelegate(this);
+    m_p3DFlagsDelegate = new FfVideoItem3DFlagsDelegate(this);
+    m_pOperationDelegate = new FfVideoItemOperationDelegate(this);
+    for (FfVideoItemDelegate* delegate : {static_cast<FfVideoItemDelegate*>(m_pInputDelegate), m_pProfileDelegate,
+                                          m_pOutputDelegate, m_p3DFlagsDelegate, m_pOperationDelegate})
+        delegate->setView(this);
+
+    connect(this, &QTreeView::clicked, this, &FfVideoView::profileItemEdit);
+    m_pHeader->setStretchLastSection(false);
+    connect(m_pHeader, &QHeaderView::sectionResized, this, &FfVideoView::onHeaderSectionResized);
+
+    setViewMode(ListMode);
+
+    connect(this, &QTreeView::collapsed, this, &FfVideoView::onItemCollapsed);
+    connect(this, &QTreeView::expanded, this, &FfVideoView::onItemExpanded);
+}
+
+FfVideoView::~FfVideoView() = default;
+
+void FfVideoView::setModel(QAbstractItemModel* model)
+{
+    auto* videoModel = qobject_cast<FfVideoModel*>(model);
+    if (!videoModel || videoModel == m_pModel)
+        return;
+
+    if (m_pModel) {
+        disconnect(m_pModel, &QAbstractItemModel::rowsInserted, this, &FfVideoView::onModelRowsInserted);
+        disconnect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &FfVideoView::onModelRowsRemoved);
+        disconnect(m_pModel, &QAbstractItemModel::dataChanged, this, &FfVideoView::onModelDataChanged);
+    }
+    m_pModel = videoModel;
+    QTreeView::setModel(videoModel);
+    connect(videoModel, &QAbstractItemModel::rowsInserted, this, &FfVideoView::onModelRowsInserted);
+    connect(videoModel, &QAbstractItemModel::rowsRemoved, this, &FfVideoView::onModelRowsRemoved);
+    connect(videoModel, &QAbstractItemModel::dataChanged, this, &FfVideoView::onModelDataChanged);
+
+    videoModel->setShownColumns(ShownColumns);
+
+    setItemDelegateForColumn(videoModel->keyColumn(Item::ffvideo_column_name), m_pInputDelegate);
+    connect(m_pInputDelegate, &QAbstractItemDelegate::sizeHintChanged, this, &QAbstractItemView::doItemsLayout,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (m_bProfileDelegate)
+        setItemDelegateForColumn(videoModel->keyColumn(Item::ffvideo_column_profile), m_pProfileDelegate);
+    setItemDelegateForColumn(videoModel->keyColumn(Item::ffvideo_column_operation), m_pOperationDelegate);
+    setItemDelegateForColumn(videoModel->keyColumn(Item::ffvideo_column_output), m_pOutputDelegate);
+    setItemDelegateForColumn(videoModel->keyColumn(Item::ffvideo_column_3dflags), m_p3DFlagsDelegate);
+
+    m_pHeader->setCheckableSection(videoModel->keyColumn(Item::ffvideo_column_name));
+    changeShowViewMode(m_nViewMode);
+    onModelDataChangedImpl();
+}
+
+// Modes and column layout.
+
+void FfVideoView::setViewMode(ViewMode mode)
+{
+    if (mode == m_nViewMode || (mode != ListMode && mode != ReportMode))
+        return;
+    if (m_nViewMode == ReportMode)
+        saveReportViewState();
+    changeShowViewMode(mode);
+    m_nViewMode = mode;
+    m_pInputDelegate->updateSizeHints(QModelIndex());
+}
+
+void FfVideoView::changeShowViewMode(ViewMode mode)
+{
+    {
+        QScopedValueRollback guard(m_bLayoutSignals, false);
+        m_pHeader->setVisible(mode == ReportMode);
+    }
+    if (!m_pModel) {
+        viewport()->update();
+        return;
+    }
+
+    const auto column = [this](const char* key) { return m_pModel->keyColumn(key); };
+    {
+        QScopedValueRollback guard(m_bLayoutSignals, false);
+        if (mode == ListMode) {
+            setColumnHidden(column(Item::ffvideo_column_duration), true);
+            setColumnHidden(column(Item::ffvideo_column_trimmed_length), true);
+            setColumnHidden(column(Item::ffvideo_column_operation), false);
+            const char* order[] = {Item::ffvideo_column_name, Item::ffvideo_column_output, Item::ffvideo_column_3dflags,
+                                   Item::ffvideo_column_profile, Item::ffvideo_column_operation};
+            for (int position = 0; position < 5; ++position) {
+                const int from = m_pHeader->visualIndex(column(order[position]));
+                if (from != position)
+                    m_pHeader->moveSection(from, position);
+            }
+        } else {
+            setColumnHidden(column(Item::ffvideo_column_duration), true);
+            setColumnHidden(column(Item::ffvideo_column_operation), true);
+            setColumnHidden(column(Item::ffvideo_column_trimmed_length), false);
+        }
+    }
+    if (mode == ListMode)
+        resizeListView();
+    else
+        restoreReportViewState();
+    viewport()->update();
+}
+
+void FfVideoView::resizeListView()
+{
+    QScopedValueRollback guard(m_bLayoutSignals, false);
+    if (!m_pModel)
+        return;
+    const double zoom = ZyResourceMgr::getZoomDPI();
+    const int operation = int(16 * zoom + 20);
+    const int profile = int(72 * zoom + 10);
+    const int type = int(40 * zoom + 10);
+    const int width = viewport()->width();
+    const int output = (width - int(indentation() + 125 * zoom) - operation - profile - type) / 2;
+    const int name = width - output - operation - profile - type;
+
+    setColumnWidth(m_pModel->keyColumn(Item::ffvideo_column_name), name);
+    setColumnWidth(m_pModel->keyColumn(Item::ffvideo_column_output), output);
+    setColumnWidth(m_pModel->keyColumn(Item::ffvideo_column_3dflags), type);
+    setColumnWidth(m_pModel->keyColumn(Item::ffvideo_column_profile), profile);
+    setColumnWidth(m_pModel->keyColumn(Item::ffvideo_column_operation), operation);
+}
+
+void FfVideoView::initReportViewState()
+{
+    if (!m_pModel)
+        return;
+    const QPair<const char*, int> weights[] = {{Item::ffvideo_column_name, 20},
+                                               {Item::ffvideo_column_trimmed_length, 6},
+                                               {Item::ffvideo_column_profile, 16},
+                                               {Item::ffvideo_column_output, 12},
+                                               {Item::ffvideo_column_3dflags, 3}};
+    for (const auto& [key, weight] : weights)
+        m_reportLayout.append({m_pModel->keyColumn(key), weight});
+}
+
+void FfVideoView::saveReportViewState()
+{
+    if (m_nViewMode != ReportMode)
+        return;
+    m_reportLayout.clear();
+    if (!m_pHeader)
+        return;
+    qCDebug(lcViewLayout) << "saveReportViewState:";
+    const int shown = m_pHeader->count() - m_pHeader->hiddenSectionCount();
+    for (int position = 0; position < shown; ++position) {
+        const int column = m_pHeader->logicalIndex(position);
+        const int width = m_pHeader->sectionSize(column);
+        m_reportLayout.append({column, width});
+        qCDebug(lcViewLayout, "%d: %d,%d", position, column, width);
+    }
+}
+
+void FfVideoView::restoreReportViewState()
+{
+    if (!m_pModel)
+        return;
+    if (m_reportLayout.isEmpty())
+        initReportViewState();
+    int sum = 0;
+    for (const auto& entry : m_reportLayout)
+        sum += entry.second;
+    if (!m_pHeader || sum <= 0)
+        return;
+
+    QScopedValueRollback guard(m_bLayoutSignals, false);
+    qCDebug(lcViewLayout) << "restoreReportViewState:";
+    const int width = viewport()->width();
+    int given = 0;
+    for (int i = 0; i < m_reportLayout.size(); ++i) {
+        const auto [column, value] = m_reportLayout[i];
+        const int from = m_pHeader->visualIndex(column);
+        if (from != i)
+            m_pHeader->moveSection(from, i);
+        int size = i + 1 == m_reportLayout.size() ? width - given : int(double(value) * width / sum);
+        size = qMax(size, value);
+        m_pHeader->resizeSection(column, size);
+        given += size;
+        qCDebug(lcViewLayout, "%d: %d,%d", i, column, size);
+    }
+}
+
+void FfVideoView::onHeaderSectionResized(int, int, int)
+{
+    if (m_bLayoutSignals && m_nViewMode == ReportMode)
+        saveReportViewState();
+}
+
+void FfVideoView::resizeEvent(QResizeEvent* event)
+{
+    {
+        QScopedValueRollback guard(m_bLayoutSignals, false);
+        QTreeView::resizeEvent(event);
+    }
+    const bool changed = size() != m_lastSize;
+    m_lastSize = size();
+    if (m_nViewMode == ListMode)
+        resizeListView();
+    else if (changed)
+        restoreReportViewState();
+}
+
+// The check box of the header and the model.
+
+void FfVideoView::onModelDataChangedImpl()
+{
+    if (!m_pModel)
+        return;
+    if (m_pModel->rowCount() == 0) {
+        m_pHeader->setCheckState(Qt::Unchecked);
+        return;
+    }
+    // Hidden while it changes, so that the header isn't repainted for each step.
+    const bool report = m_nViewMode == ReportMode;
+    if (report)
+        m_pHeader->hide();
+    const int state = m_pModel->isVirtualRootChecked()     ? Qt::Checked
+                      : m_pModel->isVirtualRootUnchecked() ? Qt::Unchecked
+                                                           : Qt::PartiallyChecked;
+    m_pHeader->setCheckState(state);
+    if (report)
+        m_pHeader->show();
+}
+
+void FfVideoView::onModelRowsInserted(QModelIndex parent, int, int)
+{
+    if (m_nViewMode == ListMode)
+        m_pInputDelegate->updateSizeHints(parent);
+    onModelDataChangedImpl();
+}
+
+void FfVideoView::onModelRowsRemoved(QModelIndex parent, int first, int last)
+{
+    onModelRowsInserted(parent, first, last);
+}
+
+void FfVideoView::onModelDataChanged(QModelIndex topLeft, QModelIndex)
+{
+    if (m_pModel && m_pModel->isItemVirtualRootItem(topLeft))
+        onModelDataChangedImpl();
+}
+
+void FfVideoView::onHeaderCheckStateChanged(int state)
+{
+    if (!m_pModel)
+        return;
+    if (state == Qt::Checked)
+        m_pModel->checkAll();
+    else if (state == Qt::Unchecked)
+        m_pModel->uncheckAll();
+}
+
+void FfVideoView::onItemCollapsed(QModelIndex index)
+{
+    // The last row of a group is taller while it closes an open group.
+    if (m_pModel && m_nViewMode == ListMode && !m_pModel->isItemFirstLevelItem(index) &&
+        m_pModel->isItemLastChild(index))
+        emit m_pInputDelegate->sizeHintChanged(index);
+}
+
+void FfVideoView::onItemExpanded(QModelIndex index)
+{
+    onItemCollapsed(index);
+}
+
+// Selection.
+
+void FfVideoView::selectItem(const QModelIndex& index)
+{
+    if (!selectionModel() || !m_pModel)
+        return;
+    if (!index.isValid()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex first = index.sibling(index.row(), 0);
+    const QModelIndex last = index.sibling(index.row(), m_pModel->columnCount(index.parent()) - 1);
+    selectionModel()->select(QItemSelection(first, last),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void FfVideoView::setCurrentItem(const QModelIndex& index)
+{
+    scrollTo(index, EnsureVisible);
+    selectItem(index);
+}
+
+QList<QModelIndex> FfVideoView::selectedItems() const
+{
+    return selectionModel() ? selectionModel()->selectedRows(0) : QList<QModelIndex>();
+}
+
+QModelIndex FfVideoView::currentItem() const
+{
+    const QList<QModelIndex> rows = selectedItems();
+    return rows.size() == 1 ? rows.first() : QModelIndex();
+}
+
+bool FfVideoView::isItemSelected(const QModelIndex& index) const
+{
+    if (!m_pModel)
+        return false;
+    FfVideoModelItem* item = m_pModel->itemByModelIndex(index);
+    for (const QModelIndex& row : selectedItems())
+        if (m_pModel->itemByModelIndex(row) == item)
+            return true;
+    return false;
+}
+
+bool FfVideoView::areIndicesOfSameRow(const QModelIndex& a, const QModelIndex& b) const
+{
+    return m_pModel && m_pModel->itemByModelIndex(a) == m_pModel->itemByModelIndex(b);
+}
+
+void FfVideoView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    emit selectedItemsChanged(selectedItems());
+}
+
+QModelIndex FfVideoView::hoverIndex() const
+{
+    return indexAt(viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+bool FfVideoView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        const QModelIndex index = hoverIndex();
+        if (!isItemSelected(index))
+            selectItem(index);
+    }
+    return QTreeView::viewportEvent(event);
+}
+
+// Row buttons.
+
+bool FfVideoView::isOnlySelected(FfVideoModelItem* item) const
+{
+    const QList<QModelIndex> rows = selectedItems();
+    return rows.size() == 1 && m_pModel->itemByModelIndex(rows.first()) == item;
+}
+
+void FfVideoView::makeOnlySelected(const QModelIndex& index, FfVideoModelItem* item)
+{
+    if (!isOnlySelected(item))
+        setCurrentIndex(index);
+}
+
+void FfVideoView::emitDeferred(FfVideoModelItem* item, void (FfVideoView::*signal)())
+{
+    QTimer::singleShot(RowButtonDelayMs, this, [this, task = QPointer<FfVideoModelItem>(item), signal] {
+        if (task && m_pModel && m_pModel->itemByModelIndex(currentItem()) == task)
+            emit(this->*signal)();
+    });
+}
+
+void FfVideoView::triggerItemPlayEvent(const QModelIndex& index)
+{
+    if (!m_pModel)
+        return;
+    FfVideoModelItem* item = m_pModel->itemByModelIndex(index);
+    if (!item || !item->input())
+        return;
+    if (item->playState() == FfVideoModelItem::Playing) {
+        if (isOnlySelected(item))
+            emit triggerCurItemPause();
+        return;
+    }
+    makeOnlySelected(index, item);
+    emitDeferred(item, &FfVideoView::triggerCurItemPlay);
+}
+
+void FfVideoView::triggerItemProfileSetting(const QModelIndex& index)
+{
+    if (!m_pModel)
+        return;
+    FfVideoModelItem* item = m_pModel->itemByModelIndex(index);
+    if (!item || !(item->columnFlags(Item::ffvideo_column_profile) & Qt::ItemIsEditable))
+        return;
+    makeOnlySelected(index, item);
+    emitDeferred(item, &FfVideoView::triggerCurItemProfileSetting);
+}
+
+void FfVideoView::triggerItemMoveUp(const QModelIndex& index)
+{
+    if (!m_pModel)
+        return;
+    FfVideoModelItem* item = m_pModel->itemByModelIndex(index);
+    if (!item || !m_pModel->isMoveCanPerformed(index) || m_pModel->isItemFirstChild(index))
+        return;
+    makeOnlySelected(index, item);
+    emitDeferred(item, &FfVideoView::triggerCurItemMoveUp);
+}
+
+void FfVideoView::triggerItemMoveDown(const QModelIndex& index)
+{
+    if (!m_pModel)
+        return;
+    FfVideoModelItem* item = m_pModel->itemByModelIndex(index);
+    if (!item || !m_pModel->isMoveCanPerformed(index) || m_pModel->isItemLastChild(index))
+        return;
+    makeOnlySelected(index, item);
+    emitDeferred(item, &FfVideoView::triggerCurItemMoveDown);
+}
+
+void FfVideoView::triggerItemDelete(const QModelIndex& index)
+{
+    if (!m_pModel)
+        return;
+    FfVideoModelItem* item = m_pModel->itemByModelIndex(index);
+    if (!item || !m_pModel->isRemoveCanPerformed({index}))
+        return;
+    makeOnlySelected(index, item);
+    emitDeferred(item, &FfVideoView::triggerCurItemDelete);
+}
+
+// Mouse, profile editing and drops.
+
+void FfVideoView::mousePressEvent(QMouseEvent* event)
+{
+    QTreeView::mousePressEvent(event);
+}
+
+void FfVideoView::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_bLastReleaseRight = event->button() == Qt::RightButton;
+    QTreeView::mouseReleaseEvent(event);
+}
+
+void FfVideoView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeView::mouseDoubleClickEvent(event);
+}
+
+void FfVideoView::profileItemEdit(QModelIndex index)
+{
+    if (!index.isValid() || m_bLastReleaseRight || !m_pModel ||
+        index.column() != m_pModel->keyColumn(Item::ffvideo_column_profile))
+        return;
+    if (indexWidget(currentIndex()))
+        setFocus(Qt::OtherFocusReason);
+    edit(index);
+    if (auto* box = qobject_cast<VavuriduBox*>(indexWidget(index))) {
+        box->showPopup();
+        m_bFocusOnNextMove = true;
+    }
+}
+
+void FfVideoView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pModel) {
+        const QModelIndex hover = hoverIndex();
+        const int column = hover.column();
+        if (hover.isValid() && (column == m_pModel->keyColumn(Item::ffvideo_column_profile) ||
+                                column == m_pModel->keyColumn(Item::ffvideo_column_name) ||
+                                column == m_pModel->keyColumn(Item::ffvideo_column_operation)))
+            update(hover);
+    }
+    if (m_bFocusOnNextMove) {
+        setFocus(Qt::OtherFocusReason);
+        m_bFocusOnNextMove = false;
+        event->accept();
+        return;
+    }
+    QTreeView::mouseMoveEvent(event);
+}
+
+void FfVideoView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FfVideoView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void FfVideoView::dragLeaveEvent(QDragLeaveEvent*) {}
+
+void FfVideoView::dropEvent(QDropEvent* event)
+{
+    // Rows are never moved by dragging: only files come in.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QStringList paths;
+    for (const QUrl& url : urls)
+        paths << url.toLocalFile();
+    emit fileDropped(paths);
+}
+
+void FfVideoView::changeEvent(QEvent* event)
+{
+    QTreeView::changeEvent(event);
+}
+
+// Default pictures.
 
 namespace {
 
@@ -11,10 +575,6 @@ constexpr const char* DefaultFiles[FfVideoView::ThumbKinds] = {
     "/Ridezuzari/BD.png",    "/Ridezuzari/cue.png",   nullptr};
 
 } // namespace
-
-FfVideoView::FfVideoView(QWidget* parent) : QTreeView(parent) {}
-
-FfVideoView::~FfVideoView() = default;
 
 QImage FfVideoView::thumbImage(Thumb kind, bool small)
 {
@@ -28,4 +588,10 @@ void FfVideoView::setThumbImage(Thumb kind, bool small, const QString& path)
 {
     m_paths[kind][small] = path;
     m_thumbs[kind][small].load(path);
+}
+
+void FfVideoView::setOutputThumbImage(OutputThumb kind, bool small, const QString& path)
+{
+    m_outputPaths[kind][small] = path;
+    m_outputThumbs[kind][small].load(path);
 }
