@@ -1,0 +1,108 @@
+#include "vuridod/mainwindow/MainWindow.h"
+#include "vuridod/mainwindow/MainWindowBase.h"
+
+#include "framework/ZySettings.h"
+
+#include "support/Support.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+constexpr QSize Eye{160, 120};
+
+/// The window as a user meets it, with a side-by-side source whose left eye is red and right eye blue.
+struct Window {
+    Window()
+    {
+        frame.show();
+        source =
+            test::makeClip("camera/holiday.mp4",
+                           {.seconds = 2, .video = test::sideBySide("red", "blue", Eye), .options = {"-crf", "5"}});
+    }
+
+    MainWindow& main() { return *frame.mainWindow(); }
+    QString pageName() { return test::child<QStackedWidget>(main(), "stackedWidget")->currentWidget()->objectName(); }
+
+    /// Adds the source through the open-file dialog and waits until the editor shows it.
+    void addSource()
+    {
+        test::expectFileDialog(source);
+        test::click(main(), "btn_Add");
+        ASSERT_TRUE(test::waitUntil([&] { return pageName() == "pgvideoediter"; }));
+    }
+
+    /// Converts and answers the question at the end; returns the converted file.
+    QString convert()
+    {
+        test::expectMessage("Conversion completed.", ZyMessageBox::No);
+        test::click(main(), "btn_Convert");
+        EXPECT_TRUE(test::DialogWatcher::allAnswered());
+        return ZySettings::instance()->outputVideoDir() + "/holiday.mp4";
+    }
+
+    MainWindowBase frame;
+    QString source;
+};
+
+QColor colourAt(const QImage& frame, double x, double y)
+{
+    return frame.pixelColor(int(x * frame.width()), int(y * frame.height()));
+}
+
+} // namespace
+
+TEST(MainWindow, StartsOnTheModesAndGuidesThroughAMode)
+{
+    Window window;
+    EXPECT_EQ(window.pageName(), "pgMainwindow");
+    EXPECT_FALSE(test::child(window.main(), "frmEditCtrlButtonBox")->isVisible());
+
+    test::click(window.main(), "btn3Dto2DEdit");
+    EXPECT_EQ(window.pageName(), "pgGettingStart");
+    EXPECT_FALSE(test::child(window.main(), "btn_Next")->isEnabled()) << "no source yet";
+    EXPECT_FALSE(test::child(window.main(), "btn_Convert")->isVisible());
+
+    test::click(window.main(), "btn_Back"); // nothing loaded: no question
+    EXPECT_EQ(window.pageName(), "pgMainwindow");
+}
+
+TEST(MainWindow, ThreeDToThreeDConvertsAsChosen)
+{
+    Window window;
+    test::click(window.main(), "btn3Dto3DEdit");
+    window.addSource();
+    EXPECT_TRUE(test::child<QAbstractButton>(window.main(), "btnOrgSideHalf")->isChecked()) << "the usual source";
+    test::click(window.main(), "btn_Next");
+    test::click(window.main(), "btnTopBottomHalf");
+
+    const QString file = window.convert();
+    const QImage frame = test::frameAt(file, 1);
+    ASSERT_EQ(test::probe(file).size(), QSize(1920, 1080));
+    EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.25), Qt::red), 24);
+    EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.75), Qt::blue), 24);
+    EXPECT_TRUE(window.frame.isVisible()) << "the window comes back after the batch";
+}
+
+TEST(MainWindow, ThreeDToTwoDKeepsTheChosenEye)
+{
+    Window window;
+    test::click(window.main(), "btn3Dto2DEdit");
+    window.addSource();
+    test::click(window.main(), "btn_Next");
+    test::click(window.main(), "btnRight");
+
+    const QImage frame = test::frameAt(window.convert(), 1);
+    EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.5), Qt::blue), 24);
+    // A half-width eye is seen at the whole frame's shape, 8:3, so the 16:9 output has bars above and below.
+    EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.05), Qt::black), 24);
+}
+
+TEST(MainWindow, ConvertWithoutASourceSaysWhatIsMissing)
+{
+    Window window;
+    test::click(window.main(), "btn2Dto3DEdit");
+    EXPECT_EQ(window.pageName(), "pgGettingStart");
+    test::expectMessage("Please add file(s).");
+    QMetaObject::invokeMethod(&window.main(), "onbtn_ConvertClicked");
+}
