@@ -300,8 +300,9 @@ void Session::applyEdits(const picture::Edits& edits)
 
 void Session::seekTo(double position)
 {
+    // Past the end is the last picture, so that there is something to show.
     const auto [start, end] = rangeOf(m_setup.input);
-    position = std::clamp(position, start, std::max(start, end));
+    position = std::clamp(position, start, std::max(start, end - m_frameInterval));
     m_pending.reset();
     m_clockRunning = false;
     if (!m_reader->seek(m_setup.input.trimOffset + position)) {

@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -91,16 +92,30 @@ QString clip(const QString& name = "source.mp4", double seconds = 2)
 TEST(Preview, ARenderedFrameMatchesTheConvertedFrameForTheSameSettings)
 {
     const QString source = clip();
+    QImage mark(40, 30, QImage::Format_ARGB32);
+    mark.fill(QColor(255, 255, 255, 200));
+    const QString markFile = test::path("mark.png");
+    ASSERT_TRUE(mark.save(markFile));
     struct Case {
         const char* name;
         int outputType;
-        int brightness;
+        std::function<void(CIInput&)> edit;
     };
-    for (const Case& c : {Case{"2D to 3D, side by side", stereo::SideBySide, 0},
-                          Case{"Dubois anaglyph, brighter", stereo::RedCyanDubois, 40}}) {
+    const Case cases[] = {
+        {"2D to 3D, side by side", stereo::SideBySide, [](CIInput&) {}},
+        {"Dubois anaglyph, brighter", stereo::RedCyanDubois, [](CIInput& input) { input.effect.brightness = 40; }},
+        {"one eye, cropped, pan and scan, with a watermark", stereo::LeftEye,
+         [&](CIInput& input) {
+             input.crop = {40, 20, 200, 200};
+             input.zoomMode = zoom::PanAndScan;
+             input.partMask |= CIInput::WaterMarkPart;
+             input.waterMark = {PathHandle::fromUtf8(markFile.toUtf8()), 100, 70, 40, 30, 30};
+         }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CIInput input = withOutput(test::loadedInput(source), c.outputType);
-        input.effect.brightness = c.brightness;
+        c.edit(input);
         COOutput output = test::outputFor(QString("out%1.mkv").arg(c.outputType), RenderSize);
         output.videoBitrate = 8'000'000;
         const test::Conversion conversion = test::convert(output, {input});
@@ -156,7 +171,13 @@ TEST(Preview, ASeekWithACookieIsDoneBeforeTheFirstFrameAtTheNewPlace)
     EXPECT_EQ(preview.wrapper->GetProgress(&position), QFFPreviewWrapper::Paused);
     EXPECT_EQ(position, 2);
 
-    // Past the end is the end of the range, and playing goes on from the new place.
+    // Past the end is the last picture of the range.
+    preview.renders.clear();
+    ASSERT_TRUE(preview.wrapper->SeekPosWithCookie(99, &cookie));
+    ASSERT_TRUE(test::waitUntil([&] { return !preview.renders.empty(); }));
+    EXPECT_NEAR(preview.renders.front(), 3.96, 0.001);
+
+    // Playing goes on from the new place.
     preview.events.clear();
     preview.renders.clear();
     ASSERT_TRUE(preview.wrapper->Play());
@@ -236,6 +257,8 @@ TEST(Preview, ABurstOfRandomCallsInRandomStatesEndsClean)
 {
     const QString source = clip("source.mp4", 3);
     Preview preview(test::loadedInput(source));
+    const QString markFile = test::path("mark.png");
+    QImage(40, 30, QImage::Format_ARGB32).save(markFile);
     QRandomGenerator random(42);
     int cookie = 0;
     QElapsedTimer clock;
@@ -247,7 +270,13 @@ TEST(Preview, ABurstOfRandomCallsInRandomStatesEndsClean)
         AVVideo3D video3D = preview.input.video3D;
         video3D.outputType = random.bounded(2) ? stereo::RedCyanDubois : stereo::SideBySideHalf;
         CICrop crop{random.bounded(100), random.bounded(100), random.bounded(400), random.bounded(300)};
-        switch (random.bounded(14)) {
+        AVWaterMark mark = {PathHandle::fromUtf8(markFile.toUtf8()),
+                            random.bounded(-50, 200),
+                            random.bounded(-50, 150),
+                            random.bounded(300),
+                            random.bounded(300),
+                            random.bounded(100)};
+        switch (random.bounded(15)) {
         case 0:
             preview.init();
             break;
@@ -286,6 +315,9 @@ TEST(Preview, ABurstOfRandomCallsInRandomStatesEndsClean)
             break;
         case 12:
             w.SetOriginalSize(QSize(random.bounded(300), random.bounded(300)));
+            break;
+        case 14:
+            w.SetWaterMark(random.bounded(2) ? &mark : nullptr);
             break;
         case 13: {
             int position = 0;
