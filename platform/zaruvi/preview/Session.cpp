@@ -366,7 +366,8 @@ void Session::handle(source::Item& item, bool stepping)
         break;
     }
     case source::Item::Sound:
-        if (item.frame)
+        // Stepping is silent: what it passes over would only play, stale, on resuming.
+        if (item.frame && !stepping)
             queueSound(*item.frame);
         if (!m_reader->facts().video) {
             if (stepping) {

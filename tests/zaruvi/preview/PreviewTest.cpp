@@ -231,6 +231,19 @@ TEST(Preview, AVanishedOrUndecodableSourceFailsWithALogLine)
     Preview garbage(input);
     EXPECT_FALSE(garbage.init());
     EXPECT_TRUE(test::waitUntil([&] { return garbage.log.size() == 1; }));
+
+    // Gone between a stop and the next start, which opens it anew.
+    const QString other = clip("other.mp4");
+    Preview vanishing(test::loadedInput(other));
+    ASSERT_TRUE(vanishing.init());
+    ASSERT_TRUE(vanishing.wrapper->Play());
+    ASSERT_TRUE(vanishing.wrapper->Stop());
+    QFile::remove(other);
+    ASSERT_TRUE(vanishing.wrapper->Play());
+    ASSERT_TRUE(test::waitUntil([&] { return vanishing.stopped == 2; }));
+    EXPECT_TRUE(vanishing.failed);
+    EXPECT_EQ(vanishing.log.size(), 1);
+    EXPECT_EQ(vanishing.wrapper->ffPreviewState(), QFFPreviewWrapper::Idle);
 }
 
 TEST(Preview, StopReportsBeforeItReturnsAndNothingAfter)
