@@ -4,6 +4,7 @@
 #include "zaruvi/source/Reader.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cmath>
 
@@ -65,7 +66,8 @@ source::Request Session::requestFor(const CIInput& input, bool sound)
     request.length = input.trimLength >= CIInput::ShortestTrim ? input.trimLength : input.mediaInfo.duration;
     if (request.length < CIInput::ShortestTrim)
         request.length = -1;
-    request.threads = 2;
+    // A seek decodes from the key frame before it as fast as it can; that is what the user waits for.
+    request.threads = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
     return request;
 }
 
