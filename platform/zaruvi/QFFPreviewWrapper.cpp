@@ -60,10 +60,11 @@ bool QFFPreviewWrapper::Init(bool hasSourceFrames, QSize sourceView, QSize rende
         m_sound = std::make_unique<preview::SoundOutput>(*m_soundQueue);
 
     m_setup.reset();
-    m_reader.reset();
+    m_opened.reset();
     QString error;
-    m_reader = preview::Session::open(setup->input, m_sound->available(), error);
-    if (!m_reader) {
+    auto opened =
+        std::make_unique<preview::OpenedSource>(preview::Session::open(setup->input, m_sound->available(), error));
+    if (!opened->reader) {
         const QString line =
             QCoreApplication::translate("Zaruvi", "\"%1\" can't be previewed: %2").arg(uri::pathOf(*input), error);
         QMetaObject::invokeMethod(
@@ -71,6 +72,7 @@ bool QFFPreviewWrapper::Init(bool hasSourceFrames, QSize sourceView, QSize rende
         return false;
     }
     m_setup = std::move(setup);
+    m_opened = std::move(opened);
     m_original = m_render = m_picture = QImage();
     return true;
 }
@@ -81,8 +83,10 @@ bool QFFPreviewWrapper::start(bool paused)
         return false;
     m_soundQueue->clear();
     const bool sound = m_sound->available();
+    // The source Init opened serves the first start only; a later one opens it anew.
+    const std::unique_ptr<preview::OpenedSource> opened = std::move(m_opened);
     m_session = std::make_unique<preview::Session>(
-        *m_setup, std::move(m_reader), sound ? m_soundQueue.get() : nullptr,
+        *m_setup, opened ? std::move(*opened) : preview::OpenedSource{}, sound ? m_soundQueue.get() : nullptr,
         paused ? preview::Session::Mode::Paused : preview::Session::Mode::Playing,
         [this] { QMetaObject::invokeMethod(this, &QFFPreviewWrapper::deliver, Qt::QueuedConnection); });
     m_state = paused ? Paused : Playing;

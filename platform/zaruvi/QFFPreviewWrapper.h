@@ -10,11 +10,8 @@
 #include <memory>
 #include <optional>
 
-namespace source {
-class Reader;
-}
-
 namespace preview {
+struct OpenedSource;
 class Session;
 class SoundOutput;
 class SoundQueue;
@@ -95,7 +92,7 @@ private:
 
     std::unique_ptr<preview::Setup> m_setup; ///< What the last Init prepared; null before one.
     /// The source as Init opened it, kept for the first start so that it isn't opened twice.
-    std::unique_ptr<source::Reader> m_reader;
+    std::unique_ptr<preview::OpenedSource> m_opened;
     std::unique_ptr<preview::SoundQueue> m_soundQueue;
     std::unique_ptr<preview::SoundOutput> m_sound;
     std::unique_ptr<preview::Session> m_session;

@@ -71,8 +71,8 @@ source::Request Session::requestFor(const CIInput& input, bool sound)
     return request;
 }
 
-std::unique_ptr<source::Reader> Session::open(const CIInput& input, bool sound, QString& error,
-                                              const std::atomic_bool* cancel)
+std::unique_ptr<source::Reader> Session::openReader(const CIInput& input, bool sound, QString& error,
+                                                    const std::atomic_bool* cancel)
 {
     std::unique_ptr<source::Reader> reader =
         source::Reader::open(record::text(input.sourceUri), requestFor(input, sound), error, cancel);
@@ -83,11 +83,17 @@ std::unique_ptr<source::Reader> Session::open(const CIInput& input, bool sound, 
     return reader;
 }
 
-Session::Session(const Setup& setup, std::unique_ptr<source::Reader> reader, SoundQueue* sound, Mode mode,
-                 std::function<void()> wake)
-    : m_setup(setup), m_outbox(std::move(wake)), m_sound(sound), m_volume(setup.volume),
-      m_position(rangeOf(setup.input).first), m_reader(std::move(reader)), m_edits(setup.edits),
-      m_sourceView(setup.sourceView)
+OpenedSource Session::open(const CIInput& input, bool sound, QString& error)
+{
+    OpenedSource opened;
+    opened.reader = openReader(input, sound, error, opened.cancel.get());
+    return opened;
+}
+
+Session::Session(const Setup& setup, OpenedSource opened, SoundQueue* sound, Mode mode, std::function<void()> wake)
+    : m_setup(setup), m_outbox(std::move(wake)), m_sound(sound), m_cancel(std::move(opened.cancel)),
+      m_volume(setup.volume), m_position(rangeOf(setup.input).first), m_reader(std::move(opened.reader)),
+      m_edits(setup.edits), m_sourceView(setup.sourceView)
 {
     m_commands.mode = mode;
     // Paused at the start still shows the first picture.
@@ -102,7 +108,7 @@ Session::~Session()
         const std::lock_guard lock(m_mutex);
         m_commands.quit = true;
     }
-    m_quit = true;
+    *m_cancel = true;
     m_changed.notify_all();
     m_thread.join();
 }
@@ -179,9 +185,9 @@ bool Session::prepare()
     const QString path = uri::pathOf(m_setup.input);
     if (!m_reader) {
         QString error;
-        m_reader = open(m_setup.input, m_sound != nullptr, error, &m_quit);
+        m_reader = openReader(m_setup.input, m_sound != nullptr, error, m_cancel.get());
         if (!m_reader) {
-            if (!m_quit) {
+            if (!*m_cancel) {
                 m_outbox.post(Event::log(tr("\"%1\" can't be previewed: %2").arg(path, error)));
                 m_outbox.post(Event::stopped(true));
             }
