@@ -55,6 +55,11 @@ source::Request Session::requestFor(const CIInput& input, bool sound)
     if (hasVideo(input)) {
         request.videoStreamId = input.videoStreamId;
         request.subtitleStreamId = input.subtitleStreamId;
+        // Pictures come as ticks of the source's own rate, cut to the range as the converter cuts them.
+        const AVFileMediaInfo& info = input.mediaInfo;
+        request.frameRate = info.frameRateNum > 0 && info.frameRateDen > 0
+                                ? av_make_q(info.frameRateNum, info.frameRateDen)
+                                : AVRational{25, 1};
     }
     // Without pictures the sound is what the clock follows, heard or not.
     if (hasSound(input) && (sound || !hasVideo(input))) {

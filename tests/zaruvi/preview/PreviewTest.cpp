@@ -154,6 +154,53 @@ TEST(Preview, PlaysInRealTimeOnASteadyClockWithoutASoundDevice)
     EXPECT_EQ(preview.wrapper->ffPreviewState(), QFFPreviewWrapper::Idle);
 }
 
+TEST(Preview, PositionsAreSecondsInTheSourceLessTheOffsetWithinTheTrimmedRange)
+{
+    // A CUE track starting at 0.52 s in its file, trimmed to one second from 1.0 s: it shows the file's 1.52 s first.
+    CIInput input = test::loadedInput(test::makeFlashAndBeep("source.mp4", 4, 1.52));
+    input.trimOffset = 0.52;
+    input.trimStart = 1.0;
+    input.trimLength = 1.0;
+    Preview preview(input);
+    std::vector<int> progress;
+    QObject::connect(preview.wrapper.get(), &QFFPreviewWrapper::progressChanged, preview.wrapper.get(),
+                     [&](int seconds) { progress.push_back(seconds); });
+    ASSERT_TRUE(preview.init());
+    ASSERT_TRUE(preview.wrapper->Play());
+    ASSERT_TRUE(test::waitUntil([&] { return !preview.renders.empty(); }));
+    EXPECT_EQ(preview.renders.front(), 1.0);
+    EXPECT_GT(test::meanColor(preview.render()).lightness(), 200) << "the flash";
+    ASSERT_TRUE(test::waitUntil([&] { return preview.stopped == 1; }));
+    EXPECT_FALSE(preview.failed);
+    EXPECT_GE(preview.renders.back(), 1.9);
+    EXPECT_LT(preview.renders.back(), 2.0);
+    EXPECT_EQ(progress.front(), 1);
+
+    // A seek outside the range lands at its start.
+    preview.events.clear();
+    ASSERT_TRUE(preview.wrapper->PauseAfterPlay());
+    ASSERT_TRUE(preview.wrapper->SeekPosWithCookie(0.2, nullptr));
+    ASSERT_TRUE(test::waitUntil([&] { return preview.events.contains("seekDone 0") && preview.events.size() > 1; }));
+    EXPECT_EQ(preview.events.last(), "render 1");
+}
+
+TEST(Preview, ASourceWithoutPicturesPlaysOnItsSound)
+{
+    Preview preview(test::loadedInput(test::makeClip("sound.m4a", {1.5, "", "sine=sample_rate=48000", {}})));
+    std::vector<int> progress;
+    QObject::connect(preview.wrapper.get(), &QFFPreviewWrapper::progressChanged, preview.wrapper.get(),
+                     [&](int seconds) { progress.push_back(seconds); });
+    ASSERT_TRUE(preview.wrapper->Init(false, QSize(100, 100), RenderSize, QSize(100, 100), false, 0, &preview.input));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(preview.wrapper->Play());
+    ASSERT_TRUE(test::waitUntil([&] { return preview.stopped == 1; }));
+    EXPECT_GT(clock.elapsed(), 1300);
+    EXPECT_FALSE(preview.failed);
+    EXPECT_EQ(progress, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(preview.renders.empty());
+}
+
 TEST(Preview, ASeekWithACookieIsDoneBeforeTheFirstFrameAtTheNewPlace)
 {
     Preview preview(test::loadedInput(clip("source.mp4", 4)));
