@@ -201,7 +201,8 @@ void QFFPreviewWrapper::SetCropAndZoom(const CICrop* crop, int zoomMode)
     m_setup->edits.cropOn = crop != nullptr;
     if (crop)
         m_setup->edits.crop = *crop;
-    m_setup->edits.zoomMode = zoomMode;
+    // As the converter has it: the zoom belongs to the crop.
+    m_setup->edits.zoomMode = crop ? zoomMode : zoom::Full;
     editsChanged();
 }
 
