@@ -89,6 +89,7 @@ bool QFFPreviewWrapper::start(bool paused)
         *m_setup, opened ? std::move(*opened) : preview::OpenedSource{}, sound ? m_soundQueue.get() : nullptr,
         paused ? preview::Session::Mode::Paused : preview::Session::Mode::Playing,
         [this] { QMetaObject::invokeMethod(this, &QFFPreviewWrapper::deliver, Qt::QueuedConnection); });
+    ++m_generation;
     m_state = paused ? Paused : Playing;
     m_sound->setPlaying(!paused);
     return true;
@@ -133,6 +134,7 @@ bool QFFPreviewWrapper::Stop()
 void QFFPreviewWrapper::endSession()
 {
     m_session.reset();
+    ++m_generation;
     m_state = Idle;
     if (m_sound)
         m_sound->setPlaying(false);
@@ -268,13 +270,13 @@ bool QFFPreviewWrapper::retrieveOutputPicture(QImage& image) const
 
 void QFFPreviewWrapper::deliver()
 {
-    preview::Session* const session = m_session.get();
-    if (!session)
+    if (!m_session)
         return;
     // A receiver may stop, restart or delete this object from its slot; then what is left belongs to no one.
     const QPointer<QFFPreviewWrapper> self(this);
-    for (preview::Event& event : session->outbox().take()) {
-        if (!self || m_session.get() != session)
+    const quint64 generation = m_generation;
+    for (preview::Event& event : m_session->outbox().take()) {
+        if (!self || m_generation != generation)
             return;
         switch (event.kind) {
         case preview::Event::Started:

@@ -96,6 +96,8 @@ private:
     std::unique_ptr<preview::SoundQueue> m_soundQueue;
     std::unique_ptr<preview::SoundOutput> m_sound;
     std::unique_ptr<preview::Session> m_session;
+    /// Counts the starts and ends of sessions, so that what an ended session left is never delivered.
+    quint64 m_generation = 0;
     FfPreviewState m_state = Idle;
     QImage m_original;
     QImage m_render;

@@ -311,6 +311,20 @@ TEST(Preview, StopReportsBeforeItReturnsAndNothingAfter)
     ASSERT_TRUE(preview.wrapper->Play());
     ASSERT_TRUE(test::waitUntil([&] { return !preview.renders.empty(); }));
     EXPECT_EQ(preview.renders.front(), 0.0);
+
+    // Also when a slot stops and starts again: nothing of the ended run comes after.
+    ASSERT_TRUE(test::waitUntil([&] { return preview.renders.size() >= 3; }));
+    bool restarted = false;
+    QObject::connect(preview.wrapper.get(), &QFFPreviewWrapper::gotOutputRender, preview.wrapper.get(), [&] {
+        if (std::exchange(restarted, true))
+            return;
+        preview.wrapper->Stop();
+        preview.renders.clear();
+        preview.wrapper->Play();
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return restarted && preview.renders.size() >= 2; }));
+    EXPECT_EQ(preview.renders.front(), 0.0);
+    EXPECT_EQ(preview.stopped, 2);
 }
 
 TEST(Preview, ABurstOfRandomCallsInRandomStatesEndsClean)
