@@ -8,7 +8,6 @@
 #include <qwindowdefs.h>
 
 #include <memory>
-#include <optional>
 
 namespace preview {
 struct OpenedSource;
@@ -20,6 +19,13 @@ struct Setup;
 
 /// The engine's view of a single source: its probes now; its live preview is built on the same source reader and
 /// picture pipeline as the converter.
+///
+/// The preview plays one input record on a session thread of its own (preview::Session), which decodes and renders
+/// off the GUI thread and keeps time on a steady clock, with the sound going to the default device when there is one.
+/// The object lives on the GUI thread; its calls only pass word to the session and return at once, and what the
+/// session has to say arrives later as signals on the GUI thread, never from inside a call, except that Stop()
+/// reports previewStopped before it returns. Any call is safe in any state, and the object may be deleted at any
+/// moment, also from one of its own signals.
 class QFFPreviewWrapper : public QObject {
     Q_OBJECT
 
