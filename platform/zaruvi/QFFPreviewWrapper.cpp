@@ -60,10 +60,11 @@ bool QFFPreviewWrapper::Init(bool hasSourceFrames, QSize sourceView, QSize rende
         m_sound = std::make_unique<preview::SoundOutput>(*m_soundQueue);
 
     m_setup.reset();
-    m_reader.reset();
+    m_opened.reset();
     QString error;
-    m_reader = preview::Session::open(setup->input, m_sound->available(), error);
-    if (!m_reader) {
+    auto opened =
+        std::make_unique<preview::OpenedSource>(preview::Session::open(setup->input, m_sound->available(), error));
+    if (!opened->reader) {
         const QString line =
             QCoreApplication::translate("Zaruvi", "\"%1\" can't be previewed: %2").arg(uri::pathOf(*input), error);
         QMetaObject::invokeMethod(
@@ -71,6 +72,7 @@ bool QFFPreviewWrapper::Init(bool hasSourceFrames, QSize sourceView, QSize rende
         return false;
     }
     m_setup = std::move(setup);
+    m_opened = std::move(opened);
     m_original = m_render = m_picture = QImage();
     return true;
 }
@@ -81,10 +83,13 @@ bool QFFPreviewWrapper::start(bool paused)
         return false;
     m_soundQueue->clear();
     const bool sound = m_sound->available();
+    // The source Init opened serves the first start only; a later one opens it anew.
+    const std::unique_ptr<preview::OpenedSource> opened = std::move(m_opened);
     m_session = std::make_unique<preview::Session>(
-        *m_setup, std::move(m_reader), sound ? m_soundQueue.get() : nullptr,
+        *m_setup, opened ? std::move(*opened) : preview::OpenedSource{}, sound ? m_soundQueue.get() : nullptr,
         paused ? preview::Session::Mode::Paused : preview::Session::Mode::Playing,
         [this] { QMetaObject::invokeMethod(this, &QFFPreviewWrapper::deliver, Qt::QueuedConnection); });
+    ++m_generation;
     m_state = paused ? Paused : Playing;
     m_sound->setPlaying(!paused);
     return true;
@@ -129,6 +134,7 @@ bool QFFPreviewWrapper::Stop()
 void QFFPreviewWrapper::endSession()
 {
     m_session.reset();
+    ++m_generation;
     m_state = Idle;
     if (m_sound)
         m_sound->setPlaying(false);
@@ -197,7 +203,8 @@ void QFFPreviewWrapper::SetCropAndZoom(const CICrop* crop, int zoomMode)
     m_setup->edits.cropOn = crop != nullptr;
     if (crop)
         m_setup->edits.crop = *crop;
-    m_setup->edits.zoomMode = zoomMode;
+    // As the converter has it: the zoom belongs to the crop.
+    m_setup->edits.zoomMode = crop ? zoomMode : zoom::Full;
     editsChanged();
 }
 
@@ -263,13 +270,13 @@ bool QFFPreviewWrapper::retrieveOutputPicture(QImage& image) const
 
 void QFFPreviewWrapper::deliver()
 {
-    preview::Session* const session = m_session.get();
-    if (!session)
+    if (!m_session)
         return;
     // A receiver may stop, restart or delete this object from its slot; then what is left belongs to no one.
     const QPointer<QFFPreviewWrapper> self(this);
-    for (preview::Event& event : session->outbox().take()) {
-        if (!self || m_session.get() != session)
+    const quint64 generation = m_generation;
+    for (preview::Event& event : m_session->outbox().take()) {
+        if (!self || m_generation != generation)
             return;
         switch (event.kind) {
         case preview::Event::Started:

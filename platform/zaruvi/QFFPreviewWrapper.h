@@ -8,13 +8,9 @@
 #include <qwindowdefs.h>
 
 #include <memory>
-#include <optional>
-
-namespace source {
-class Reader;
-}
 
 namespace preview {
+struct OpenedSource;
 class Session;
 class SoundOutput;
 class SoundQueue;
@@ -23,6 +19,13 @@ struct Setup;
 
 /// The engine's view of a single source: its probes now; its live preview is built on the same source reader and
 /// picture pipeline as the converter.
+///
+/// The preview plays one input record on a session thread of its own (preview::Session), which decodes and renders
+/// off the GUI thread and keeps time on a steady clock, with the sound going to the default device when there is one.
+/// The object lives on the GUI thread; its calls only pass word to the session and return at once, and what the
+/// session has to say arrives later as signals on the GUI thread, never from inside a call, except that Stop()
+/// reports previewStopped before it returns. Any call is safe in any state, and the object may be deleted at any
+/// moment, also from one of its own signals.
 class QFFPreviewWrapper : public QObject {
     Q_OBJECT
 
@@ -95,10 +98,12 @@ private:
 
     std::unique_ptr<preview::Setup> m_setup; ///< What the last Init prepared; null before one.
     /// The source as Init opened it, kept for the first start so that it isn't opened twice.
-    std::unique_ptr<source::Reader> m_reader;
+    std::unique_ptr<preview::OpenedSource> m_opened;
     std::unique_ptr<preview::SoundQueue> m_soundQueue;
     std::unique_ptr<preview::SoundOutput> m_sound;
     std::unique_ptr<preview::Session> m_session;
+    /// Counts the starts and ends of sessions, so that what an ended session left is never delivered.
+    quint64 m_generation = 0;
     FfPreviewState m_state = Idle;
     QImage m_original;
     QImage m_render;

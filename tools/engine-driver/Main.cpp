@@ -2,10 +2,12 @@
 //
 //     engine-driver probe URI
 //     engine-driver convert FILE [field=value ...] -i URI [field=value ...] [-i URI ...]
+//     engine-driver preview URI [size=WxH] [field=value ...]
 //
 // The log goes to standard error. The exit code is 0 on success, 1 on failure and 2 for wrong usage.
 
 #include "Fields.h"
+#include "Preview.h"
 
 #include "zaruvi/QFFConverterWrapper.h"
 #include "zaruvi/QFFPreviewWrapper.h"
@@ -32,7 +34,8 @@ int usage(const QString& problem = {})
     if (!problem.isEmpty())
         std::fprintf(stderr, "engine-driver: %s\n", qPrintable(problem));
     std::fputs("usage: engine-driver probe URI\n"
-               "       engine-driver convert FILE [field=value ...] -i URI [field=value ...] [-i URI ...]\n",
+               "       engine-driver convert FILE [field=value ...] -i URI [field=value ...] [-i URI ...]\n"
+               "       engine-driver preview URI [size=WxH] [field=value ...]\n",
                stderr);
     return WrongUsage;
 }
@@ -125,5 +128,7 @@ int main(int argc, char** argv)
         return probe(arguments[1]);
     if (arguments.size() >= 2 && arguments[0] == "convert")
         return runConversion(application, arguments.mid(1));
+    if (arguments.size() >= 2 && arguments[0] == "preview")
+        return driver::measurePreview(application, arguments.mid(1));
     return usage();
 }

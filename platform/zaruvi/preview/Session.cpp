@@ -4,6 +4,7 @@
 #include "zaruvi/source/Reader.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cmath>
 
@@ -54,6 +55,11 @@ source::Request Session::requestFor(const CIInput& input, bool sound)
     if (hasVideo(input)) {
         request.videoStreamId = input.videoStreamId;
         request.subtitleStreamId = input.subtitleStreamId;
+        // Pictures come as ticks of the source's own rate, cut to the range as the converter cuts them.
+        const AVFileMediaInfo& info = input.mediaInfo;
+        request.frameRate = info.frameRateNum > 0 && info.frameRateDen > 0
+                                ? av_make_q(info.frameRateNum, info.frameRateDen)
+                                : AVRational{25, 1};
     }
     // Without pictures the sound is what the clock follows, heard or not.
     if (hasSound(input) && (sound || !hasVideo(input))) {
@@ -65,12 +71,13 @@ source::Request Session::requestFor(const CIInput& input, bool sound)
     request.length = input.trimLength >= CIInput::ShortestTrim ? input.trimLength : input.mediaInfo.duration;
     if (request.length < CIInput::ShortestTrim)
         request.length = -1;
-    request.threads = 2;
+    // A seek decodes from the key frame before it as fast as it can; that is what the user waits for.
+    request.threads = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
     return request;
 }
 
-std::unique_ptr<source::Reader> Session::open(const CIInput& input, bool sound, QString& error,
-                                              const std::atomic_bool* cancel)
+std::unique_ptr<source::Reader> Session::openReader(const CIInput& input, bool sound, QString& error,
+                                                    const std::atomic_bool* cancel)
 {
     std::unique_ptr<source::Reader> reader =
         source::Reader::open(record::text(input.sourceUri), requestFor(input, sound), error, cancel);
@@ -81,11 +88,17 @@ std::unique_ptr<source::Reader> Session::open(const CIInput& input, bool sound, 
     return reader;
 }
 
-Session::Session(const Setup& setup, std::unique_ptr<source::Reader> reader, SoundQueue* sound, Mode mode,
-                 std::function<void()> wake)
-    : m_setup(setup), m_outbox(std::move(wake)), m_sound(sound), m_volume(setup.volume),
-      m_position(rangeOf(setup.input).first), m_reader(std::move(reader)), m_edits(setup.edits),
-      m_sourceView(setup.sourceView)
+OpenedSource Session::open(const CIInput& input, bool sound, QString& error)
+{
+    OpenedSource opened;
+    opened.reader = openReader(input, sound, error, opened.cancel.get());
+    return opened;
+}
+
+Session::Session(const Setup& setup, OpenedSource opened, SoundQueue* sound, Mode mode, std::function<void()> wake)
+    : m_setup(setup), m_outbox(std::move(wake)), m_sound(sound), m_cancel(std::move(opened.cancel)),
+      m_volume(setup.volume), m_position(rangeOf(setup.input).first), m_reader(std::move(opened.reader)),
+      m_edits(setup.edits), m_sourceView(setup.sourceView)
 {
     m_commands.mode = mode;
     // Paused at the start still shows the first picture.
@@ -100,7 +113,7 @@ Session::~Session()
         const std::lock_guard lock(m_mutex);
         m_commands.quit = true;
     }
-    m_quit = true;
+    *m_cancel = true;
     m_changed.notify_all();
     m_thread.join();
 }
@@ -177,9 +190,9 @@ bool Session::prepare()
     const QString path = uri::pathOf(m_setup.input);
     if (!m_reader) {
         QString error;
-        m_reader = open(m_setup.input, m_sound != nullptr, error, &m_quit);
+        m_reader = openReader(m_setup.input, m_sound != nullptr, error, m_cancel.get());
         if (!m_reader) {
-            if (!m_quit) {
+            if (!*m_cancel) {
                 m_outbox.post(Event::log(tr("\"%1\" can't be previewed: %2").arg(path, error)));
                 m_outbox.post(Event::stopped(true));
             }
@@ -300,8 +313,9 @@ void Session::applyEdits(const picture::Edits& edits)
 
 void Session::seekTo(double position)
 {
+    // Past the end is the last picture, so that there is something to show.
     const auto [start, end] = rangeOf(m_setup.input);
-    position = std::clamp(position, start, std::max(start, end));
+    position = std::clamp(position, start, std::max(start, end - m_frameInterval));
     m_pending.reset();
     m_clockRunning = false;
     if (!m_reader->seek(m_setup.input.trimOffset + position)) {
@@ -365,7 +379,8 @@ void Session::handle(source::Item& item, bool stepping)
         break;
     }
     case source::Item::Sound:
-        if (item.frame)
+        // Stepping is silent: what it passes over would only play, stale, on resuming.
+        if (item.frame && !stepping)
             queueSound(*item.frame);
         if (!m_reader->facts().video) {
             if (stepping) {

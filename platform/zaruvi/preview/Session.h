@@ -25,6 +25,12 @@ namespace preview {
 
 class SoundQueue;
 
+/// A source opened for a session, with the flag that makes reading it give up.
+struct OpenedSource {
+    std::unique_ptr<std::atomic_bool> cancel = std::make_unique<std::atomic_bool>(false);
+    std::unique_ptr<source::Reader> reader;
+};
+
 /// What a session plays, copied when it starts.
 struct Setup {
     CIInput input{};
@@ -46,10 +52,10 @@ class Session {
 public:
     enum class Mode { Playing, Paused };
 
-    /// `reader` is the source already opened, or null to open it on the session's thread. `sound`, when given,
-    /// receives the sound for the device. `wake` is called on the session's thread when the outbox has news.
-    Session(const Setup& setup, std::unique_ptr<source::Reader> reader, SoundQueue* sound, Mode mode,
-            std::function<void()> wake);
+    /// `opened` is the source already opened, or without a reader to open it on the session's thread. `sound`,
+    /// when given, receives the sound for the device. `wake` is called on the session's thread when the outbox has
+    /// news.
+    Session(const Setup& setup, OpenedSource opened, SoundQueue* sound, Mode mode, std::function<void()> wake);
     /// Ends the thread and waits for it.
     ~Session();
     Session(const Session&) = delete;
@@ -57,9 +63,8 @@ public:
 
     /// What the reader is asked for to preview `input`.
     static source::Request requestFor(const CIInput& input, bool sound);
-    /// Opens the source as a session plays it. Null, with the reason, when it can't be.
-    static std::unique_ptr<source::Reader> open(const CIInput& input, bool sound, QString& error,
-                                                const std::atomic_bool* cancel = nullptr);
+    /// Opens the source as a session plays it. Without a reader, and with the reason, when it can't be.
+    static OpenedSource open(const CIInput& input, bool sound, QString& error);
 
     Outbox& outbox() { return m_outbox; }
     void play();
@@ -76,6 +81,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    static std::unique_ptr<source::Reader> openReader(const CIInput& input, bool sound, QString& error,
+                                                      const std::atomic_bool* cancel);
 
     void run();
     bool prepare();
@@ -109,7 +117,8 @@ private:
         std::optional<QSize> sourceView;
         bool snap = false;
     } m_commands;
-    std::atomic_bool m_quit{false}; ///< Lets opening the source give up.
+    /// Set when the session ends, so that opening or reading the source gives up.
+    const std::unique_ptr<std::atomic_bool> m_cancel;
     std::atomic_int m_volume;
     std::atomic<double> m_position;
 

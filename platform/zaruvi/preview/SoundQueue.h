@@ -7,12 +7,13 @@
 namespace preview {
 
 /// Interleaved float samples on their way from a session's thread to the sound device, which the GUI thread feeds.
-/// It keeps at most a second: should the device stall, the oldest sound goes rather than memory.
+/// It keeps at most half a second: should the device fall behind the session's clock, the oldest sound goes, so that
+/// the sound never lags the picture by more than that and memory stays bounded.
 class SoundQueue {
 public:
     static constexpr int SampleRate = 48000;
     static constexpr int Channels = 2;
-    static constexpr qsizetype Capacity = SampleRate * Channels * qsizetype(sizeof(float));
+    static constexpr qsizetype Capacity = SampleRate / 2 * Channels * qsizetype(sizeof(float));
 
     void push(const float* samples, qsizetype count);
     /// Up to `bytes` bytes of whole samples.

@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -91,16 +92,30 @@ QString clip(const QString& name = "source.mp4", double seconds = 2)
 TEST(Preview, ARenderedFrameMatchesTheConvertedFrameForTheSameSettings)
 {
     const QString source = clip();
+    QImage mark(40, 30, QImage::Format_ARGB32);
+    mark.fill(QColor(255, 255, 255, 200));
+    const QString markFile = test::path("mark.png");
+    ASSERT_TRUE(mark.save(markFile));
     struct Case {
         const char* name;
         int outputType;
-        int brightness;
+        std::function<void(CIInput&)> edit;
     };
-    for (const Case& c : {Case{"2D to 3D, side by side", stereo::SideBySide, 0},
-                          Case{"Dubois anaglyph, brighter", stereo::RedCyanDubois, 40}}) {
+    const Case cases[] = {
+        {"2D to 3D, side by side", stereo::SideBySide, [](CIInput&) {}},
+        {"Dubois anaglyph, brighter", stereo::RedCyanDubois, [](CIInput& input) { input.effect.brightness = 40; }},
+        {"one eye, cropped, pan and scan, with a watermark", stereo::LeftEye,
+         [&](CIInput& input) {
+             input.crop = {40, 20, 200, 200};
+             input.zoomMode = zoom::PanAndScan;
+             input.partMask |= CIInput::WaterMarkPart;
+             input.waterMark = {PathHandle::fromUtf8(markFile.toUtf8()), 100, 70, 40, 30, 30};
+         }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CIInput input = withOutput(test::loadedInput(source), c.outputType);
-        input.effect.brightness = c.brightness;
+        c.edit(input);
         COOutput output = test::outputFor(QString("out%1.mkv").arg(c.outputType), RenderSize);
         output.videoBitrate = 8'000'000;
         const test::Conversion conversion = test::convert(output, {input});
@@ -139,6 +154,53 @@ TEST(Preview, PlaysInRealTimeOnASteadyClockWithoutASoundDevice)
     EXPECT_EQ(preview.wrapper->ffPreviewState(), QFFPreviewWrapper::Idle);
 }
 
+TEST(Preview, PositionsAreSecondsInTheSourceLessTheOffsetWithinTheTrimmedRange)
+{
+    // A CUE track starting at 0.52 s in its file, trimmed to one second from 1.0 s: it shows the file's 1.52 s first.
+    CIInput input = test::loadedInput(test::makeFlashAndBeep("source.mp4", 4, 1.52));
+    input.trimOffset = 0.52;
+    input.trimStart = 1.0;
+    input.trimLength = 1.0;
+    Preview preview(input);
+    std::vector<int> progress;
+    QObject::connect(preview.wrapper.get(), &QFFPreviewWrapper::progressChanged, preview.wrapper.get(),
+                     [&](int seconds) { progress.push_back(seconds); });
+    ASSERT_TRUE(preview.init());
+    ASSERT_TRUE(preview.wrapper->Play());
+    ASSERT_TRUE(test::waitUntil([&] { return !preview.renders.empty(); }));
+    EXPECT_EQ(preview.renders.front(), 1.0);
+    EXPECT_GT(test::meanColor(preview.render()).lightness(), 200) << "the flash";
+    ASSERT_TRUE(test::waitUntil([&] { return preview.stopped == 1; }));
+    EXPECT_FALSE(preview.failed);
+    EXPECT_GE(preview.renders.back(), 1.9);
+    EXPECT_LT(preview.renders.back(), 2.0);
+    EXPECT_EQ(progress.front(), 1);
+
+    // A seek outside the range lands at its start.
+    preview.events.clear();
+    ASSERT_TRUE(preview.wrapper->PauseAfterPlay());
+    ASSERT_TRUE(preview.wrapper->SeekPosWithCookie(0.2, nullptr));
+    ASSERT_TRUE(test::waitUntil([&] { return preview.events.contains("seekDone 0") && preview.events.size() > 1; }));
+    EXPECT_EQ(preview.events.last(), "render 1");
+}
+
+TEST(Preview, ASourceWithoutPicturesPlaysOnItsSound)
+{
+    Preview preview(test::loadedInput(test::makeClip("sound.m4a", {1.5, "", "sine=sample_rate=48000", {}})));
+    std::vector<int> progress;
+    QObject::connect(preview.wrapper.get(), &QFFPreviewWrapper::progressChanged, preview.wrapper.get(),
+                     [&](int seconds) { progress.push_back(seconds); });
+    ASSERT_TRUE(preview.wrapper->Init(false, QSize(100, 100), RenderSize, QSize(100, 100), false, 0, &preview.input));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(preview.wrapper->Play());
+    ASSERT_TRUE(test::waitUntil([&] { return preview.stopped == 1; }));
+    EXPECT_GT(clock.elapsed(), 1300);
+    EXPECT_FALSE(preview.failed);
+    EXPECT_EQ(progress, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(preview.renders.empty());
+}
+
 TEST(Preview, ASeekWithACookieIsDoneBeforeTheFirstFrameAtTheNewPlace)
 {
     Preview preview(test::loadedInput(clip("source.mp4", 4)));
@@ -156,7 +218,13 @@ TEST(Preview, ASeekWithACookieIsDoneBeforeTheFirstFrameAtTheNewPlace)
     EXPECT_EQ(preview.wrapper->GetProgress(&position), QFFPreviewWrapper::Paused);
     EXPECT_EQ(position, 2);
 
-    // Past the end is the end of the range, and playing goes on from the new place.
+    // Past the end is the last picture of the range.
+    preview.renders.clear();
+    ASSERT_TRUE(preview.wrapper->SeekPosWithCookie(99, &cookie));
+    ASSERT_TRUE(test::waitUntil([&] { return !preview.renders.empty(); }));
+    EXPECT_NEAR(preview.renders.front(), 3.96, 0.001);
+
+    // Playing goes on from the new place.
     preview.events.clear();
     preview.renders.clear();
     ASSERT_TRUE(preview.wrapper->Play());
@@ -210,6 +278,19 @@ TEST(Preview, AVanishedOrUndecodableSourceFailsWithALogLine)
     Preview garbage(input);
     EXPECT_FALSE(garbage.init());
     EXPECT_TRUE(test::waitUntil([&] { return garbage.log.size() == 1; }));
+
+    // Gone between a stop and the next start, which opens it anew.
+    const QString other = clip("other.mp4");
+    Preview vanishing(test::loadedInput(other));
+    ASSERT_TRUE(vanishing.init());
+    ASSERT_TRUE(vanishing.wrapper->Play());
+    ASSERT_TRUE(vanishing.wrapper->Stop());
+    QFile::remove(other);
+    ASSERT_TRUE(vanishing.wrapper->Play());
+    ASSERT_TRUE(test::waitUntil([&] { return vanishing.stopped == 2; }));
+    EXPECT_TRUE(vanishing.failed);
+    EXPECT_EQ(vanishing.log.size(), 1);
+    EXPECT_EQ(vanishing.wrapper->ffPreviewState(), QFFPreviewWrapper::Idle);
 }
 
 TEST(Preview, StopReportsBeforeItReturnsAndNothingAfter)
@@ -230,12 +311,28 @@ TEST(Preview, StopReportsBeforeItReturnsAndNothingAfter)
     ASSERT_TRUE(preview.wrapper->Play());
     ASSERT_TRUE(test::waitUntil([&] { return !preview.renders.empty(); }));
     EXPECT_EQ(preview.renders.front(), 0.0);
+
+    // Also when a slot stops and starts again: nothing of the ended run comes after.
+    ASSERT_TRUE(test::waitUntil([&] { return preview.renders.size() >= 3; }));
+    bool restarted = false;
+    QObject::connect(preview.wrapper.get(), &QFFPreviewWrapper::gotOutputRender, preview.wrapper.get(), [&] {
+        if (std::exchange(restarted, true))
+            return;
+        preview.wrapper->Stop();
+        preview.renders.clear();
+        preview.wrapper->Play();
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return restarted && preview.renders.size() >= 2; }));
+    EXPECT_EQ(preview.renders.front(), 0.0);
+    EXPECT_EQ(preview.stopped, 2);
 }
 
 TEST(Preview, ABurstOfRandomCallsInRandomStatesEndsClean)
 {
     const QString source = clip("source.mp4", 3);
     Preview preview(test::loadedInput(source));
+    const QString markFile = test::path("mark.png");
+    QImage(40, 30, QImage::Format_ARGB32).save(markFile);
     QRandomGenerator random(42);
     int cookie = 0;
     QElapsedTimer clock;
@@ -247,7 +344,13 @@ TEST(Preview, ABurstOfRandomCallsInRandomStatesEndsClean)
         AVVideo3D video3D = preview.input.video3D;
         video3D.outputType = random.bounded(2) ? stereo::RedCyanDubois : stereo::SideBySideHalf;
         CICrop crop{random.bounded(100), random.bounded(100), random.bounded(400), random.bounded(300)};
-        switch (random.bounded(14)) {
+        AVWaterMark mark = {PathHandle::fromUtf8(markFile.toUtf8()),
+                            random.bounded(-50, 200),
+                            random.bounded(-50, 150),
+                            random.bounded(300),
+                            random.bounded(300),
+                            random.bounded(100)};
+        switch (random.bounded(15)) {
         case 0:
             preview.init();
             break;
@@ -286,6 +389,9 @@ TEST(Preview, ABurstOfRandomCallsInRandomStatesEndsClean)
             break;
         case 12:
             w.SetOriginalSize(QSize(random.bounded(300), random.bounded(300)));
+            break;
+        case 14:
+            w.SetWaterMark(random.bounded(2) ? &mark : nullptr);
             break;
         case 13: {
             int position = 0;
