@@ -66,6 +66,7 @@ struct Reader::State {
     bool finished = false;
     bool sourceEnded = false;
     double rangeEnd = -1; ///< Seconds into the source where the range ends; -1 at the real end.
+    bool picturesPastRange = false; ///< Without ticks: a picture at or after the range's end has come.
 
     // The picture clock. Ticks come at n / rate; each shows the picture nearest to it.
     bool ticking = false;
@@ -104,7 +105,10 @@ struct Reader::State {
     bool videoDone() const { return ticking && tickLimit >= 0 && nextTick >= tickLimit; }
     bool soundDone() const { return sounding && sampleLimit >= 0 && nextSample >= sampleLimit; }
     /// Whether all that the range needs has been delivered, so that reading can stop before the source ends.
-    bool rangeDone() const { return (ticking ? videoDone() : !video) && (!sounding || soundDone()); }
+    bool rangeDone() const
+    {
+        return (ticking ? videoDone() : !video || picturesPastRange) && (!sounding || soundDone());
+    }
 
     bool openDecoder(Decoder& decoder, int index, QString& error);
     void setLimits(double length);
@@ -266,6 +270,10 @@ void Reader::State::takePicture(av::FramePtr frame)
     const double seconds = video.timeline->place(frame->best_effort_timestamp, duration) - request.start;
     videoEnd = std::max(videoEnd, seconds + duration);
     if (!ticking) {
+        if (rangeEnd >= 0 && seconds >= rangeEnd - request.start - 1e-6) {
+            picturesPastRange = true;
+            return;
+        }
         if (seconds + duration > 0) {
             Item item{Item::Video, std::move(frame), -1, seconds, {}};
             out.push_back(std::move(item));
@@ -657,6 +665,7 @@ bool Reader::seek(double start)
     state.tickLimit = -1;
     state.held.reset();
     state.videoEnd = 0;
+    state.picturesPastRange = false;
     state.resampler.reset();
     state.soundStarted = false;
     state.nextSample = 0;
