@@ -14,8 +14,7 @@ std::vector<double> pictureTimes(const CIInput& input, double start, double leng
     request.start = start;
     request.length = length;
     QString error;
-    const std::unique_ptr<source::Reader> reader =
-        source::Reader::open(record::text(input.sourceUri), request, error);
+    const std::unique_ptr<source::Reader> reader = source::Reader::open(record::text(input.sourceUri), request, error);
     EXPECT_TRUE(reader) << error.toStdString();
     if (!reader)
         return {};
@@ -40,7 +39,8 @@ TEST(Reader, PicturesAtTheirOwnTimesStopWhereTheRangeEnds)
         double start, length, seekTo;
         size_t pictures;
     };
-    for (const Case& c : {Case{1.5, 1.0, -1, 25}, Case{0, 2.0, -1, 50}, Case{1.0, 2.0, 2.5, 13}, Case{0, -1, -1, 100}}) {
+    for (const Case& c :
+         {Case{1.5, 1.0, -1, 25}, Case{0, 2.0, -1, 50}, Case{1.0, 2.0, 2.5, 13}, Case{0, -1, -1, 100}}) {
         SCOPED_TRACE(testing::Message() << c.start << " + " << c.length << " seek " << c.seekTo);
         const std::vector<double> times = pictureTimes(input, c.start, c.length, c.seekTo);
         EXPECT_NEAR(double(times.size()), double(c.pictures), 1);

@@ -65,7 +65,7 @@ struct Reader::State {
     bool failed = false;
     bool finished = false;
     bool sourceEnded = false;
-    double rangeEnd = -1; ///< Seconds into the source where the range ends; -1 at the real end.
+    double rangeEnd = -1;           ///< Seconds into the source where the range ends; -1 at the real end.
     bool picturesPastRange = false; ///< Without ticks: a picture at or after the range's end has come.
 
     // The picture clock. Ticks come at n / rate; each shows the picture nearest to it.
