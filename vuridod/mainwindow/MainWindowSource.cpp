@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QStandardPaths>
 #include <QTimer>
 
 void MainWindow::onbtn_AddClicked()
@@ -30,7 +31,10 @@ void MainWindow::onbtn_AddClicked()
 void MainWindow::addSourceFile(const QModelIndex& profileIndex)
 {
     const QString filter = m_pInputFilter ? m_pInputFilter->openFileInputfilterString() : QString();
-    const QString start = QFileInfo(lastVideoFilePath()).filePath();
+    QString start = QFileInfo(lastVideoFilePath()).filePath();
+    // Before anything was chosen, start where videos are kept rather than wherever the program was started from.
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     const QString path = QFileDialog::getOpenFileName(this, tr("Select Video File"), start, filter);
     if (path.isEmpty())
         return;
