@@ -106,3 +106,23 @@ TEST(MainWindow, ConvertWithoutASourceSaysWhatIsMissing)
     test::expectMessage("Please add file(s).");
     QMetaObject::invokeMethod(&window.main(), "onbtn_ConvertClicked");
 }
+
+TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
+{
+    Window window;
+    // Two 16:9 eyes side by side: a 32:9 frame, which no one means as one picture.
+    window.source =
+        test::makeClip("wide/holiday.mp4", {.seconds = 2, .video = test::sideBySide("red", "blue", {320, 180})});
+    test::click(window.main(), "btn3Dto2DEdit");
+    window.addSource();
+    test::click(window.main(), "btnOrgSide");
+    EXPECT_EQ(test::child<QComboBox>(window.main(), "cmbOrgAspectRatio")->currentText(), "16:9");
+    test::click(window.main(), "btn_Next");
+    test::click(window.main(), "btnLeft");
+
+    const QString file = window.convert();
+    const QImage frame = test::frameAt(file, 1);
+    // The 16:9 eye fills the 16:9 output, without the bars a 32:9 picture would need.
+    EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.05), Qt::red), 24);
+    EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.95), Qt::red), 24);
+}
