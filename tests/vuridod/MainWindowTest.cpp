@@ -1,4 +1,6 @@
 #include "vuridod/mainwindow/MainWindow.h"
+#include "vuridod/dialogs/ConversionSettings.h"
+#include "vuridod/dialogs/OptionDialog.h"
 #include "vuridod/mainwindow/MainWindowBase.h"
 
 #include "framework/ZySettings.h"
@@ -125,4 +127,29 @@ TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
     // The 16:9 eye fills the 16:9 output, without the bars a 32:9 picture would need.
     EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.05), Qt::red), 24);
     EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.95), Qt::red), 24);
+}
+
+TEST(MainWindow, PreferencesSavedOnLeavingShowAtOnceAndOutliveALanguageChange)
+{
+    Window window;
+    const QString folder = QDir::homePath() + "/Elsewhere";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto answer = [&](OptionDialog& dialog) {
+        test::child<QLineEdit>(dialog, "editOutputFolder")->setText(folder);
+        QComboBox& action = *test::child<QComboBox>(dialog, "cmbConvertionDoneAction");
+        action.setCurrentIndex(action.findData("Shut Down"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&dialog, &change);
+        EXPECT_EQ(action.currentData().toString(), "Shut Down");
+        // Leaving with Cancel asks, and Yes saves.
+        test::expectMessage("Do you want to save the changes", ZyMessageBox::Yes);
+        dialog.reject();
+    };
+    // The window shows the dialog once before it runs it; answer once it runs.
+    test::expectDialog<OptionDialog>(
+        [&](OptionDialog& dialog) { QTimer::singleShot(100, &dialog, [&] { answer(dialog); }); });
+    window.main().onActionOptionsClicked();
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_EQ(test::child<QLineEdit>(window.main(), "editDestination")->text(), folder);
+    EXPECT_TRUE(isShutdownDoneAction());
 }
