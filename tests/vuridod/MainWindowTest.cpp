@@ -153,3 +153,20 @@ TEST(MainWindow, PreferencesSavedOnLeavingShowAtOnceAndOutliveALanguageChange)
     EXPECT_EQ(test::child<QLineEdit>(window.main(), "editDestination")->text(), folder);
     EXPECT_TRUE(isShutdownDoneAction());
 }
+
+TEST(MainWindow, AsksAboutAFullVolumeButNotAboutOneItCannotRead)
+{
+    Window window;
+    test::click(window.main(), "btn3Dto2DEdit");
+    window.addSource();
+    test::click(window.main(), "btn_Next");
+
+    test::desktop().volume = Desktop::Volume{"/media/small", 1 << 20};
+    test::expectMessage("/media/small Disk space may be inadequate", ZyMessageBox::No);
+    test::click(window.main(), "btn_Convert");
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_FALSE(QFileInfo::exists(ZySettings::instance()->outputVideoDir() + "/holiday.mp4"));
+
+    test::desktop().volume = std::nullopt;
+    EXPECT_TRUE(QFileInfo::exists(window.convert()));
+}
