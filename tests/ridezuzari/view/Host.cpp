@@ -38,6 +38,14 @@ Host::Host()
     QObject::connect(&view, &FfVideoView::triggerCurItemMoveDown, model,
                      [this, model] { view.setCurrentItem(model->index(model->moveDown(view.currentItem()), 0)); });
 
+    // The player previews the current task; the host joins the two.
+    QObject::connect(&view, &FfVideoView::triggerCurItemPlay, &player, [this] {
+        player.setCurrentItem(view.currentItem());
+        player.startPreview();
+    });
+    QObject::connect(&view, &FfVideoView::triggerCurItemPause, &player, &FfVideoPlayer::pausePreview);
+    QObject::connect(&view, &FfVideoView::triggerCurItemStop, &player, &FfVideoPlayer::stopPreview);
+
     view.resize(640, 420);
     view.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));

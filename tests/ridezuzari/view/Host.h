@@ -3,6 +3,7 @@
 // A host program's window around the task list, wired as docs/hosting.md shows.
 
 #include "ridezuzari/Tasks.h"
+#include "ridezuzari/view/FfVideoPlayer.h"
 #include "ridezuzari/view/FfVideoView.h"
 
 #include <QPoint>
@@ -39,6 +40,7 @@ struct Host : Skinned {
 
     Tasks tasks;
     FfVideoView view;
+    FfVideoPlayer player;
 };
 
 } // namespace fixture

@@ -1,0 +1,170 @@
+#include "Host.h"
+
+#include "ridezuzari/model/items/FfVideoItem.h"
+#include "ridezuzari/view/FfVideoPlayer.h"
+
+#include "framework/ZySettings.h"
+#include "raziredu/ZyPlaySeekingBar.h"
+#include "raziredu/ZyVideoViewer.h"
+#include "zaruvi/Records.h"
+
+#include "support/Media.h"
+#include "support/Support.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+/// A player bound to one task of a model, as a host sets it up.
+struct Player : fixture::Skinned {
+    explicit Player(const test::Clip& clip = {})
+    {
+        task = tasks.addTask(test::makeClip("clips/holiday.mp4", clip));
+        player.show();
+    }
+
+    QModelIndex index() const { return tasks.model->itemIndex(task, 0); }
+    template <class T = QWidget> T* child(const char* name) const { return test::child<T>(player, name); }
+    QToolButton* button(const char* name) const { return child<QToolButton>(name); }
+    bool play()
+    {
+        QSignalSpy started(&player, &FfVideoPlayer::previewStarted);
+        player.startPreview();
+        return started.wait(10'000);
+    }
+
+    fixture::Tasks tasks;
+    FfVideoItem* task = nullptr;
+    FfVideoPlayer player;
+};
+
+int snapshotCount()
+{
+    return int(QDir(ZySettings::instance()->snapshotDir()).entryList(QDir::Files).size());
+}
+
+} // namespace
+
+TEST(Player, WithoutATaskNothingPlays)
+{
+    Player fixture;
+    EXPECT_FALSE(fixture.button("btnPlay")->isEnabled());
+    fixture.player.startPreview();
+    EXPECT_EQ(fixture.player.playerState(), FfVideoPlayer::Stopped);
+
+    fixture.player.setCurrentItem({});
+    EXPECT_FALSE(fixture.button("btnPlay")->isEnabled());
+    fixture.player.setCurrentItem(fixture.index());
+    EXPECT_TRUE(fixture.button("btnPlay")->isEnabled());
+}
+
+TEST(Player, TheBarsCoverTheWholeSourceAndMayBeUsedInTheTrimmedRange)
+{
+    Player fixture({.seconds = 20, .audio = {}});
+    struct Case {
+        double start, length;
+        int usableFrom, usableTo;
+    };
+    for (const Case& c : {Case{10.7, 2.5, 10, 12}, Case{5, 0.5, 5, 25}}) {
+        fixture.task->input()->trimStart = c.start;
+        fixture.task->input()->trimLength = c.length;
+        fixture.player.setCurrentItem(fixture.index());
+        const auto* bar = fixture.child<ZyPlaySeekingBar>("sliderPlayPos");
+        EXPECT_EQ(bar->maximum(), 20);
+        EXPECT_EQ(bar->minUsablePos(), c.usableFrom);
+        EXPECT_EQ(bar->maxUsablePos(), std::min(c.usableTo, 20));
+        EXPECT_EQ(bar->value(), c.usableFrom);
+    }
+}
+
+TEST(Player, PlaysTheTaskAndTellsItsState)
+{
+    Player fixture({.seconds = 3});
+    fixture.player.setCurrentItem(fixture.index());
+    ASSERT_TRUE(fixture.play());
+    EXPECT_EQ(fixture.task->playState(), FfVideoModelItem::Playing);
+    EXPECT_TRUE(fixture.button("btnPause")->isVisible());
+    EXPECT_TRUE(fixture.button("btnStepFrame")->isEnabled());
+    auto* render = fixture.child<ZyVideoViewer>("wdgRender");
+    ASSERT_TRUE(test::waitUntil([&] { return !render->isShowStaticPicture() && !render->currentFrame().isNull(); }));
+
+    QSignalSpy paused(&fixture.player, &FfVideoPlayer::previewPaused);
+    fixture.player.pausePreview();
+    ASSERT_TRUE(paused.wait(5'000));
+    EXPECT_EQ(fixture.task->playState(), FfVideoModelItem::Paused);
+    EXPECT_EQ(fixture.player.playerState(), FfVideoPlayer::Paused);
+
+    QSignalSpy stopped(&fixture.player, &FfVideoPlayer::previewStopped);
+    fixture.player.stopPreview();
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_EQ(fixture.task->playState(), FfVideoModelItem::Stopped);
+    EXPECT_FALSE(fixture.button("btnStop")->isEnabled());
+    EXPECT_TRUE(render->isShowStaticPicture());
+    EXPECT_EQ(fixture.player.playerState(), FfVideoPlayer::Stopped) << "the engine object is gone";
+}
+
+TEST(Player, TheThumbnailButtonTakesOnePictureAsTheThumbnailAndTheNextSnapshotIsOrdinary)
+{
+    Player fixture({.seconds = 3});
+    fixture.player.setCurrentItem(fixture.index());
+    ASSERT_TRUE(fixture.play());
+    FfVideoControlBar* bar = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* found = qobject_cast<FfVideoControlBar*>(widget))
+            bar = found;
+    }
+    ASSERT_TRUE(bar);
+    const QImage before = fixture.task->thumbnail();
+    const int snapshots = snapshotCount();
+    test::child<QToolButton>(*bar, "btnThumbnail")->click();
+    ASSERT_TRUE(test::waitUntil([&] { return fixture.task->thumbnail() != before; }));
+    const QImage taken = fixture.task->thumbnail();
+    // Either way the picture is kept in the snapshot folder.
+    fixture.button("btnSnap")->click();
+    ASSERT_TRUE(test::waitUntil([&] { return snapshotCount() == snapshots + 2; }));
+    EXPECT_EQ(fixture.task->thumbnail(), taken) << "an ordinary snapshot leaves the thumbnail";
+
+    // The bar's volume goes higher than the player's, which stops at 100.
+    test::child<QSlider>(*bar, "previewVolume")->setValue(300);
+    int volume = 0;
+    EXPECT_TRUE(fixture.player.previewVolume(volume));
+    EXPECT_EQ(volume, 100);
+    fixture.button("btnSpeakerOn")->click();
+    EXPECT_FALSE(fixture.player.previewVolume(volume)) << "muted";
+}
+
+TEST(Player, ASourceWithoutPicturesShowsTheSoundPicture)
+{
+    Player fixture({.seconds = 3, .video = {}});
+    fixture.player.setCurrentItem(fixture.index());
+    ASSERT_TRUE(fixture.play());
+    EXPECT_TRUE(fixture.child<ZyVideoViewer>("wdgRender")->isShowStaticPicture());
+    for (const char* name : {"btnStepFrame", "btnSnap"})
+        EXPECT_FALSE(fixture.button(name)->isEnabled()) << name;
+    EXPECT_TRUE(fixture.button("btnStop")->isEnabled());
+}
+
+TEST(Player, ChangingTheTaskWhilePlayingStopsIt)
+{
+    Player fixture({.seconds = 3});
+    fixture.player.setCurrentItem(fixture.index());
+    ASSERT_TRUE(fixture.play());
+    fixture.player.setCurrentItem({});
+    EXPECT_EQ(fixture.task->playState(), FfVideoModelItem::Stopped);
+    EXPECT_EQ(fixture.player.playerState(), FfVideoPlayer::Stopped);
+    EXPECT_FALSE(fixture.button("btnPlay")->isEnabled());
+}
+
+TEST(Player, TheTaskListsRowButtonPlaysAndPausesTheTask)
+{
+    fixture::Host host;
+    FfVideoItem* task = host.tasks.addTask(test::makeClip("clips/a.mp4", {.seconds = 5}));
+    host.view.triggerItemPlayEvent(host.row(0));
+    ASSERT_TRUE(test::waitUntil([&] { return task->playState() == FfVideoModelItem::Playing; }));
+    host.view.triggerItemPlayEvent(host.row(0));
+    ASSERT_TRUE(test::waitUntil([&] { return task->playState() == FfVideoModelItem::Paused; }));
+    emit host.view.triggerCurItemStop();
+    EXPECT_EQ(task->playState(), FfVideoModelItem::Stopped);
+}
