@@ -119,6 +119,7 @@ bool FfVideoPlayer::setCurrentItem(const QModelIndex& index)
         m_pPreview->Stop();
     uninitFfPreview();
 
+    watchModel(item ? model : nullptr);
     m_pCurItem = item;
     m_bSeeking = false;
     m_bSnapAsThumbnail = false;
@@ -128,6 +129,33 @@ bool FfVideoPlayer::setCurrentItem(const QModelIndex& index)
     updatePlayPosition(0, durationSeconds());
     updatePlayRangeState();
     return true;
+}
+
+void FfVideoPlayer::watchModel(const FfVideoModel* model)
+{
+    if (model == m_model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &FfVideoPlayer::onRowsAboutToBeRemoved);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { setCurrentItem({}); });
+}
+
+void FfVideoPlayer::onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    // The task goes with its own row or with a group that holds it; its preview stops before it goes.
+    for (int row = first; row <= last && m_pCurItem; ++row) {
+        const FfVideoModelItem* removed = m_model->itemByModelIndex(m_model->index(row, 0, parent));
+        for (const FfVideoModelItem* item = m_pCurItem; item; item = item->parentItem()) {
+            if (item == removed) {
+                setCurrentItem({});
+                return;
+            }
+        }
+    }
 }
 
 FfVideoPlayer::PlayerState FfVideoPlayer::playerState() const
@@ -380,7 +408,8 @@ void FfVideoPlayer::onBtnThumbnailClicked()
 
 void FfVideoPlayer::onPlaySeekingBarPlayPosPreChanged(int)
 {
-    m_bSeeking = true;
+    // Without a preview there is nothing to seek, and nothing may stay pending.
+    m_bSeeking = m_pPreview != nullptr;
 }
 
 void FfVideoPlayer::onPlaySeekingBarPlayPosChanged(int value)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 #include <memory>
 
+class FfVideoModel;
 class FfVideoModelItem;
 class QFFPreviewWrapper;
 class QModelIndex;
@@ -116,6 +118,9 @@ private:
     void showRunning(bool running, bool playing);
     void showStartPicture();
     template <class Apply> void forBothBars(Apply apply);
+    /// Follows the current task's model, so that a task that is removed is let go of first.
+    void watchModel(const FfVideoModel* model);
+    void onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
 
     std::unique_ptr<Ui::FfVideoPlayer> ui;
     QFFPreviewWrapper* m_pPreview = nullptr;
@@ -129,4 +134,5 @@ private:
     CIInput* m_pInput = nullptr;
     bool m_bFullScreenSource = false;
     bool m_bFullScreenRender = false;
+    QPointer<const FfVideoModel> m_model; ///< The current task's model.
 };

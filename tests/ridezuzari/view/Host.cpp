@@ -91,6 +91,13 @@ QRect Host::checkBox(const QModelIndex& row) const
     return delegate->layout(cellOption(cell), cell).check;
 }
 
+QRect Host::playButton(const QModelIndex& row) const
+{
+    const QModelIndex cell = row.sibling(row.row(), tasks.model->keyColumn(FfVideoModelItem::ffvideo_column_name));
+    auto* delegate = static_cast<FfVideoItemInputDelegate*>(view.itemDelegateForIndex(cell));
+    return delegate->layout(cellOption(cell), cell).button;
+}
+
 QRect Host::rowButton(const QModelIndex& row, int button) const
 {
     const QModelIndex cell = row.sibling(row.row(), tasks.model->keyColumn(FfVideoModelItem::ffvideo_column_operation));

@@ -31,6 +31,8 @@ struct Host : Skinned {
     QStyleOptionViewItem cellOption(const QModelIndex& cell) const;
     /// The check box of a row's "File Name" cell, in viewport coordinates.
     QRect checkBox(const QModelIndex& row) const;
+    /// The play or pause button over a row's thumbnail.
+    QRect playButton(const QModelIndex& row) const;
     /// A row button of list mode's "Operation" cell; invalid when the row doesn't offer it.
     QRect rowButton(const QModelIndex& row, int button) const;
     /// Drops files on the view as a file manager would.

@@ -4,6 +4,7 @@
 #include "ridezuzari/view/FfCheckBoxHeaderView.h"
 #include "ridezuzari/view/FfVideoItemOperationDelegate.h"
 
+#include "framework/ZySettings.h"
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/widgets/VavuriduBox.h"
 
@@ -12,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QToolButton>
 
 namespace {
 
@@ -108,6 +110,17 @@ TEST(Host, DropsChecksRenamesPicksMovesDeletesAndConverts)
     click(view.viewport(), host.rowButton(host.row(2), Op::Delete).center());
     fixture::Host::waitForRowButton();
     EXPECT_EQ(taskNames(model), QStringList({"two", "one"}));
+
+    // A row's thumbnail button plays it in the player; a snapshot of it lands in the snapshot folder.
+    const QDir snapshots(ZySettings::instance()->snapshotDir());
+    const auto snapshotCount = [&] { return snapshots.entryList(QDir::Files).size(); };
+    const qsizetype snapshotsBefore = snapshotCount();
+    click(view.viewport(), host.playButton(host.row(0)).center());
+    ASSERT_TRUE(test::waitUntil([&] { return task(0)->playState() == FfVideoModelItem::Playing; }));
+    click(test::child<QToolButton>(host.player, "btnSnap"), {5, 5});
+    ASSERT_TRUE(test::waitUntil([&] { return snapshotCount() == snapshotsBefore + 1; }));
+    click(test::child<QToolButton>(host.player, "btnStop"), {5, 5});
+    EXPECT_EQ(task(0)->playState(), FfVideoModelItem::Stopped);
 
     // What is left converts.
     QList<QModelIndex> list;

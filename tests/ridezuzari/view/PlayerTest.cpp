@@ -168,3 +168,32 @@ TEST(Player, TheTaskListsRowButtonPlaysAndPausesTheTask)
     emit host.view.triggerCurItemStop();
     EXPECT_EQ(task->playState(), FfVideoModelItem::Stopped);
 }
+
+TEST(Player, RemovingThePlayingTaskStopsItsPreviewFirst)
+{
+    fixture::Host host;
+    host.tasks.addTask(test::makeClip("clips/a.mp4", {.seconds = 5}));
+    host.tasks.addTask(test::makeClip("clips/b.mp4", {.seconds = 5}));
+    host.player.setCurrentItem(host.row(0));
+    QSignalSpy started(&host.player, &FfVideoPlayer::previewStarted);
+    host.player.startPreview();
+    ASSERT_TRUE(started.wait(10'000));
+
+    FfVideoModelItem* next = nullptr;
+    host.tasks.model->removeIndex(host.row(0), next);
+    EXPECT_EQ(host.player.playerState(), FfVideoPlayer::Stopped);
+    EXPECT_FALSE(test::child<QToolButton>(host.player, "btnPlay")->isEnabled());
+    QTest::qWait(200); // nothing of the removed task arrives later
+}
+
+TEST(Player, APressOnTheBarWithoutAPreviewLeavesNoSeekPending)
+{
+    Player fixture({.seconds = 10});
+    fixture.player.setCurrentItem(fixture.index());
+    auto* bar = fixture.child<ZyPlaySeekingBar>("sliderPlayPos");
+    bar->setEnabled(true);
+    emit bar->actionTriggered(QAbstractSlider::SliderPageStepAdd);
+    ASSERT_TRUE(fixture.play());
+    // Progress moves the bar again, which it would not while a seek is pending.
+    ASSERT_TRUE(test::waitUntil([&] { return bar->value() >= 1; }, 5000));
+}
