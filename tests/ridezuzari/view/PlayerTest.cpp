@@ -5,6 +5,7 @@
 
 #include "framework/ZySettings.h"
 #include "raziredu/ZyPlaySeekingBar.h"
+#include "raziredu/ZyVideoFullScreenViewer.h"
 #include "raziredu/ZyVideoViewer.h"
 #include "zaruvi/Records.h"
 
@@ -196,4 +197,60 @@ TEST(Player, APressOnTheBarWithoutAPreviewLeavesNoSeekPending)
     ASSERT_TRUE(fixture.play());
     // Progress moves the bar again, which it would not while a seek is pending.
     ASSERT_TRUE(test::waitUntil([&] { return bar->value() >= 1; }, 5000));
+}
+
+namespace {
+
+/// Opens the full-screen viewer as a host's subclass does.
+struct FullScreenPlayer : FfVideoPlayer {
+    using FfVideoPlayer::showRenderVideoFullScreen;
+};
+
+/// Saves a picture where VURIDOD_VIEW_SHOTS names a folder, for looking at.
+void keep(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VURIDOD_VIEW_SHOTS");
+    if (!folder.isEmpty())
+        image.save(folder + '/' + name + ".png");
+}
+
+} // namespace
+
+TEST(Player, ShowsThePictureEmbeddedAndFullScreenAndRestores)
+{
+    fixture::Tasks tasks;
+    fixture::Skinned skin;
+    FfVideoItem* task =
+        tasks.addTask(test::makeClip("clips/still.mp4", {.seconds = 4, .video = "color=c=red:size=320x180:rate=25"}));
+    FullScreenPlayer player;
+    player.resize(480, 400);
+    player.show();
+    player.setCurrentItem(tasks.model->itemIndex(task, 0));
+    player.startPreview();
+    auto* render = test::child<ZyVideoViewer>(player, "wdgRender");
+    ASSERT_TRUE(test::waitUntil([&] { return !render->currentFrame().isNull(); }));
+    QTest::qWait(200);
+    const QImage embedded = player.grab().toImage();
+    keep(embedded, "player");
+    EXPECT_LE(test::distance(embedded.pixelColor(render->geometry().center() + render->parentWidget()->pos()), Qt::red),
+              40);
+
+    player.showRenderVideoFullScreen();
+    ZyVideoFullScreenViewer* full = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<ZyVideoFullScreenViewer*>(widget))
+            full = found;
+    }
+    ASSERT_NE(full, nullptr);
+    EXPECT_TRUE(full->isVisible());
+    ASSERT_TRUE(test::waitUntil([&] { return !full->currentFrame().isNull(); }));
+    QTest::qWait(200);
+    const QImage whole = full->grab().toImage();
+    keep(whole, "player-full-screen");
+    EXPECT_LE(test::distance(whole.pixelColor(whole.width() / 2, whole.height() / 3), Qt::red), 40);
+
+    auto* bar = full->controlBar();
+    ASSERT_NE(bar, nullptr);
+    test::child<QToolButton>(*bar, "btnRestore")->click();
+    EXPECT_FALSE(full->isVisible());
 }
