@@ -435,6 +435,10 @@ bool FfVideoModel::isOutputItem(const QModelIndex& index, bool& hasVideo, bool& 
     if (type == FfVideoModelItem::TrimType)
         return false; // until trim tasks can merge
     const CIInput* input = type == FfVideoModelItem::MergedType ? nullptr : item->input();
+    // An extra output's row holds no record of its own: it converts its task's source.
+    for (FfVideoModelItem* owner = item->parentItem(); !input && type == FfVideoModelItem::MediaOutputType && owner;
+         owner = owner->parentItem())
+        input = owner->input();
     if (!input || input->mediaInfo.videoCount == 0)
         return true;
     hasVideo = true;

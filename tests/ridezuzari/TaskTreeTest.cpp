@@ -90,6 +90,14 @@ TEST(TaskTree, MovesAndRemovalsKeepTheModelConsistentAndProposeTheNextRow)
     ASSERT_EQ(model.rowCount(model.index(0, 0)), 1);
     EXPECT_EQ(model.rowCount(model.index(0, 0, model.index(0, 0))), 2);
     EXPECT_FALSE(first->profileIndex().isValid());
+    // Each output row converts the task's source, pictures and all.
+    const QModelIndex outputs = model.index(0, 0, model.index(0, 0));
+    for (int row : {0, 1}) {
+        bool hasVideo = false, is3D = true;
+        EXPECT_TRUE(model.isOutputItem(model.index(row, 0, outputs), hasVideo, is3D));
+        EXPECT_TRUE(hasVideo) << row;
+        EXPECT_FALSE(is3D) << row;
+    }
     FfVideoModelItem* second = first->outputs()->item(1);
     ASSERT_TRUE(first->outputs()->takeChild(second));
     delete second;
