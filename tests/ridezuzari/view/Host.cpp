@@ -12,6 +12,13 @@
 
 namespace fixture {
 
+void keep(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VURIDOD_VIEW_SHOTS");
+    if (!folder.isEmpty())
+        image.save(folder + '/' + name + ".png");
+}
+
 Skinned::Skinned()
 {
     ZyResourceMgr::instance()->setCurrentSkin("default");

@@ -6,12 +6,16 @@
 #include "ridezuzari/view/FfVideoPlayer.h"
 #include "ridezuzari/view/FfVideoView.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QStyleOptionViewItem>
 
 class FfVideoItem;
 
 namespace fixture {
+
+/// Saves a picture where VURIDOD_VIEW_SHOTS names a folder, for looking at.
+void keep(const QImage& image, const QString& name);
 
 /// Loads the default skin before anything is built, so that the view is polished with it.
 struct Skinned {

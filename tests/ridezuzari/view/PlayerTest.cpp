@@ -206,14 +206,6 @@ struct FullScreenPlayer : FfVideoPlayer {
     using FfVideoPlayer::showRenderVideoFullScreen;
 };
 
-/// Saves a picture where VURIDOD_VIEW_SHOTS names a folder, for looking at.
-void keep(const QImage& image, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VURIDOD_VIEW_SHOTS");
-    if (!folder.isEmpty())
-        image.save(folder + '/' + name + ".png");
-}
-
 } // namespace
 
 TEST(Player, ShowsThePictureEmbeddedAndFullScreenAndRestores)
@@ -231,7 +223,7 @@ TEST(Player, ShowsThePictureEmbeddedAndFullScreenAndRestores)
     ASSERT_TRUE(test::waitUntil([&] { return !render->currentFrame().isNull(); }));
     QTest::qWait(200);
     const QImage embedded = player.grab().toImage();
-    keep(embedded, "player");
+    fixture::keep(embedded, "player");
     EXPECT_LE(test::distance(embedded.pixelColor(render->geometry().center() + render->parentWidget()->pos()), Qt::red),
               40);
 
@@ -246,7 +238,7 @@ TEST(Player, ShowsThePictureEmbeddedAndFullScreenAndRestores)
     ASSERT_TRUE(test::waitUntil([&] { return !full->currentFrame().isNull(); }));
     QTest::qWait(200);
     const QImage whole = full->grab().toImage();
-    keep(whole, "player-full-screen");
+    fixture::keep(whole, "player-full-screen");
     EXPECT_LE(test::distance(whole.pixelColor(whole.width() / 2, whole.height() / 3), Qt::red), 40);
 
     auto* bar = full->controlBar();

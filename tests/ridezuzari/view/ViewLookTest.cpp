@@ -6,18 +6,6 @@
 #include "support/Media.h"
 #include "support/Support.h"
 
-namespace {
-
-/// Saves a picture where VURIDOD_VIEW_SHOTS names a folder, for looking at.
-void keep(const QImage& image, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VURIDOD_VIEW_SHOTS");
-    if (!folder.isEmpty())
-        image.save(folder + '/' + name + ".png");
-}
-
-} // namespace
-
 TEST(ViewLook, BothModesPaintTheSkinOverAnOpenGroup)
 {
     fixture::Host host;
@@ -34,7 +22,7 @@ TEST(ViewLook, BothModesPaintTheSkinOverAnOpenGroup)
     QCoreApplication::processEvents();
 
     const QImage list = host.view.grab().toImage();
-    keep(list, "list");
+    fixture::keep(list, "list");
     // The row backgrounds come from the skin: a collapsed task is a lit card on the darker view.
     const QRect collapsed = host.view.visualRect(host.row(2));
     EXPECT_LT(test::distance(list.pixelColor(collapsed.center().x(), collapsed.top() + 3), QColor("#2a3039")), 30);
@@ -42,6 +30,6 @@ TEST(ViewLook, BothModesPaintTheSkinOverAnOpenGroup)
     host.view.setViewMode(FfVideoView::ReportMode);
     QCoreApplication::processEvents();
     const QImage report = host.view.grab().toImage();
-    keep(report, "report");
+    fixture::keep(report, "report");
     EXPECT_TRUE(host.view.header()->isVisible());
 }
