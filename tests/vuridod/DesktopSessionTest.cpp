@@ -12,21 +12,49 @@ class XServer {
 public:
     XServer()
     {
-        m_server.setProcessChannelMode(QProcess::SeparateChannels);
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x800x24", "-nolisten", "tcp"});
-        EXPECT_TRUE(m_server.waitForStarted());
-        EXPECT_TRUE(
-            test::waitUntil([&] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 20'000));
-        m_display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
+        // Servers started at the same moment by other test runs may contend for a display; try again until one
+        // of ours answers.
+        for (int attempt = 0; attempt < 3 && m_display.isEmpty(); ++attempt) {
+            m_server.setProcessChannelMode(QProcess::SeparateChannels);
+            m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x800x24", "-nolisten", "tcp"});
+            EXPECT_TRUE(m_server.waitForStarted());
+            const bool told = test::waitUntil(
+                [&] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 20'000);
+            const QString display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
+            if (told && display.size() > 1 && answers(display))
+                m_display = display;
+            else
+                stop();
+        }
     }
-    ~XServer()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(10'000);
-    }
+    ~XServer() { stop(); }
     QString display() const { return m_display; }
 
 private:
+    void stop()
+    {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        m_server.terminate();
+        m_server.waitForFinished(10'000);
+    }
+    /// Whether the server that said it runs on `display` takes a client.
+    bool answers(const QString& display)
+    {
+        return test::waitUntil(
+            [&] {
+                if (m_server.state() != QProcess::Running)
+                    return false;
+                QProcess client;
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert("DISPLAY", display);
+                client.setProcessEnvironment(environment);
+                client.start("xdotool", {"getdisplaygeometry"});
+                return client.waitForFinished(5'000) && client.exitCode() == 0;
+            },
+            10'000);
+    }
+
     QProcess m_server;
     QString m_display;
 };
