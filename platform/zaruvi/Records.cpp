@@ -148,3 +148,23 @@ static_assert(offsetof(CI_AudioInfo, language) == 36);
 static_assert(sizeof(CI_Subtitle) == 16);
 static_assert(offsetof(CI_Subtitle, streamId) == 0);
 static_assert(offsetof(CI_Subtitle, language) == 4);
+
+void record::resetAfterLoad(CIInput& input, bool firstSubtitle)
+{
+    const AVFileMediaInfo& info = input.mediaInfo;
+    input.partMask = CIInput::PartsAfterLoad;
+    input.effect = {0, 0, 0, 0, CIEffect::UnityVolume, info.interlaced};
+    input.trimOffset = 0;
+    input.trimStart = 0;
+    input.trimLength = info.duration;
+    input.crop = {0, 0, info.width, info.height};
+    input.zoomMode = zoom::Letterbox;
+    input.waterMark.file = {};
+    input.waterMark.transparency = 50;
+    input.video3D = {};
+    input.videoStreamId = info.videoCount != 0 ? info.videoStreamId : CIInput::NoStream;
+    input.audioStreamId = info.audioCount != 0 ? info.audioStreams[0].streamId : CIInput::NoStream;
+    input.subtitleStreamId =
+        firstSubtitle && info.subtitleCount != 0 ? info.subtitleStreams[0].streamId : CIInput::NoStream;
+    input.reserved = 0;
+}

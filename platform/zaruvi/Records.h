@@ -192,6 +192,10 @@ template <std::size_t N> QString text(const char (&field)[N])
     return QString::fromUtf8(field, qstrnlen(field, N));
 }
 
+/// Sets every edit of an input record to what loading a source gives, from its probed media information: no 3D, no
+/// trim, crop, effect or watermark file, the first sound track and, when `firstSubtitle`, the first subtitle track.
+void resetAfterLoad(CIInput& input, bool firstSubtitle = true);
+
 } // namespace record
 
 /// The schemes that tell the engine what kind of source a URI names.

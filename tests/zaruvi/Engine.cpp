@@ -14,16 +14,7 @@ CIInput loadedInput(const QString& path)
     CIInput input{};
     EXPECT_TRUE(QFFPreviewWrapper::GetFileInfo(path, &input.mediaInfo)) << path.toStdString();
     record::setText(input.sourceUri, uri::ofSource(path));
-    const AVFileMediaInfo& info = input.mediaInfo;
-    input.partMask = CIInput::PartsAfterLoad;
-    input.effect = {0, 0, 0, 0, CIEffect::UnityVolume, info.interlaced};
-    input.trimLength = info.duration;
-    input.crop = {0, 0, info.width, info.height};
-    input.zoomMode = zoom::Letterbox;
-    input.waterMark.transparency = 50;
-    input.videoStreamId = info.videoCount ? info.videoStreamId : CIInput::NoStream;
-    input.audioStreamId = info.audioCount ? info.audioStreams[0].streamId : CIInput::NoStream;
-    input.subtitleStreamId = info.subtitleCount ? info.subtitleStreams[0].streamId : CIInput::NoStream;
+    record::resetAfterLoad(input);
     return input;
 }
 

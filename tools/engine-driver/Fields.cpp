@@ -141,16 +141,7 @@ bool loadInput(CIInput& input, const QString& source)
     const QString uri = uri::ofSource(source);
     if (!record::setText(input.sourceUri, uri) || !QFFPreviewWrapper::GetFileInfo(source, &input.mediaInfo))
         return false;
-    const AVFileMediaInfo& info = input.mediaInfo;
-    input.partMask = CIInput::PartsAfterLoad;
-    input.effect = {0, 0, 0, 0, CIEffect::UnityVolume, info.interlaced};
-    input.trimLength = info.duration;
-    input.crop = {0, 0, info.width, info.height};
-    input.zoomMode = zoom::Letterbox;
-    input.waterMark.transparency = 50;
-    input.videoStreamId = info.videoCount ? info.videoStreamId : CIInput::NoStream;
-    input.audioStreamId = info.audioCount ? info.audioStreams[0].streamId : CIInput::NoStream;
-    input.subtitleStreamId = info.subtitleCount ? info.subtitleStreams[0].streamId : CIInput::NoStream;
+    record::resetAfterLoad(input);
     return true;
 }
 

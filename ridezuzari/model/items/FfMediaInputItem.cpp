@@ -108,22 +108,8 @@ bool FfMediaInputItem::setMediaInfo(const QString& uri, const AVFileMediaInfo* i
 
 void FfMediaInputItem::completeLoad(bool fromProbe, const QImage& thumbnail, bool hasThumbnail)
 {
+    record::resetAfterLoad(m_input, fromProbe);
     const AVFileMediaInfo& info = m_input.mediaInfo;
-    m_input.partMask = CIInput::PartsAfterLoad;
-    m_input.effect = {0, 0, 0, 0, CIEffect::UnityVolume, info.interlaced};
-    m_input.trimOffset = 0;
-    m_input.trimStart = 0;
-    m_input.trimLength = info.duration;
-    m_input.crop = {0, 0, info.width, info.height};
-    m_input.zoomMode = zoom::Letterbox;
-    m_input.waterMark.file = {};
-    m_input.waterMark.transparency = 50;
-    m_input.video3D = {};
-    m_input.videoStreamId = info.videoCount != 0 ? info.videoStreamId : CIInput::NoStream;
-    m_input.audioStreamId = info.audioCount != 0 ? info.audioStreams[0].streamId : CIInput::NoStream;
-    m_input.subtitleStreamId =
-        fromProbe && info.subtitleCount != 0 ? info.subtitleStreams[0].streamId : CIInput::NoStream;
-    m_input.reserved = 0;
 
     FfVideoModel* owner = model();
     if (info.videoCount != 0 && hasThumbnail && !thumbnail.isNull()) {
