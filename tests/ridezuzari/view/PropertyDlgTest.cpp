@@ -53,7 +53,10 @@ TEST(PropertyDlg, ShowsTheProbedFactsAndExportsTheRecord)
     EXPECT_EQ(label(dialog, "lblSampleRate"), "44100 Hz");
     EXPECT_EQ(label(dialog, "lblChannels"), "mono");
 
+    fixture::Skinned skin;
     dialog.show();
+    QCoreApplication::processEvents();
+    fixture::keep(dialog.grab().toImage(), "properties");
     test::expectFileDialog(test::path("property.txt"));
     test::click(dialog, "btnExport");
     const auto lines = readExport(test::path("property.txt"));
