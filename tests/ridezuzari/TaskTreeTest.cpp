@@ -1,5 +1,7 @@
 #include "ridezuzari/Tasks.h"
 
+#include "ridezuzari/model/items/DiscOrder.h"
+#include "ridezuzari/model/items/FfMediaItem.h"
 #include "ridezuzari/model/items/FfMediaOutputItem.h"
 #include "ridezuzari/model/items/FfMediaOutputItemContainer.h"
 #include "ridezuzari/model/items/FfVideoItem.h"
@@ -156,4 +158,36 @@ TEST(TaskTree, DataAndHeadersComeFromTheShownColumns)
     model.setData(model.index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_FALSE(model.canPerformConvert());
     EXPECT_TRUE(model.isAllFirstLevelItemStatus(Qt::Unchecked));
+}
+
+TEST(TaskTree, DiscTitlesSortByNumberAndByDurationWithStrictOrders)
+{
+    FfVideoModel model;
+    FfVideoModelItemContainer disc(&model, nullptr);
+    const struct {
+        const char* uri;
+        double duration;
+    } titles[] = {{"udvd:/media/X//12", 30}, {"udvd:/media/X//3", 90}, {"udvd:/media/X//7", 30}, {"ubf:/B/x", 5}};
+    for (const auto& title : titles) {
+        auto* task = new FfMediaItem(&model, nullptr);
+        record::setText(task->input()->sourceUri, QString::fromLatin1(title.uri));
+        task->input()->mediaInfo.duration = title.duration;
+        disc.appendItem(task);
+    }
+    disc.appendItem(new FfMediaOutputItem(&model, nullptr)); // no input record: always last
+    const auto order = [&disc] {
+        QStringList uris;
+        for (int row = 0; row < disc.itemCount(); ++row) {
+            const CIInput* input = disc.item(row)->input();
+            uris << (input ? record::text(input->sourceUri) : QStringLiteral("-"));
+        }
+        return uris;
+    };
+
+    disc::sortByNumber(disc);
+    EXPECT_EQ(order(), QStringList({"ubf:/B/x", "udvd:/media/X//3", "udvd:/media/X//7", "udvd:/media/X//12", "-"}));
+    disc::sortByDuration(disc);
+    EXPECT_EQ(order(), QStringList({"udvd:/media/X//3", "udvd:/media/X//7", "udvd:/media/X//12", "ubf:/B/x", "-"}));
+    EXPECT_FALSE(disc::durationLessThan(disc.item(1), disc.item(2))) << "equal keys are not less";
+    EXPECT_FALSE(disc::numberLessThan(nullptr, nullptr));
 }

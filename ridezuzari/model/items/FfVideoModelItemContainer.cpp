@@ -35,6 +35,11 @@ void FfVideoModelItemContainer::onItemCheckStateChanged(FfVideoModelItem*, Qt::C
     setCheckState(state == Qt::PartiallyChecked || disagree ? Qt::PartiallyChecked : state);
 }
 
+void FfVideoModelItemContainer::sortChildren(const std::function<bool(FfVideoModelItem*, FfVideoModelItem*)>& lessThan)
+{
+    std::stable_sort(m_children.begin(), m_children.end(), lessThan);
+}
+
 void FfVideoModelItemContainer::appendItem(const QList<FfVideoModelItem*>& items)
 {
     insertItem(itemCount(), items);

@@ -2,6 +2,8 @@
 
 #include "ridezuzari/model/items/FfVideoModelItem.h"
 
+#include <functional>
+
 /// An item with children, which it owns. The model inserts, takes and moves rows through the operations added here,
 /// which tell the model; the list operations of the base tell nobody.
 ///
@@ -45,6 +47,9 @@ public:
     virtual int moveChildUp(FfVideoModelItem* item);
     virtual int moveChildDown(FfVideoModelItem* item);
     virtual int moveChildBottom(FfVideoModelItem* item);
+
+    /// Reorders the children in place and tells nobody: for a container that isn't in a model's tree yet.
+    void sortChildren(const std::function<bool(FfVideoModelItem*, FfVideoModelItem*)>& lessThan);
 
 protected:
     const QList<FfVideoModelItem*>& children() const { return m_children; }
