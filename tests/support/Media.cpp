@@ -2,21 +2,102 @@
 
 #include "support/Support.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace test {
 
+// The programs are started with posix_spawn rather than QProcess, whose child runs Qt code in the parent's memory
+// before it starts the program: under ThreadSanitizer that child writes into the records of the parent's thread and
+// blinds it to that thread's locks for the rest of the test.
+Finished execute(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    Finished ended;
+    int output[2];
+    int errors[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return ended;
+    if (pipe2(errors, O_CLOEXEC) != 0) {
+        close(output[0]);
+        close(output[1]);
+        return ended;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
+    QList<QByteArray> words{QFile::encodeName(program)};
+    for (const QString& argument : arguments)
+        words << argument.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    close(errors[1]);
+    if (started != 0) {
+        ended.errors = "can't start " + words[0] + ": " + strerror(started);
+        close(output[0]);
+        close(errors[0]);
+        return ended;
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    pollfd ends[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+    QByteArray* into[2] = {&ended.output, &ended.errors};
+    int open = 2;
+    while (open > 0 && clock.elapsed() < timeoutMs) {
+        if (poll(ends, 2, int(std::max<qint64>(1, timeoutMs - clock.elapsed()))) <= 0)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            if (ends[i].fd < 0 || !(ends[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            char buffer[65536];
+            const ssize_t got = read(ends[i].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                into[i]->append(buffer, got);
+            } else if (got == 0 || errno != EINTR) {
+                close(ends[i].fd);
+                ends[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    for (const pollfd& end : ends) {
+        if (end.fd >= 0)
+            close(end.fd);
+    }
+    if (open > 0)
+        kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (open == 0 && WIFEXITED(status))
+        ended.code = WEXITSTATUS(status);
+    return ended;
+}
+
 QByteArray run(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    process.closeWriteChannel();
-    const bool ended = process.waitForFinished(120'000) && process.exitStatus() == QProcess::NormalExit;
-    EXPECT_TRUE(ended && process.exitCode() == 0) << (program + ' ' + arguments.join(' ')).toStdString() << '\n'
-                                                  << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
+    const Finished ended = execute(program, arguments, 120'000);
+    EXPECT_EQ(ended.code, 0) << (program + ' ' + arguments.join(' ')).toStdString() << '\n'
+                             << ended.errors.toStdString();
+    return ended.output;
 }
 
 QByteArray ffmpeg(const QStringList& arguments)

@@ -9,6 +9,14 @@
 
 namespace test {
 
+/// What a program left when it ended: its exit code (-1 when it was killed or ended by a signal) and its output.
+struct Finished {
+    int code = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+/// Runs a program to its end, or kills it after the timeout.
+Finished execute(const QString& program, const QStringList& arguments, int timeoutMs);
 /// Runs a program and returns its standard output. A failure fails the test.
 QByteArray run(const QString& program, const QStringList& arguments);
 /// Runs ffmpeg quietly, allowing it to overwrite.

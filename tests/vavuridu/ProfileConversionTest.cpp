@@ -6,7 +6,7 @@
 #include "support/Support.h"
 #include "zaruvi/Records.h"
 
-#include <QProcess>
+#include "support/Media.h"
 
 namespace {
 
@@ -75,11 +75,10 @@ bool convert(const VavuriduItem& profile, const QString& source, const QString& 
     if (profile.a3DOutput)
         input << "outputType=" + QString::number(profile.a3DOutput) << "depth=" + QString::number(profile.a3DDepth);
 
-    QProcess driver;
-    driver.start(engineDriver(), QStringList{"convert", target, "threads=2"} + fields + input);
-    const bool ended = driver.waitForFinished(120'000);
-    log = QString::fromUtf8(driver.readAllStandardError());
-    return ended && driver.exitStatus() == QProcess::NormalExit && driver.exitCode() == 0;
+    const test::Finished driver =
+        test::execute(engineDriver(), QStringList{"convert", target, "threads=2"} + fields + input, 120'000);
+    log = QString::fromUtf8(driver.errors);
+    return driver.code == 0;
 }
 
 class ShippedProfiles : public testing::TestWithParam<int> {};

@@ -1,6 +1,6 @@
 #include "support/Support.h"
 
-#include <QProcess>
+#include "support/Media.h"
 
 namespace {
 
@@ -12,11 +12,9 @@ struct Outcome {
 
 Outcome driver(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + "/engine-driver", arguments);
-    process.waitForFinished(60'000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    const test::Finished process =
+        test::execute(QCoreApplication::applicationDirPath() + "/engine-driver", arguments, 60'000);
+    return {process.code, QString::fromUtf8(process.output), QString::fromUtf8(process.errors)};
 }
 
 } // namespace
