@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class FfAddFileProcessingDlg;
+class FfCUEItem;
 class FfFileInputFilter;
 class FfLoadFilesThread;
 class FfVideoModelItemContainer;
@@ -174,6 +175,8 @@ public slots:
     void onLoadSingleFileStarted(const QString& path);
     void onGotSingleFileInfo(const QString& path, bool ok, const QString& message, AVFileMediaInfo* info,
                              QImage* thumbnail, bool gotThumbnail);
+    /// A sheet's tracks, which join the load's new tasks.
+    void onLoadedCUEFile(FfCUEItem* item, const QString& path);
     void onLoadFileThreadFinished();
     void onUserCancelAddFileProcess();
     /// A user profile is about to go: every output that uses it takes the catalogue's default profile.
