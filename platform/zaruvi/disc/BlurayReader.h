@@ -1,0 +1,8 @@
+#pragma once
+
+namespace disc {
+
+/// The Blu-ray structure behind QFFBDInfoWrapper.
+class BlurayReader {};
+
+} // namespace disc
