@@ -19,6 +19,7 @@ FfVideoModel::FfVideoModel(QObject* parent)
 FfVideoModel::~FfVideoModel()
 {
     delete m_pVirtualRoot;
+    releaseDiscs();
 }
 
 void FfVideoModel::setProfileModel(VavuriduModel* model)

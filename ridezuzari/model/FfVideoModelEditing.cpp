@@ -39,6 +39,7 @@ bool FfVideoModel::removeAll()
     beginRemoveRows({}, 0, count - 1);
     m_pVirtualRoot->removeAll(true);
     endRemoveRows();
+    discTasksRemoved(true);
     return true;
 }
 
@@ -137,6 +138,7 @@ bool FfVideoModel::removeIndexes(const QList<QModelIndex>& indexes, FfVideoModel
             container && container->takeChild(item))
             delete item;
     }
+    discTasksRemoved();
     return true;
 }
 

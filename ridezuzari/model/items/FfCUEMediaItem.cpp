@@ -15,7 +15,8 @@ void FfCUEMediaItem::setMediaData(const QString& title, const QString& filePath,
                                   AVFileMediaInfo* record, QImage thumbnail, bool gotThumbnail)
 {
     setName(title);
-    loadedtask::fill(*this, filePath, record, thumbnail, gotThumbnail, profile, title);
+    loadedtask::takeSource(*this, filePath, record, thumbnail, gotThumbnail);
+    loadedtask::takeProfile(*this, profile, title);
 }
 
 void FfCUEMediaItem::setTrackStart(double seconds)

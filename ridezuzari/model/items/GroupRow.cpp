@@ -42,10 +42,14 @@ Qt::ItemFlags nameFlags(const QString& key)
 
 namespace loadedtask {
 
-void fill(FfMediaItem& task, const QString& uri, const AVFileMediaInfo* info, const QImage& thumbnail,
-          bool hasThumbnail, const QModelIndex& profileIndex, const QString& baseName)
+void takeSource(FfMediaItem& task, const QString& uri, const AVFileMediaInfo* info, const QImage& thumbnail,
+                bool hasThumbnail)
 {
     task.inputItem()->setMediaInfo(uri, info, thumbnail, hasThumbnail);
+}
+
+void takeProfile(FfMediaItem& task, const QModelIndex& profileIndex, const QString& baseName)
+{
     task.firstOutput()->initOutput(profileIndex, baseName.isEmpty() ? task.inputItem()->name() : baseName);
     task.inputItem()->applyProfile3D(profileIndex, nullptr);
 }
