@@ -2,6 +2,7 @@
 
 #include "ridezuzari/model/items/FfDVDChapterItemContainer.h"
 #include "ridezuzari/model/items/FfMediaInputItem.h"
+#include "ridezuzari/model/items/FfMediaOutputItemContainer.h"
 #include "ridezuzari/model/items/GroupRow.h"
 
 FfDVDTitleItem::FfDVDTitleItem(FfVideoModel* model, QObject* parent) : FfMediaItem(model, parent) {}
@@ -31,7 +32,8 @@ FfVideoModelItem* FfDVDTitleItem::item(int row) const
         return nullptr;
     if (m_pChapters && row == itemCount() - 1)
         return m_pChapters;
-    return FfMediaItem::item(row);
+    // Row 0 is the outputs row here; the base would count the chapters row as one of its own.
+    return row == 0 && FfMediaItem::itemCount() == 1 ? outputs() : nullptr;
 }
 
 int FfDVDTitleItem::itemIndex(const FfVideoModelItem* child) const
