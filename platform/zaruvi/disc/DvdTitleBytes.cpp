@@ -1,0 +1,136 @@
+#include "zaruvi/disc/DvdTitleBytes.h"
+
+extern "C" {
+#include <dvdread/dvd_reader.h>
+#include <libavutil/error.h>
+}
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace disc {
+
+namespace {
+
+/// Cells whose timestamps are further apart than this at their join are taken to start over, also when the disc
+/// doesn't flag it.
+constexpr std::int64_t ResetSlack = 9000;
+/// Sectors read at once.
+constexpr std::int64_t ReadAhead = 32;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Zaruvi", text);
+}
+
+} // namespace
+
+std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc, const DvdTitle& title, int firstCell,
+                                                   int cellCount, QString& error)
+{
+    std::unique_ptr<DvdTitleBytes> bytes(new DvdTitleBytes);
+    bytes->m_video = disc->openVideo(title.titleSet);
+    if (!bytes->m_video) {
+        error = tr("The video files of title %1 can't be read.").arg(title.number);
+        return {};
+    }
+    const QString broken = tr("The video files of title %1 can't be read, or are damaged.").arg(title.number);
+    std::int64_t offset = 0;
+    bool placed = false;
+    std::int64_t lastEnd = 0; // on the moved timeline
+    std::uint8_t sector[SectorSize];
+    for (int c = firstCell; c < firstCell + cellCount; ++c) {
+        const DvdCell& cell = title.cells[c];
+        std::uint32_t start = 0, end = 0, lastStart = 0, lastUnitEnd = 0;
+        if (DVDReadBlocks(bytes->m_video.get(), int(cell.first), 1, sector) != 1) {
+            error = broken;
+            return {};
+        }
+        const bool timed = unitTimes(sector, start, end);
+        if (timed && DVDReadBlocks(bytes->m_video.get(), int(cell.lastVobu), 1, sector) == 1 &&
+            unitTimes(sector, lastStart, lastUnitEnd))
+            end = lastUnitEnd;
+        if (timed) {
+            if (!placed)
+                bytes->m_startStamp = start;
+            if (placed && (cell.reset || std::abs(std::int64_t(start) + offset - lastEnd) > ResetSlack))
+                offset = lastEnd - std::int64_t(start);
+            lastEnd = std::int64_t(end) + offset;
+            placed = true;
+        }
+        bool failed = false;
+        const QList<DvdExtent> extents = extentsOf(bytes->m_video.get(), {cell}, failed);
+        if (failed) {
+            error = broken;
+            return {};
+        }
+        for (const DvdExtent& extent : extents) {
+            bytes->m_pieces.push_back({extent.first, extent.count, offset, bytes->m_sectors});
+            bytes->m_sectors += extent.count;
+        }
+    }
+    if (bytes->m_sectors == 0) {
+        error = tr("Title %1 has nothing to play.").arg(title.number);
+        return {};
+    }
+    bytes->m_disc = std::move(disc);
+    return bytes;
+}
+
+bool DvdTitleBytes::fill(std::int64_t sector)
+{
+    const auto piece = std::upper_bound(m_pieces.begin(), m_pieces.end(), sector,
+                                        [](std::int64_t at, const Piece& p) { return at < p.start; }) -
+                       1;
+    const std::int64_t into = sector - piece->start;
+    const std::int64_t count = std::min<std::int64_t>(ReadAhead, piece->count - into);
+    m_cache.resize(std::size_t(ReadAhead) * SectorSize);
+    const ssize_t got = DVDReadBlocks(m_video.get(), int(piece->first + into), std::size_t(count), m_cache.data());
+    if (got != count)
+        return false;
+    for (std::int64_t i = 0; i < count; ++i)
+        shiftSector(m_cache.data() + i * SectorSize, piece->offset);
+    m_cacheStart = sector;
+    m_cacheCount = count;
+    return true;
+}
+
+int DvdTitleBytes::read(std::uint8_t* buffer, int size)
+{
+    int done = 0;
+    while (done < size && m_position < m_sectors * SectorSize) {
+        const std::int64_t sector = m_position / SectorSize;
+        if (sector < m_cacheStart || sector >= m_cacheStart + m_cacheCount) {
+            if (!fill(sector))
+                return done > 0 ? done : AVERROR(EIO);
+        }
+        const std::int64_t at = m_position - m_cacheStart * SectorSize;
+        const int chunk = int(std::min<std::int64_t>(size - done, m_cacheCount * SectorSize - at));
+        std::memcpy(buffer + done, m_cache.data() + at, std::size_t(chunk));
+        done += chunk;
+        m_position += chunk;
+    }
+    return done;
+}
+
+std::int64_t DvdTitleBytes::seek(std::int64_t offset, int whence)
+{
+    const std::int64_t base = whence == SEEK_CUR ? m_position : whence == SEEK_END ? size() : 0;
+    if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END)
+        return AVERROR(EINVAL);
+    const std::int64_t target = base + offset;
+    if (target < 0)
+        return AVERROR(EINVAL);
+    m_position = target;
+    return m_position;
+}
+
+std::int64_t DvdTitleBytes::size()
+{
+    return m_sectors * SectorSize;
+}
+
+} // namespace disc
