@@ -12,6 +12,7 @@
 #include "ridezuzari/model/items/FfDVDTitleItem.h"
 #include "ridezuzari/model/items/FfMediaInputItem.h"
 #include "ridezuzari/model/items/FfMediaOutputItem.h"
+#include "ridezuzari/model/loading/DiscStreams.h"
 #include "ridezuzari/model/loading/FfAddDVDProcessingDlg.h"
 #include "ridezuzari/model/loading/FfDVDParserModeDlg.h"
 
@@ -197,6 +198,39 @@ TEST(DiscItems, TitlesSortByLengthOrByTheirNumber)
     EXPECT_EQ(names(), QStringList({"m2ts_3", "m2ts_12", "m2ts_800"})) << "by number, not by text";
     disc::sortByDuration(disc);
     EXPECT_EQ(names(), QStringList({"m2ts_800", "m2ts_3", "m2ts_12"}));
+}
+
+TEST(DiscStreams, TheDiscsOrderAndLanguagesWinAndTheTablesNeverOverflow)
+{
+    AVFileMediaInfo info{};
+    info.audioCount = 3;
+    for (int n = 0; n < 3; ++n) {
+        info.audioStreams[n].streamId = 0x80 + n;
+        info.audioStreams[n].sampleRate = 48000 + n;
+    }
+    // The disc lists 0x82 first, doesn't know 0x81, and lists 0x90 that the demuxer didn't find.
+    QList<discstreams::Listed> audio = {{0x82, "AC3", "fr"}, {0x90, "DTS", "it"}, {0x80, "AC3", "en"}};
+    discstreams::rebuildAudio(info, audio);
+    ASSERT_EQ(info.audioCount, 2);
+    EXPECT_EQ(info.audioStreams[0].streamId, 0x82);
+    EXPECT_EQ(info.audioStreams[0].sampleRate, 48002) << "the probed entry, with the disc's language";
+    EXPECT_STREQ(info.audioStreams[0].language, "fr");
+    EXPECT_EQ(info.audioStreams[1].streamId, 0x80);
+    EXPECT_EQ(info.audioStreams[2].streamId, 0) << "what was dropped is cleared";
+    EXPECT_EQ(audio.size(), 2);
+
+    // A disc that lists more streams than the table has room for, and a probe that claims more than it holds.
+    AVFileMediaInfo crowded{};
+    crowded.subtitleCount = 1000;
+    QList<discstreams::Listed> subtitles;
+    for (int n = 0; n < AVFileMediaInfo::MaxStreams; ++n)
+        crowded.subtitleStreams[n].streamId = n;
+    for (int n = 0; n < 3 * AVFileMediaInfo::MaxStreams; ++n)
+        subtitles.append({n % AVFileMediaInfo::MaxStreams, {}, "a language code far too long"});
+    discstreams::rebuildSubtitles(crowded, subtitles);
+    EXPECT_EQ(crowded.subtitleCount, AVFileMediaInfo::MaxStreams);
+    EXPECT_EQ(subtitles.size(), AVFileMediaInfo::MaxStreams);
+    EXPECT_STREQ(crowded.subtitleStreams[63].language, "a languag") << "cut to its field, and ended";
 }
 
 TEST(DiscDialogs, TheModeQuestionOffersThePairOfItsProductType)
