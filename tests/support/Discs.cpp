@@ -20,13 +20,12 @@ namespace test {
 
 namespace {
 
-/// Where the discs of this build of the test program are kept between its tests, which run in processes of their
-/// own.
+/// Where the discs are kept between the tests, which run in processes of their own. They are made anew when this
+/// file's recipes have been built again.
 QString cacheFolder()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    return QDir::temp().filePath(
-        QString("vuridod-discs-%1-%2").arg(getuid()).arg(program.lastModified().toSecsSinceEpoch()));
+    const QByteArray recipes = QByteArray(__DATE__ " " __TIME__).toHex();
+    return QDir::temp().filePath(QString("vuridod-discs-%1-%2").arg(getuid()).arg(QString::fromLatin1(recipes)));
 }
 
 void copyTree(const QString& from, const QString& to)

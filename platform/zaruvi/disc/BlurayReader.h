@@ -1,8 +1,29 @@
 #pragma once
 
+#include "zaruvi/disc/Bluray.h"
+
+#include <vector>
+
 namespace disc {
 
-/// The Blu-ray structure behind QFFBDInfoWrapper.
-class BlurayReader {};
+/// A playlist opened through QFFBDInfoWrapper; its handle is its address.
+struct BlurayPlaylist {
+    PlaylistInfoPtr info;
+    QList<BlurayStream> streams;
+};
+
+/// The state behind QFFBDInfoWrapper.
+struct BlurayReader {
+    BlurayPtr disc;
+    QString root;
+    QStringList playlists; ///< File names, in the disc's order.
+    std::vector<std::unique_ptr<BlurayPlaylist>> opened;
+    /// Of the current stream file.
+    bool fileOpen = false;
+    QList<BlurayStream> fileStreams;
+};
+
+/// The streams of a kind.
+QList<BlurayStream> ofKind(const QList<BlurayStream>& streams, StreamKind kind);
 
 } // namespace disc

@@ -1,4 +1,5 @@
 #include "zaruvi/disc/Dvd.h"
+#include "zaruvi/disc/Stamps.h"
 
 #include "zaruvi/QFFDVDInfoWrapper.h"
 
@@ -95,18 +96,6 @@ std::uint32_t rgbOf(std::uint32_t ycrcb)
     const auto channel = [](double value) { return std::uint32_t(std::clamp(std::lround(value), 0L, 255L)); };
     const double luma = 1.164 * (y - 16);
     return channel(luma + 1.596 * cr) << 16 | channel(luma - 0.813 * cr - 0.391 * cb) << 8 | channel(luma + 2.018 * cb);
-}
-
-void shiftStamp(std::uint8_t* at, std::int64_t offset)
-{
-    const std::uint64_t value = std::uint64_t(at[0] & 0x0e) << 29 | std::uint64_t(at[1]) << 22 |
-                                std::uint64_t(at[2] & 0xfe) << 14 | std::uint64_t(at[3]) << 7 | at[4] >> 1;
-    const std::uint64_t moved = std::uint64_t(std::int64_t(value) + offset) & ((std::uint64_t(1) << 33) - 1);
-    at[0] = std::uint8_t((at[0] & 0xf1) | ((moved >> 29) & 0x0e));
-    at[1] = std::uint8_t(moved >> 22);
-    at[2] = std::uint8_t((at[2] & 0x01) | ((moved >> 14) & 0xfe));
-    at[3] = std::uint8_t(moved >> 7);
-    at[4] = std::uint8_t((at[4] & 0x01) | ((moved << 1) & 0xfe));
 }
 
 void shiftClock(std::uint8_t* at, std::int64_t offset)
@@ -414,15 +403,8 @@ void shiftSector(std::uint8_t* sector, std::int64_t offset)
     if (sector[0] == 0 && sector[1] == 0 && sector[2] == 1 && sector[3] == 0xba && (sector[4] & 0xc0) == 0x40)
         shiftClock(sector + 4, offset);
     eachPacket(sector, [&](int id, int at, int length) {
-        std::uint8_t* packet = sector + at;
-        if (!hasStamps(id) || length < 3 || (packet[6] & 0xc0) != 0x80)
-            return;
-        const int flags = packet[7] >> 6;
-        const int header = packet[8];
-        if ((flags & 2) && header >= 5 && length >= 8)
-            shiftStamp(packet + 9, offset);
-        if (flags == 3 && header >= 10 && length >= 13)
-            shiftStamp(packet + 14, offset);
+        if (hasStamps(id))
+            shiftPesHeader(sector + at, 6 + length, offset);
     });
 }
 
