@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <libcue.h>
@@ -30,28 +31,85 @@ QString cdText(Cdtext* text, Pti field)
     return value ? QString::fromUtf8(value).trimmed() : QString();
 }
 
+QString decoded(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return decoder(bytes.mid(2));
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8(bytes);
+    // No UTF-8: an 8-bit code page, read as its common Latin-1 part.
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+/// A value as one quoted string, which is what the parser wants of every text.
+QString quoted(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+        value = value.mid(1, value.size() - 2);
+    value.remove('"');
+    return '"' + value + '"';
+}
+
 } // namespace
 
-QByteArray QFFCUEInfoWrapper::normalizedText(const QByteArray& bytes)
+QByteArray QFFCUEInfoWrapper::parsableText(const QByteArray& bytes)
 {
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(bytes.mid(3));
-    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        text = decoder(bytes.mid(2));
-    } else {
-        QStringDecoder utf8(QStringConverter::Utf8);
-        text = utf8(bytes);
-        if (utf8.hasError()) // no UTF-8: an 8-bit code page, read as its common Latin-1 part
-            text = QString::fromLatin1(bytes);
-    }
+    // The parser gives up at the first line it doesn't take, and then leaks what it had built; so it only gets lines
+    // of the forms it knows, and each only where the sheet's structure allows it.
+    static const QRegularExpression line(R"(^\s*([A-Z_0-9]+)(?:\s+(.*?))?\s*$)",
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression file(R"(^("[^"]*"|\S+)(?:\s+\S+)?$)");
+    static const QRegularExpression track(R"(^(\d{1,2})\s+(\S+)$)");
+    static const QRegularExpression index(R"(^(\d{1,2})\s+(\d{1,3}:\d{1,2}:\d{1,2})$)");
+    static const QRegularExpression time(R"(^\d{1,3}:\d{1,2}:\d{1,2}$)");
+    static const QStringList texts = {"TITLE", "PERFORMER", "SONGWRITER", "COMPOSER", "ARRANGER", "MESSAGE", "GENRE"};
+    static const QStringList trackModes = {"AUDIO",      "CDG",        "MODE1/2048", "MODE1/2352",
+                                           "MODE2/2336", "MODE2/2352", "CDI/2336",   "CDI/2352"};
+
+    QStringList kept;
+    bool inFile = false, inTrack = false, anyTrack = false;
+    QString text = decoded(bytes);
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
-    text.remove(QChar(0));
-    if (!text.endsWith('\n'))
-        text += '\n';
-    return text.toUtf8();
+    for (const QString& entry : text.split('\n')) {
+        const QRegularExpressionMatch match = line.match(entry);
+        if (!match.hasMatch())
+            continue;
+        const QString keyword = match.captured(1).toUpper();
+        const QString value = match.captured(2);
+        if (texts.contains(keyword) && !value.isEmpty()) {
+            kept << keyword + ' ' + quoted(value);
+        } else if (keyword == "FILE") {
+            const QRegularExpressionMatch name = file.match(value);
+            if (!name.hasMatch())
+                continue;
+            // The file's kind says nothing that a probe doesn't, and the parser knows only some kinds.
+            kept << "FILE " + quoted(name.captured(1)) + " WAVE";
+            inFile = true;
+            inTrack = false;
+        } else if (keyword == "TRACK") {
+            const QRegularExpressionMatch number = track.match(value);
+            inTrack = inFile && number.hasMatch();
+            if (!inTrack)
+                continue;
+            const QString mode = number.captured(2).toUpper();
+            kept << "TRACK " + number.captured(1) + ' ' + (trackModes.contains(mode) ? mode : QString("AUDIO"));
+            anyTrack = true;
+        } else if (keyword == "INDEX") {
+            if (inTrack && index.match(value).hasMatch())
+                kept << "INDEX " + value.simplified();
+        } else if (keyword == "PREGAP" || keyword == "POSTGAP") {
+            if (inTrack && time.match(value.trimmed()).hasMatch())
+                kept << keyword + ' ' + value.trimmed();
+        }
+        // Everything else (remarks, flags, codes) tells nothing about where the tracks are.
+    }
+    return anyTrack ? (kept.join('\n') + '\n').toUtf8() : QByteArray();
 }
 
 QFFCUEInfoWrapper::QFFCUEInfoWrapper(const QString& path, QObject* parent) : QObject(parent)
@@ -60,7 +118,9 @@ QFFCUEInfoWrapper::QFFCUEInfoWrapper(const QString& path, QObject* parent) : QOb
     // A sheet is a few kilobytes; anything much larger is no sheet.
     if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * 1024 * 1024)
         return;
-    const QByteArray text = normalizedText(file.readAll());
+    const QByteArray text = parsableText(file.readAll());
+    if (text.isEmpty())
+        return;
 
     const QMutexLocker locker(&parserLock());
     const CdPtr cd(cue_parse_string(text.constData()));

@@ -12,7 +12,8 @@
 /// `getTrackLastLength` from the file's duration. Times are seconds, exact to the CD frame (1/75 s).
 ///
 /// Sheets in UTF-8 (with or without a byte-order mark), in UTF-16 with a mark, and in any 8-bit encoding are read;
-/// text that is not UTF-8 is taken as Latin-1. A sheet that can't be read has no tracks.
+/// text that is not UTF-8 is taken as Latin-1. Lines that aren't understood are passed over. A sheet that names no
+/// track can't be read, and has no tracks.
 class QFFCUEInfoWrapper : public QObject {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ public:
     explicit QFFCUEInfoWrapper(const QString& path, QObject* parent = nullptr);
     ~QFFCUEInfoWrapper() override;
 
-    /// Whether the sheet was read. A sheet without tracks reads too.
+    /// Whether the sheet was read.
     bool isValid() const { return m_valid; }
     /// Tracks are numbered from 0.
     int getTrackNumber() const { return int(m_tracks.size()); }
@@ -37,9 +38,9 @@ public:
     /// `which` 0 gives the track's title, 1 its performer; empty when the sheet gives none.
     QString getTitlePerformer(int track, int which) const;
 
-    /// The sheet's bytes as UTF-8 text that the parser takes: without a byte-order mark, with plain line ends and a
-    /// final one.
-    static QByteArray normalizedText(const QByteArray& bytes);
+    /// The sheet's bytes as UTF-8 text that the parser takes whole: without a byte-order mark, with plain line ends
+    /// and a final one, and only the lines it understands, each where it may stand. Empty when no track is left.
+    static QByteArray parsableText(const QByteArray& bytes);
 
 private:
     struct Track {

@@ -119,6 +119,21 @@ TEST(Cue, SheetsInEveryEncodingReadTheSame)
         EXPECT_TRUE(sheet.isTrackAtFileEnd(2));
         EXPECT_DOUBLE_EQ(sheet.getTrackLastLength(2), 4 + 37 / 75.0);
     }
+    // Lines that the parser would stop at are passed over, and the rest of the sheet still counts.
+    const QFFCUEInfoWrapper odd(test::writeFile("odd.cue", "TRACK 00 AUDIO\n"
+                                                           "CATALOG not a number\n"
+                                                           "FILE \"side a.flac\" FLAC\n"
+                                                           "  TRACK 01 AUDIO\n"
+                                                           "    TITLE Words \"without\" quotes\n"
+                                                           "    INDEX 01 soon\n"
+                                                           "    INDEX 01 00:00:00\n"
+                                                           "    SOMETHING NEW\n"
+                                                           "  TRACK 02 SPEECH\n"
+                                                           "    INDEX 01 01:00:00\n"));
+    ASSERT_EQ(odd.getTrackNumber(), 2);
+    EXPECT_EQ(odd.getTrackFileName(1), "side a.flac");
+    EXPECT_EQ(odd.getTitlePerformer(0, 0), "Words without quotes");
+    EXPECT_DOUBLE_EQ(odd.getTrackLength(0), 60);
     EXPECT_FALSE(QFFCUEInfoWrapper(test::writeFile("noise.cue", QByteArray(3000, '\x9c'))).isValid());
     EXPECT_EQ(QFFCUEInfoWrapper(test::path("missing.cue")).getTrackNumber(), 0);
 }

@@ -212,11 +212,11 @@ TEST(DiscStreams, TheDiscsOrderAndLanguagesWinAndTheTablesNeverOverflow)
     QList<discstreams::Listed> audio = {{0x82, "AC3", "fr"}, {0x90, "DTS", "it"}, {0x80, "AC3", "en"}};
     discstreams::rebuildAudio(info, audio);
     ASSERT_EQ(info.audioCount, 2);
-    EXPECT_EQ(info.audioStreams[0].streamId, 0x82);
-    EXPECT_EQ(info.audioStreams[0].sampleRate, 48002) << "the probed entry, with the disc's language";
+    EXPECT_EQ(int(info.audioStreams[0].streamId), 0x82);
+    EXPECT_EQ(int(info.audioStreams[0].sampleRate), 48002) << "the probed entry, with the disc's language";
     EXPECT_STREQ(info.audioStreams[0].language, "fr");
-    EXPECT_EQ(info.audioStreams[1].streamId, 0x80);
-    EXPECT_EQ(info.audioStreams[2].streamId, 0) << "what was dropped is cleared";
+    EXPECT_EQ(int(info.audioStreams[1].streamId), 0x80);
+    EXPECT_EQ(int(info.audioStreams[2].streamId), 0) << "what was dropped is cleared";
     EXPECT_EQ(audio.size(), 2);
 
     // A disc that lists more streams than the table has room for, and a probe that claims more than it holds.

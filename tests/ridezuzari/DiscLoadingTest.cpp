@@ -107,7 +107,7 @@ TEST(DiscLoading, ADvdGivesItsTitlesWithChaptersLanguagesAndSubtitlesThatConvert
     // The disc's languages, in the disc's order, and its subtitle, which the demuxer may not even see.
     const AVFileMediaInfo& info = title->input()->mediaInfo;
     ASSERT_EQ(info.audioCount, 2);
-    EXPECT_EQ(info.audioStreams[0].streamId, test::dvd::EnglishId);
+    EXPECT_EQ(int(info.audioStreams[0].streamId), test::dvd::EnglishId);
     EXPECT_STREQ(info.audioStreams[0].language, "en");
     EXPECT_STREQ(info.audioStreams[1].language, "fr");
     ASSERT_EQ(info.subtitleCount, 1);
@@ -259,7 +259,7 @@ TEST(DiscLoading, ABlurayPlaylistAndItsStreamFilesConvertAndSwapRows)
     EXPECT_EQ(record::text(playlist->input()->sourceUri), uri::ofBlurayPlaylist(disc, 1));
     EXPECT_NEAR(playlist->input()->mediaInfo.duration, test::bluray::PlaylistSeconds, 0.2);
     ASSERT_EQ(playlist->input()->mediaInfo.audioCount, 2);
-    EXPECT_EQ(playlist->input()->mediaInfo.audioStreams[1].streamId, test::bluray::FrenchPid);
+    EXPECT_EQ(int(playlist->input()->mediaInfo.audioStreams[1].streamId), test::bluray::FrenchPid);
 
     ASSERT_TRUE(playlist->setAudioTrack(test::bluray::FrenchPid));
     const QString converted = convertOnly(model, model.itemIndex(playlist, 0));
