@@ -10,6 +10,7 @@
 #include "ridezuzari/model/loading/FfAddDVDProcessingDlg.h"
 #include "ridezuzari/model/loading/FfDVDParserModeDlg.h"
 
+#include "framework/ZyResourceMgr.h"
 #include "framework/ZySettings.h"
 
 #include "support/Discs.h"
@@ -173,8 +174,25 @@ TEST(DiscLoading, AnotherDvdReplacesTheFirstOnlyWhenTheUserAgrees)
     EXPECT_TRUE(model.appendDVD(disc + '/', false, tasks.startProfile(), nullptr, false, 1));
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(names(model.getDVDItem()).first(), "Title_1") << "mode 1 lists the longest first";
+    EXPECT_EQ(names(model.getDVDItem()), QStringList({"Title_1", "Title_2"})); // the longer one is title 1 too
     EXPECT_FALSE(model.isDVDEncrypted());
+}
+
+TEST(DiscLoading, ADvdLoadLeavesALogWhereTestersAskForOne)
+{
+    fixture::Tasks tasks;
+    const QString folder = ZyResourceMgr::instance()->testOutputDir();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(
+        tasks.model->appendDVD(test::makeDvdFolder("MOVIE") + '/', false, tasks.startProfile(), nullptr, false, 2));
+    // The thread is deleted from the event loop, and only then says how long it took.
+    ASSERT_TRUE(test::waitUntil([&] { return test::readFile(folder + "/Log.txt").contains("Time used: "); }, 5000));
+    const QStringList lines = QString(test::readFile(folder + "/Log.txt")).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Find 2 titles.");
+    EXPECT_EQ(lines[1], "Title 1 , 00:00:05.000.") << "longest first, in whole seconds";
+    EXPECT_EQ(lines[2], "Title 2 , 00:00:02.000.");
+    EXPECT_TRUE(QRegularExpression(R"(^Time used: \d\d:\d\d:\d\d\.\d\d\d$)").match(lines[3]).hasMatch());
 }
 
 TEST(DiscLoading, DamagedOrEmptyDvdFoldersEndInAMessage)
