@@ -151,6 +151,16 @@ TEST(DiscItems, ChaptersTitlesAndTheDiscCheckTogether)
     ASSERT_TRUE(movie.model.createConvertItemList(list, seconds, nullptr, test::path("out")));
     EXPECT_EQ(list, (QList<QModelIndex>{movie.index(title), movie.index(movie.title(1))}));
 
+    // An output unchecked among two leaves the title whole: it converts to the other output.
+    ASSERT_TRUE(movie.model.addItemOutput(movie.index(title)));
+    FfVideoModelItem* outputs = title->item(0);
+    ASSERT_TRUE(movie.model.setData(movie.index(outputs->item(1)), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(title->checkState(), Qt::Checked);
+    list.clear();
+    ASSERT_TRUE(movie.model.createConvertItemList(list, seconds, nullptr, test::path("out")));
+    EXPECT_EQ(list.first(), movie.index(title));
+    EXPECT_EQ(title->outputCount(true), 1);
+
     ASSERT_TRUE(movie.model.setData(movie.index(movie.disc), Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_EQ(chapters->item(2)->checkState(), Qt::Unchecked);
     EXPECT_FALSE(movie.model.canPerformConvert());

@@ -45,10 +45,10 @@ int FfDVDTitleItem::itemIndex(const FfVideoModelItem* child) const
 
 void FfDVDTitleItem::onItemCheckStateChanged(FfVideoModelItem* child, Qt::CheckState state)
 {
+    // A partly checked title converts its checked chapters instead of itself, so only the chapters may make it so;
+    // an output unchecked among several leaves the title whole, and converts it to the others.
     if (child == m_pChapters)
         setCheckState(state);
-    else
-        FfMediaItem::onItemCheckStateChanged(child, state);
 }
 
 void FfDVDTitleItem::setCheckState(Qt::CheckState state)

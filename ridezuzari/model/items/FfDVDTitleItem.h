@@ -5,7 +5,8 @@
 class FfDVDChapterItemContainer;
 
 /// One title of a DVD. A title of several chapters has a "Chapters" row below it, after the outputs row when there
-/// is one. The title's check state follows its chapters: a partly checked title converts only its checked chapters.
+/// is one. The title's check state follows its chapters, not its outputs: a partly checked title converts only its
+/// checked chapters.
 class FfDVDTitleItem : public FfMediaItem {
     Q_OBJECT
 
