@@ -34,8 +34,10 @@ void FfVideoModel::setGlobalOutputConflictMethod(bool use, bool replace)
 bool FfVideoModel::removeAll()
 {
     const int count = m_pVirtualRoot->itemCount();
-    if (count == 0)
+    if (count == 0) {
+        discTasksRemoved(true); // a Blu-ray version may still be held aside
         return false;
+    }
     beginRemoveRows({}, 0, count - 1);
     m_pVirtualRoot->removeAll(true);
     endRemoveRows();
