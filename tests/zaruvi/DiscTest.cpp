@@ -455,3 +455,38 @@ TEST(BluraySource, AClipWithoutEntryPointsIsReadWhole)
     EXPECT_EQ(test::frameCount(uri::pathOf(output)), 25);
     EXPECT_TRUE(isBars(test::frameAt(uri::pathOf(output), 0.5)));
 }
+
+TEST(DiscSource, ThePreviewSeeksAcrossTheJoinOfTwoClocks)
+{
+    // A title's second cell and a playlist's second clip have clocks of their own; the preview seeks by the
+    // title's and the playlist's time.
+    struct Case {
+        QString uri;
+        double seconds;
+    };
+    const Case cases[] = {{dvdTitle(test::makeDvdFolder(), 1), 3.5},
+                          {uri::ofBlurayPlaylist(test::makeBlurayFolder(), 1), 7.0}};
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.uri.toStdString());
+        CIInput input = discInput(place.uri);
+        input.subtitleStreamId = CIInput::NoStream;
+        QFFPreviewWrapper preview;
+        std::vector<double> renders;
+        QObject::connect(&preview, &QFFPreviewWrapper::gotOutputRender, &preview,
+                         [&renders](double seconds) { renders.push_back(seconds); });
+        ASSERT_TRUE(preview.Init(false, QSize(160, 90), QSize(160, 90), QSize(160, 90), false, 0, &input));
+        ASSERT_TRUE(preview.PauseAfterPlay());
+        ASSERT_TRUE(test::waitUntil([&] { return !renders.empty(); }));
+        QImage image;
+        ASSERT_TRUE(preview.retrieveOutputRender(image));
+        EXPECT_FALSE(isBars(image.convertToFormat(QImage::Format_RGB888)));
+
+        renders.clear();
+        ASSERT_TRUE(preview.SeekPosWithCookie(place.seconds, nullptr));
+        ASSERT_TRUE(test::waitUntil([&] { return !renders.empty(); }));
+        EXPECT_NEAR(renders.front(), place.seconds, 0.001);
+        ASSERT_TRUE(preview.retrieveOutputRender(image));
+        EXPECT_TRUE(isBars(image.convertToFormat(QImage::Format_RGB888)));
+        preview.Stop();
+    }
+}
