@@ -168,7 +168,9 @@ TEST(DvdSource, ChaptersStartAtTheirOwnPicture)
 {
     const QString disc = test::makeDvdFolder();
     const COOutput second = soundAndPictures("second.mp4", {176, 144});
-    ASSERT_FALSE(test::convert(second, {discInput(dvdTitle(disc, 1, 2))}).failed);
+    const test::Conversion result = test::convert(second, {discInput(dvdTitle(disc, 1, 2))});
+    ASSERT_FALSE(result.failed);
+    EXPECT_EQ(result.log.filter("Damaged"), QStringList()) << "the sound frame cut by the chapter's start is left out";
     EXPECT_NEAR(test::probe(uri::pathOf(second)).duration(), 1.8, 0.05);
     EXPECT_FALSE(isBars(test::frameAt(uri::pathOf(second), 1.7)));
     // Sound is stored ahead of the pictures; the chapter still starts with its first picture, not 0.4 s early.

@@ -18,6 +18,8 @@ namespace {
 /// Cells whose timestamps are further apart than this at their join are taken to start over, also when the disc
 /// doesn't flag it.
 constexpr std::int64_t ResetSlack = 9000;
+/// How far from the start the first packets of each sound stream are looked for.
+constexpr std::int64_t FragmentSearch = 64;
 /// Sectors read at once.
 constexpr std::int64_t ReadAhead = 32;
 
@@ -77,6 +79,20 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
         return {};
     }
     bytes->m_disc = std::move(disc);
+
+    // Where a chapter starts inside a title, its sound starts inside frames. Each substream first shows within a
+    // unit or two.
+    QList<int> seen;
+    for (std::int64_t sector = 0; sector < std::min<std::int64_t>(FragmentSearch, bytes->m_sectors); ++sector) {
+        const bool cached = sector >= bytes->m_cacheStart && sector < bytes->m_cacheStart + bytes->m_cacheCount;
+        if (!cached && !bytes->fill(sector))
+            break;
+        const std::uint8_t* data = bytes->m_cache.data() + (sector - bytes->m_cacheStart) * SectorSize;
+        for (const int substream : leadingFragments(data, seen))
+            bytes->m_fragments.push_back({sector, substream});
+    }
+    bytes->m_cacheStart = -1;
+    bytes->m_cacheCount = 0;
     return bytes;
 }
 
@@ -93,6 +109,10 @@ bool DvdTitleBytes::fill(std::int64_t sector)
         return false;
     for (std::int64_t i = 0; i < count; ++i)
         shiftSector(m_cache.data() + i * SectorSize, piece->offset);
+    for (const Fragment& fragment : m_fragments) {
+        if (fragment.sector >= sector && fragment.sector < sector + count)
+            dropLeadingFragment(m_cache.data() + (fragment.sector - sector) * SectorSize, fragment.substream);
+    }
     m_cacheStart = sector;
     m_cacheCount = count;
     return true;
