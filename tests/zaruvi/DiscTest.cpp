@@ -128,11 +128,11 @@ TEST(DvdSource, ProbesTitlesAndChaptersWithTheDiscsLanguagesAndLengths)
     EXPECT_NEAR(info.duration, test::dvd::Title1Seconds, 0.05);
     EXPECT_EQ(info.videoCount, 1);
     ASSERT_EQ(info.audioCount, 2);
-    EXPECT_EQ(info.audioStreams[0].streamId, test::dvd::EnglishId);
+    EXPECT_EQ(int(info.audioStreams[0].streamId), test::dvd::EnglishId);
     EXPECT_STREQ(info.audioStreams[0].language, "en");
     EXPECT_STREQ(info.audioStreams[1].language, "fr");
     ASSERT_EQ(info.subtitleCount, 1) << "subpictures are listed from the title set";
-    EXPECT_EQ(info.subtitleStreams[0].streamId, test::dvd::SubtitleId);
+    EXPECT_EQ(int(info.subtitleStreams[0].streamId), test::dvd::SubtitleId);
     EXPECT_STREQ(info.subtitleStreams[0].language, "de");
 
     ASSERT_TRUE(QFFPreviewWrapper::GetFileInfo(dvdTitle(disc, 1, 2), &info));
@@ -286,7 +286,7 @@ TEST(BluraySource, APlaylistOfTwoClipsConvertsAsOneWithTheChosenSound)
     ASSERT_TRUE(QFFPreviewWrapper::GetFileInfo(uri::ofBlurayPlaylist(disc, 1), &info));
     EXPECT_NEAR(info.duration, test::bluray::PlaylistSeconds, 0.1);
     ASSERT_EQ(info.audioCount, 2);
-    EXPECT_EQ(info.audioStreams[1].streamId, test::bluray::FrenchPid);
+    EXPECT_EQ(int(info.audioStreams[1].streamId), test::bluray::FrenchPid);
     EXPECT_STREQ(info.audioStreams[1].language, "fra");
 
     const COOutput output = soundAndPictures("playlist.mp4", {160, 90});
