@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <functional>
 
@@ -490,5 +491,51 @@ TEST(DiscSource, ThePreviewSeeksAcrossTheJoinOfTwoClocks)
         ASSERT_TRUE(preview.retrieveOutputRender(image));
         EXPECT_TRUE(isBars(image.convertToFormat(QImage::Format_RGB888)));
         preview.Stop();
+    }
+}
+
+TEST(DvdInfo, OnlyEveryTitleModeListsDuplicateTitles)
+{
+    // The title table's second entry made a copy of the first: another title number for the same cells, as menus
+    // often have.
+    const QString disc = test::makeDvdFolder();
+    for (const char* name : {"VIDEO_TS.IFO", "VIDEO_TS.BUP"}) {
+        QByteArray manager = test::readFile(disc + "/VIDEO_TS/" + name);
+        const auto sector = [&manager](int at) {
+            return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(manager.constData()) + at);
+        };
+        const qsizetype titles = qsizetype(sector(0xc4)) * 2048 + 8;
+        ASSERT_LT(titles + 24, manager.size());
+        manager.replace(titles + 12, 12, manager.mid(titles, 12));
+        test::writeFileAt(disc + "/VIDEO_TS/" + name, manager);
+    }
+    for (const int mode : {dvd::ParseByMenu, dvd::ParseAll, dvd::ParseQuick}) {
+        SCOPED_TRACE(mode);
+        QFFDVDInfoWrapper dvd;
+        ASSERT_TRUE(dvd.loadDVD(disc + "/"));
+        dvd.set_parse_mode(mode);
+        ASSERT_TRUE(dvd.load_ifo(1));
+        ASSERT_EQ(dvd.get_title_num(), mode == dvd::ParseAll ? 2 : 1);
+        EXPECT_EQ(dvd.get_title_id(0), 1);
+        if (mode == dvd::ParseAll) {
+            EXPECT_EQ(dvd.get_title_id(1), 2);
+        }
+        EXPECT_FALSE(dvd.load_ifo(2)) << "no title of the table lies in title set 2 any more";
+    }
+}
+
+TEST(DiscSource, ThumbnailsComeFromTitlesAndPlaylists)
+{
+    for (const QString& source :
+         {dvdTitle(test::makeDvdFolder(), 1), uri::ofBlurayPlaylist(test::makeBlurayFolder(), 1)}) {
+        SCOPED_TRACE(source.toStdString());
+        AVFileMediaInfo info{};
+        QImage thumbnail;
+        bool got = false;
+        ASSERT_TRUE(QFFPreviewWrapper::GetFileInfoAndThumbnail(source, &info, QSize(160, 120), thumbnail, got));
+        EXPECT_TRUE(got);
+        EXPECT_FALSE(thumbnail.isNull());
+        EXPECT_LE(thumbnail.width(), 160);
+        EXPECT_GT(test::meanColor(thumbnail).lightness(), 40);
     }
 }
