@@ -339,6 +339,8 @@ struct Damage {
     std::function<void(const QString& disc)> apply;
     /// Part of the reason given.
     const char* reason;
+    /// The damage lies past what a probe reads.
+    bool probes = false;
 };
 
 void truncate(const QString& file, qint64 size)
@@ -378,6 +380,8 @@ const Damage Damages[] = {
              test::writeFileAt(disc + "/VIDEO_TS/" + name, QByteArray(12288, '\x5a'));
      },
      "can't be read"},
+    {"cut video file", false, [](const QString& disc) { truncate(disc + "/VIDEO_TS/VTS_01_1.VOB", 200'000); },
+     "can't be read", true},
     {"missing video file", false, [](const QString& disc) { QFile::remove(disc + "/VIDEO_TS/VTS_01_1.VOB"); },
      "can't be read"},
     {"encrypted title", false, [](const QString& disc) { scramble(disc + "/VIDEO_TS/VTS_01_1.VOB"); }, "encrypted"},
@@ -407,7 +411,7 @@ TEST(DiscSource, DamagedDiscsFailWithTheirReason)
         damage.apply(disc);
         const QString source = damage.bluray ? uri::ofBlurayPlaylist(disc, 1) : dvdTitle(disc, 1);
         AVFileMediaInfo info{};
-        EXPECT_FALSE(QFFPreviewWrapper::GetFileInfo(source, &info));
+        EXPECT_EQ(QFFPreviewWrapper::GetFileInfo(source, &info), damage.probes);
 
         CIInput input{};
         record::setText(input.sourceUri, source);
