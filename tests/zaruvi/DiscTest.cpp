@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtEndian>
 
 #include <functional>
@@ -542,4 +543,28 @@ TEST(DiscSource, ThumbnailsComeFromTitlesAndPlaylists)
         EXPECT_LE(thumbnail.width(), 160);
         EXPECT_GT(test::meanColor(thumbnail).lightness(), 40);
     }
+}
+
+TEST(DiscSource, TheEngineDriverTakesDiscSources)
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/engine-driver";
+    if (!QFile::exists(program))
+        GTEST_SKIP() << "engine-driver isn't built";
+    const auto run = [&program](const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    };
+    const QStringList lines = run({"probe", dvdTitle(test::makeDvdFolder(), 1, 3)});
+    EXPECT_TRUE(lines.contains("duration=2")) << lines.join(' ').toStdString();
+    EXPECT_TRUE(lines.contains("audioStreams[1].language=fr"));
+
+    const QString out = test::path("file.mkv");
+    run({"convert", out, "videoCodec=libx264", "width=160", "height=90", "audioCodec=aac", "channels=1",
+         "extraParams=-preset ultrafast", "-i", uri::ofBlurayFile(test::makeBlurayFolder(), 1),
+         QString("audioStreamId=%1").arg(test::bluray::FrenchPid)});
+    EXPECT_NEAR(test::probe(out).duration(), test::bluray::ClipSeconds, 0.1);
+    EXPECT_NEAR(pitchAt(test::samplesOf(out), 1.0), 330, 15);
 }
