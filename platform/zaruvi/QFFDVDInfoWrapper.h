@@ -53,7 +53,8 @@ enum AudioFormat { AudioNone = 0, AudioAc3 = 1, AudioMpeg1 = 2, AudioMpeg2 = 3, 
 
 /// The parse modes of set_parse_mode.
 enum ParseMode {
-    /// Titles as the menus reach them: duplicates (the same cells again) and empty titles left out.
+    /// Titles without duplicates (the same cells again, also in an earlier title set) and empty titles. The menus
+    /// aren't read, so this is ParseQuick for now, and displayDVDMenu doesn't come.
     ParseByMenu = 1,
     /// Every title of the disc's title table, duplicates included.
     ParseAll = 2,
@@ -111,7 +112,7 @@ public:
     void releaseSrc();
 
 signals:
-    /// While the menus are read (ParseByMenu): `current` of `total` menu entries done.
+    /// While the menus are read: `current` of `total` menu entries done. Not emitted yet, see ParseByMenu.
     void displayDVDMenu(int current, int total);
 
 private:

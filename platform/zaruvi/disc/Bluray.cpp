@@ -153,7 +153,8 @@ BlurayPtr openBluray(const QString& root, QString& error)
 bool isProtected(bluray* disc)
 {
     const BLURAY_DISC_INFO* info = bd_get_disc_info(disc);
-    return info && ((info->aacs_detected && !info->aacs_handled) || (info->bdplus_detected && !info->bdplus_handled));
+    // Nothing is decrypted, also where a library that could is installed.
+    return info && (info->aacs_detected || info->bdplus_detected);
 }
 
 int numberOfName(const QString& name)

@@ -45,7 +45,7 @@ struct BlurayStream {
 /// Opens a disc at its root: a mount point, a folder holding BDMV, or an image. Null, with the reason, when
 /// it holds no Blu-ray.
 BlurayPtr openBluray(const QString& root, QString& error);
-/// Whether the disc's content is protected, so that it can't be read.
+/// Whether the disc's content is protected, so that it isn't read.
 bool isProtected(bluray* disc);
 /// The number in a playlist's or stream file's name ("00800.mpls" gives 800); -1 when it has none.
 int numberOfName(const QString& name);

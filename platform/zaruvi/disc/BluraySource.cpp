@@ -11,6 +11,8 @@ extern "C" {
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace disc {
 
 namespace {
@@ -25,13 +27,16 @@ constexpr double SeekMargin = 2.0;
 
 /// Where a clip's part of a playlist lies in its file. A clip without entry points is read whole: its map is what
 /// would tell where the part lies, and libbluray itself can't seek in it.
-BlurayBytes::Clip partOf(const QString& root, const BLURAY_CLIP_INFO& clip, std::int64_t offset)
+std::optional<BlurayBytes::Clip> partOf(bluray* disc, unsigned index, const BLURAY_CLIP_INFO& clip, std::int64_t offset)
 {
     BlurayBytes::Clip part;
     part.number = numberOfName(QString::fromLatin1(clip.clip_id));
     part.offset = offset;
-    const std::shared_ptr<const clpi_cl> info = clipInfoOf(root, part.number);
-    if (!info || !hasEntryPoints(*info))
+    // Read through libbluray, which also reads images.
+    const std::unique_ptr<clpi_cl, ClipInfoDeleter> info(bd_get_clpi(disc, index));
+    if (!info)
+        return std::nullopt;
+    if (!hasEntryPoints(*info))
         return part;
     std::uint64_t start = 0;
     clipSeconds(*info, &start);
@@ -80,8 +85,9 @@ std::unique_ptr<source::Input> openBluray(const QString& uri, QString& error, co
     double seconds = 0;
     std::uint64_t start = 0;
     if (playlist) {
+        bd_get_titles(disc.get(), TITLES_ALL, 0);
         const PlaylistInfoPtr info(bd_get_playlist_info(disc.get(), std::uint32_t(number), 0));
-        if (!info || info->clip_count == 0) {
+        if (!info || info->clip_count == 0 || !bd_select_playlist(disc.get(), std::uint32_t(number))) {
             error = tr("The Blu-ray has no playlist %1.").arg(number);
             return {};
         }
@@ -90,7 +96,12 @@ std::unique_ptr<source::Input> openBluray(const QString& uri, QString& error, co
         for (std::uint32_t i = 0; i < info->clip_count; ++i) {
             const BLURAY_CLIP_INFO& clip = info->clips[i];
             const std::int64_t offset = std::int64_t(clip.start_time + start) - std::int64_t(clip.in_time);
-            clips.append(partOf(root, clip, offset));
+            const std::optional<BlurayBytes::Clip> part = partOf(disc.get(), i, clip, offset);
+            if (!part) {
+                error = tr("The clip information of %1 can't be read.").arg(QString::fromLatin1(clip.clip_id));
+                return {};
+            }
+            clips.append(*part);
         }
         streams = streamsOf(*info);
         seconds = info->duration / 90000.0;

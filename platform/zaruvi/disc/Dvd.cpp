@@ -14,6 +14,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace disc {
@@ -406,6 +407,84 @@ void shiftSector(std::uint8_t* sector, std::int64_t offset)
         if (hasStamps(id))
             shiftPesHeader(sector + at, 6 + length, offset);
     });
+}
+
+namespace {
+
+/// Where the sound substream header of a private stream 1 packet starts; -1 when the packet has none.
+int substreamHeader(const std::uint8_t* sector, int at, int length)
+{
+    const std::uint8_t* packet = sector + at;
+    if ((packet[6] & 0xc0) != 0x80 || 9 + packet[8] + 4 > 6 + length)
+        return -1;
+    return at + 9 + packet[8];
+}
+
+bool isFramedSound(int substream)
+{
+    return substream >= 0x80 && substream <= 0x8f;
+}
+
+} // namespace
+
+QList<int> leadingFragments(const std::uint8_t* sector, QList<int>& seen)
+{
+    QList<int> found;
+    eachPacket(sector, [&](int id, int at, int length) {
+        const int header = id == 0xbd ? substreamHeader(sector, at, length) : -1;
+        if (header < 0 || !isFramedSound(sector[header]) || seen.contains(sector[header]))
+            return;
+        seen.append(sector[header]);
+        const int pointer = sector[header + 2] << 8 | sector[header + 3];
+        if (pointer != 1)
+            found.append(sector[header]);
+    });
+    return found;
+}
+
+void dropLeadingFragment(std::uint8_t* sector, int substream)
+{
+    int target = -1, targetLength = 0;
+    eachPacket(sector, [&](int id, int at, int length) {
+        const int header = id == 0xbd ? substreamHeader(sector, at, length) : -1;
+        if (target < 0 && header >= 0 && sector[header] == substream)
+            target = at, targetLength = length;
+    });
+    if (target < 0)
+        return;
+    std::uint8_t* packet = sector + target;
+    const int end = target + 6 + targetLength;
+    const int header = target + 9 + packet[8];
+    const int pointer = sector[header + 2] << 8 | sector[header + 3];
+    // No frame starts in the packet: all of it belongs to a frame that the title doesn't have.
+    if (pointer == 0 || header + 3 + pointer >= end) {
+        packet[3] = 0xbe;
+        return;
+    }
+    const int fragment = pointer - 1;
+    std::vector<std::uint8_t> frames(sector + header + 4 + fragment, sector + end);
+    sector[header + 2] = 0;
+    sector[header + 3] = 1;
+    if (fragment >= 6) {
+        // The packet ends sooner, and a padding packet fills what it gave up.
+        std::memcpy(sector + header + 4, frames.data(), frames.size());
+        const int shorter = targetLength - fragment;
+        packet[4] = std::uint8_t(shorter >> 8);
+        packet[5] = std::uint8_t(shorter);
+        std::uint8_t* padding = sector + end - fragment;
+        padding[0] = 0, padding[1] = 0, padding[2] = 1, padding[3] = 0xbe;
+        padding[4] = std::uint8_t((fragment - 6) >> 8);
+        padding[5] = std::uint8_t(fragment - 6);
+        std::memset(padding + 6, 0xff, std::size_t(fragment - 6));
+    } else {
+        // Too little for a padding packet: the PES header takes it as stuffing.
+        std::uint8_t saved[4];
+        std::memcpy(saved, sector + header, 4);
+        std::memset(sector + header, 0xff, std::size_t(fragment));
+        std::memcpy(sector + header + fragment, saved, 4);
+        std::memcpy(sector + header + fragment + 4, frames.data(), frames.size());
+        packet[8] = std::uint8_t(packet[8] + fragment);
+    }
 }
 
 bool unitTimes(const std::uint8_t* sector, std::uint32_t& start, std::uint32_t& end)

@@ -112,6 +112,12 @@ QList<DvdExtent> extentsOf(dvd_file_s* video, const QList<DvdCell>& cells, bool&
 bool isScrambledSector(const std::uint8_t* sector);
 /// Moves every timestamp of a pack (its clock reference and its packets' stamps) by `offset` (90 kHz).
 void shiftSector(std::uint8_t* sector, std::int64_t offset);
+/// Where a title begins inside a sound stream, its first packet of AC-3 or DTS starts with the end of a frame whose
+/// start lies before the title: the sound substreams (0x80 to 0x8f) whose first packet in the sector does so.
+QList<int> leadingFragments(const std::uint8_t* sector, QList<int>& seen);
+/// Turns that end of a frame into padding, so that the decoder starts at a whole frame.
+void dropLeadingFragment(std::uint8_t* sector, int substream);
+
 /// The start and end presentation times (90 kHz) of the unit whose navigation pack is at `sector`. False when the
 /// sector is no navigation pack.
 bool unitTimes(const std::uint8_t* sector, std::uint32_t& start, std::uint32_t& end);

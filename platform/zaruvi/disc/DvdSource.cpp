@@ -22,11 +22,13 @@ void setLanguage(AVStream& stream, const QByteArray& language)
         av_dict_set(&stream.metadata, "language", language.constData(), 0);
 }
 
-/// What the subpicture decoder needs to know that only the title set says: its colours and its frame.
+/// What the subpicture decoder needs to know that only the title set says: its colours and its frame, which is the
+/// full raster of the standard whatever the picture's size.
 void describeSubpictures(AVStream& stream, const DvdTitle& title)
 {
+    const int width = 720, height = title.pal ? 576 : 480;
     QByteArray text =
-        QByteArray("size: ") + QByteArray::number(title.width) + 'x' + QByteArray::number(title.height) + "\npalette: ";
+        QByteArray("size: ") + QByteArray::number(width) + 'x' + QByteArray::number(height) + "\npalette: ";
     for (std::size_t i = 0; i < title.palette.size(); ++i)
         text += (i ? ", " : "") + QByteArray::number(title.palette[i] | 0x1000000, 16).mid(1);
     text += '\n';
@@ -39,8 +41,8 @@ void describeSubpictures(AVStream& stream, const DvdTitle& title)
     }
     std::memcpy(codec.extradata, text.constData(), std::size_t(text.size()));
     codec.extradata_size = int(text.size());
-    codec.width = title.width;
-    codec.height = title.height;
+    codec.width = width;
+    codec.height = height;
 }
 
 AVStream* streamWithId(AVFormatContext& context, int id, AVMediaType kind)

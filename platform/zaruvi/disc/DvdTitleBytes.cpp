@@ -15,9 +15,8 @@ namespace disc {
 
 namespace {
 
-/// Cells whose timestamps are further apart than this at their join are taken to start over, also when the disc
-/// doesn't flag it.
-constexpr std::int64_t ResetSlack = 9000;
+/// How far from the start the first packets of each sound stream are looked for.
+constexpr std::int64_t FragmentSearch = 64;
 /// Sectors read at once.
 constexpr std::int64_t ReadAhead = 32;
 
@@ -38,28 +37,27 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
         return {};
     }
     const QString broken = tr("The video files of title %1 can't be read, or are damaged.").arg(title.number);
+    // Reading a navigation pack is a seek on a disc, and titles have many cells: only where a cell is flagged as
+    // starting over are the times of it and of the cell before read.
     std::int64_t offset = 0;
-    bool placed = false;
-    std::int64_t lastEnd = 0; // on the moved timeline
     std::uint8_t sector[SectorSize];
+    const auto timesAt = [&](std::uint32_t at, std::uint32_t& start, std::uint32_t& end) {
+        return DVDReadBlocks(bytes->m_video.get(), int(at), 1, sector) == 1 && unitTimes(sector, start, end);
+    };
     for (int c = firstCell; c < firstCell + cellCount; ++c) {
         const DvdCell& cell = title.cells[c];
-        std::uint32_t start = 0, end = 0, lastStart = 0, lastUnitEnd = 0;
-        if (DVDReadBlocks(bytes->m_video.get(), int(cell.first), 1, sector) != 1) {
-            error = broken;
-            return {};
-        }
-        const bool timed = unitTimes(sector, start, end);
-        if (timed && DVDReadBlocks(bytes->m_video.get(), int(cell.lastVobu), 1, sector) == 1 &&
-            unitTimes(sector, lastStart, lastUnitEnd))
-            end = lastUnitEnd;
-        if (timed) {
-            if (!placed)
+        std::uint32_t start = 0, end = 0;
+        if (c == firstCell) {
+            if (DVDReadBlocks(bytes->m_video.get(), int(cell.first), 1, sector) != 1) {
+                error = broken;
+                return {};
+            }
+            if (unitTimes(sector, start, end))
                 bytes->m_startStamp = start;
-            if (placed && (cell.reset || std::abs(std::int64_t(start) + offset - lastEnd) > ResetSlack))
-                offset = lastEnd - std::int64_t(start);
-            lastEnd = std::int64_t(end) + offset;
-            placed = true;
+        } else if (cell.reset) {
+            std::uint32_t lastStart = 0, lastEnd = 0;
+            if (timesAt(cell.first, start, end) && timesAt(title.cells[c - 1].lastVobu, lastStart, lastEnd))
+                offset += std::int64_t(lastEnd) - std::int64_t(start);
         }
         bool failed = false;
         const QList<DvdExtent> extents = extentsOf(bytes->m_video.get(), {cell}, failed);
@@ -77,6 +75,20 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
         return {};
     }
     bytes->m_disc = std::move(disc);
+
+    // Where a chapter starts inside a title, its sound starts inside frames. Each substream first shows within a
+    // unit or two.
+    QList<int> seen;
+    for (std::int64_t sector = 0; sector < std::min<std::int64_t>(FragmentSearch, bytes->m_sectors); ++sector) {
+        const bool cached = sector >= bytes->m_cacheStart && sector < bytes->m_cacheStart + bytes->m_cacheCount;
+        if (!cached && !bytes->fill(sector))
+            break;
+        const std::uint8_t* data = bytes->m_cache.data() + (sector - bytes->m_cacheStart) * SectorSize;
+        for (const int substream : leadingFragments(data, seen))
+            bytes->m_fragments.push_back({sector, substream});
+    }
+    bytes->m_cacheStart = -1;
+    bytes->m_cacheCount = 0;
     return bytes;
 }
 
@@ -93,6 +105,10 @@ bool DvdTitleBytes::fill(std::int64_t sector)
         return false;
     for (std::int64_t i = 0; i < count; ++i)
         shiftSector(m_cache.data() + i * SectorSize, piece->offset);
+    for (const Fragment& fragment : m_fragments) {
+        if (fragment.sector >= sector && fragment.sector < sector + count)
+            dropLeadingFragment(m_cache.data() + (fragment.sector - sector) * SectorSize, fragment.substream);
+    }
     m_cacheStart = sector;
     m_cacheCount = count;
     return true;

@@ -35,6 +35,13 @@ private:
         std::int64_t start; ///< In sectors of the whole.
     };
 
+    /// Sectors (of the whole) whose first packet of a sound substream starts inside a frame.
+    struct Fragment {
+        std::int64_t sector;
+        int substream;
+    };
+
+    std::vector<Fragment> m_fragments;
     std::unique_ptr<DvdDisc> m_disc;
     DvdFilePtr m_video;
     std::vector<Piece> m_pieces;
