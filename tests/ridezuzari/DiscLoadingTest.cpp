@@ -33,6 +33,18 @@ int pitchAt(const QList<qint16>& samples, double seconds)
     return crossings * 5;
 }
 
+int whitePixels(const QImage& frame)
+{
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor colour = frame.pixelColor(x, y);
+            count += colour.red() > 235 && colour.green() > 235 && colour.blue() > 235 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 bool isBars(const QImage& frame)
 {
     // SMPTE bars begin at the left with a grey of 75 %.
@@ -134,11 +146,11 @@ TEST(DiscLoading, ADvdGivesItsTitlesWithChaptersLanguagesAndSubtitlesThatConvert
     EXPECT_TRUE(isBars(test::frameAt(converted, 3.15)));
     EXPECT_NEAR(pitchAt(sound, 2.85), 880, 60);
     EXPECT_NEAR(pitchAt(sound, 3.15), 330, 60);
+    // The subtitle, a white bar, shows from 0.5 to 2.5 s; nothing else in the picture is white.
     const QImage withSubtitle = test::frameAt(converted, 1.5);
     withSubtitle.save("/tmp/discs-model-dvd-title.png");
-    const QRect bar(withSubtitle.width() * 0.35, withSubtitle.height() * 0.365, withSubtitle.width() * 0.3,
-                    withSubtitle.height() * 0.015);
-    EXPECT_GT(test::meanColor(withSubtitle, bar).lightness(), 220) << "the subtitle's white bar";
+    EXPECT_GT(whitePixels(withSubtitle), 600);
+    EXPECT_LT(whitePixels(test::frameAt(converted, 2.8)), 100);
 
     // The last chapter is the second cell alone.
     FfVideoModelItem* chapter = title->chapterContainer()->item(2);
