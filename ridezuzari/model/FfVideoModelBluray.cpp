@@ -67,6 +67,8 @@ bool FfVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
     connect(thread, &FfLoadBDThread::BDParserInfo, &dialog, &FfAddDVDProcessingDlg::setAddDVDProcessingInfo);
     connect(&dialog, &FfAddDVDProcessingDlg::userCanceled, thread, &FfLoadBDThread::userCanceled);
     m_discDropped = false;
+    if (dialog.isUserCanceled()) // before the thread could hear it
+        thread->userCanceled();
     thread->start(QThread::InheritPriority);
     dialog.exec();
     thread->wait();

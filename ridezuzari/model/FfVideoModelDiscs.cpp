@@ -170,6 +170,8 @@ bool FfVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag, const Q
     connect(thread, &QThread::finished, &dialog, &QDialog::accept);
     connect(thread, &FfLoadDVDThread::dvdParserInfo, &dialog, &FfAddDVDProcessingDlg::setAddDVDProcessingInfo);
     connect(&dialog, &FfAddDVDProcessingDlg::userCanceled, thread, &FfLoadDVDThread::userCanceled);
+    if (dialog.isUserCanceled()) // before the thread could hear it
+        thread->userCanceled();
     thread->start(QThread::InheritPriority);
     dialog.exec();
     thread->wait(); // the dialog may also have closed another way

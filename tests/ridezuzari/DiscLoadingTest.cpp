@@ -177,6 +177,12 @@ TEST(DiscLoading, AnotherDvdReplacesTheFirstOnlyWhenTheUserAgrees)
     EXPECT_EQ(ZySettings::instance()->applicationParam("DVD/DVDLoadingMode").toInt(), 2);
     ASSERT_EQ(model.rowCount(), 1);
 
+    // Cancelling the question changes nothing, the loaded disc neither.
+    test::expectMessage("the loaded one will be removed", ZyMessageBox::Yes);
+    test::expectDialog<FfDVDParserModeDlg>([](FfDVDParserModeDlg& dialog) { dialog.reject(); });
+    EXPECT_FALSE(model.appendDVD(disc + '/', false, tasks.startProfile(), nullptr, true, 1));
+    ASSERT_EQ(model.rowCount(), 1);
+
     test::expectMessage("the loaded one will be removed", ZyMessageBox::No);
     EXPECT_FALSE(model.appendDVD(disc + '/', false, tasks.startProfile(), nullptr, false, 1));
     ASSERT_EQ(model.rowCount(), 1);
@@ -368,6 +374,22 @@ TEST(DiscLoading, BlurayFoldersThatCantBeReadEndInAMessage)
     EXPECT_EQ(button, "Contact Us");
     EXPECT_EQ(test::desktop().openedUrls.size(), 1);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(DiscLoading, ACancelledBlurayLoadSaysSo)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    const QString disc = test::makeBlurayFolder("FILM");
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        test::expectDialog<FfAddDVDProcessingDlg>(
+            [](FfAddDVDProcessingDlg& dialog) { test::click(dialog, "btnCancel"); });
+        test::expectMessage("User canceled.");
+        EXPECT_FALSE(model.appendBD(disc, false, tasks.startProfile(), nullptr, mode, true, nullptr));
+        EXPECT_EQ(model.rowCount(), 0);
+        EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    }
 }
 
 TEST(DiscLoading, ADiscThatLeftItsDriveWhileItWasReadGivesNothingAndFails)

@@ -106,7 +106,7 @@ void FfLoadBDThread::loadPlaylists(FfBDItem& disc)
         return;
     }
     if (m_canceled)
-        return;
+        return noTaskMade(disc, tr("Failed to load Blu-ray playlist. It may be a new Blu-ray version."));
     const int count = m_pReader->getPlaylistCount();
     if (count <= 0) {
         m_succeeded = false;
@@ -144,15 +144,20 @@ void FfLoadBDThread::loadPlaylists(FfBDItem& disc)
         }
         m_pReader->closePlaylist(candidate.handle); // every opened playlist, also after a cancel
     }
-    if (disc.itemCount() == 0) {
-        if (m_canceled) {
-            m_succeeded = false;
-            m_message = tr("User canceled.");
-        } else if (m_succeeded) {
-            m_succeeded = false;
-            m_message = tr("Failed to load Blu-ray playlist. It may be a new Blu-ray version.");
-            m_contactSupport = true;
-        }
+    noTaskMade(disc, tr("Failed to load Blu-ray playlist. It may be a new Blu-ray version."));
+}
+
+void FfLoadBDThread::noTaskMade(const FfBDItem& disc, const QString& unusable)
+{
+    if (disc.itemCount() != 0)
+        return;
+    if (m_canceled) {
+        m_succeeded = false;
+        m_message = tr("User canceled.");
+    } else if (m_succeeded) {
+        m_succeeded = false;
+        m_message = unusable;
+        m_contactSupport = true;
     }
 }
 
@@ -165,16 +170,7 @@ void FfLoadBDThread::loadStreamFiles(FfBDItem& disc)
         emit BDParserInfo(tr("Loading file %1    ( Finished: %2 / Total: %3 )").arg(files[i]).arg(i).arg(files.size()));
         addTask(disc, nullptr, leadingNumber(files[i]), files[i]);
     }
-    if (disc.itemCount() == 0) {
-        if (m_canceled) {
-            m_succeeded = false;
-            m_message = tr("User canceled.");
-        } else if (m_succeeded) {
-            m_succeeded = false;
-            m_message = tr("Failed to load the Blu-ray file. It may be a new Blu-ray version.");
-            m_contactSupport = true;
-        }
-    }
+    noTaskMade(disc, tr("Failed to load the Blu-ray file. It may be a new Blu-ray version."));
 }
 
 int FfLoadBDThread::addTask(FfBDItem& disc, void* playlist, int number, const QString& fileName)

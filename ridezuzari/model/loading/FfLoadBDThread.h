@@ -48,6 +48,9 @@ private:
     /// One playlist (with its handle) or stream file (with its name): -1 when it can't be read, 0 when it makes no
     /// task, 1 when it added one.
     int addTask(FfBDItem& disc, void* playlist, int number, const QString& fileName);
+    /// The outcome of a load that made no task: cancelled, or nothing usable (`unusable`) on a disc that had
+    /// something.
+    void noTaskMade(const FfBDItem& disc, const QString& unusable);
     /// The stream files of BDMV/STREAM, by name.
     QStringList streamFiles() const;
 
