@@ -10,6 +10,7 @@
 #include "ridezuzari/model/loading/FfAddDVDProcessingDlg.h"
 #include "ridezuzari/model/loading/FfDVDParserModeDlg.h"
 
+#include "framework/ZyProductInfo.h"
 #include "framework/ZyResourceMgr.h"
 #include "framework/ZySettings.h"
 
@@ -194,6 +195,23 @@ TEST(DiscLoading, AnotherDvdReplacesTheFirstOnlyWhenTheUserAgrees)
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(names(model.getDVDItem()), QStringList({"Title_1", "Title_2"})); // the longer one is title 1 too
     EXPECT_FALSE(model.isDVDEncrypted());
+}
+
+TEST(DiscLoading, ChaptersCanBeProbedForPicturesOfTheirOwn)
+{
+    fixture::Tasks tasks;
+    ZyProductInfo::instance()->setExtendParam("isShowChapterThumbnail", "1");
+    ASSERT_TRUE(
+        tasks.model->appendDVD(test::makeDvdFolder("MOVIE") + '/', false, tasks.startProfile(), nullptr, false, 2));
+    auto* title = static_cast<FfDVDTitleItem*>(tasks.model->getDVDItem()->item(0));
+    ASSERT_TRUE(title->chapterContainer());
+    FfDVDChapterItemContainer& chapters = *title->chapterContainer();
+    ASSERT_EQ(chapters.itemCount(), 3);
+    EXPECT_FALSE(isBars(chapters.item(0)->thumbnail()));
+    EXPECT_TRUE(isBars(chapters.item(2)->thumbnail())) << "the second cell's picture";
+    EXPECT_NEAR(chapters.item(2)->input()->mediaInfo.duration, 2.0, 0.2);
+    EXPECT_EQ(chapters.item(2)->input()->mediaInfo.audioCount, 2) << "with the title's languages";
+    EXPECT_STREQ(chapters.item(2)->input()->mediaInfo.audioStreams[1].language, "fr");
 }
 
 TEST(DiscLoading, ADvdLoadLeavesALogWhereTestersAskForOne)
