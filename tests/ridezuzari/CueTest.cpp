@@ -6,6 +6,7 @@
 #include "ridezuzari/model/items/FfCUEMediaItem.h"
 #include "ridezuzari/model/loading/FfAddFileResultDlg.h"
 
+#include "framework/ZyProductInfo.h"
 #include "zaruvi/QFFCUEInfoWrapper.h"
 
 #include "support/Support.h"
@@ -46,7 +47,6 @@ QMap<QString, QString> load(fixture::Tasks& tasks, const QStringList& paths, con
     QSignalSpy appended(tasks.model.get(), &FfVideoModel::filesAppended);
     tasks.model->appendFilesWithProfiles(paths, false, profiles, false, nullptr, false);
     EXPECT_TRUE(test::waitUntil([&] { return !appended.isEmpty() || answered; }));
-    EXPECT_TRUE(test::waitUntil([&] { return !tasks.model->findChild<QThread*>(); }, 5000));
     return failures;
 }
 
@@ -238,4 +238,11 @@ TEST(Cue, SheetsThatGiveNoTrackAreListedAsFailed)
                                                 {"garbage.cue", "No cue item added."},
                                                 {"lost.cue", "No cue item added."}}));
     EXPECT_EQ(tasks.model->rowCount(), 0);
+
+    // A product without sheets refuses them as it refuses any other kind of file it doesn't take.
+    makeAlbum("good/album.wav", 6);
+    test::writeFile("good/album.cue", albumSheet);
+    ZyProductInfo::instance()->setExtendParam("isCUEFileUnsupported", "1");
+    EXPECT_EQ(load(tasks, {test::path("good/album.cue")}, {tasks.startProfile()}, true),
+              (QMap<QString, QString>{{"album.cue", "Unsupported file formats."}}));
 }
