@@ -1,7 +1,7 @@
 #include "ridezuzari/model/items/FfBDMediaItem.h"
 
 #include "ridezuzari/model/items/FfMediaInputItem.h"
-#include "ridezuzari/model/items/GroupRow.h"
+#include "ridezuzari/model/items/LoadedTask.h"
 
 FfBDMediaItem::FfBDMediaItem(FfVideoModel* model, QObject* parent) : FfMediaItem(model, parent) {}
 

@@ -1,6 +1,6 @@
 #include "ridezuzari/model/items/FfCUEMediaItem.h"
 
-#include "ridezuzari/model/items/GroupRow.h"
+#include "ridezuzari/model/items/LoadedTask.h"
 
 FfCUEMediaItem::FfCUEMediaItem(FfVideoModel* model, QObject* parent) : FfMediaItem(model, parent) {}
 

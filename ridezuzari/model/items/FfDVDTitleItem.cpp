@@ -3,7 +3,7 @@
 #include "ridezuzari/model/items/FfDVDChapterItemContainer.h"
 #include "ridezuzari/model/items/FfMediaInputItem.h"
 #include "ridezuzari/model/items/FfMediaOutputItemContainer.h"
-#include "ridezuzari/model/items/GroupRow.h"
+#include "ridezuzari/model/items/LoadedTask.h"
 
 FfDVDTitleItem::FfDVDTitleItem(FfVideoModel* model, QObject* parent) : FfMediaItem(model, parent) {}
 

@@ -2,8 +2,6 @@
 
 #include "ridezuzari/model/items/FfVideoModelItem.h"
 
-class FfMediaItem;
-
 /// What the rows that group tasks (a disc, a CUE sheet, a title's chapters) have in common: they show a name, a
 /// picture and a check box in the name column and nothing else, and checking them checks what they group.
 namespace grouprow {
@@ -16,16 +14,3 @@ bool setNameData(FfVideoModelItem& item, const QString& key, const QVariant& val
 Qt::ItemFlags nameFlags(const QString& key);
 
 } // namespace grouprow
-
-/// Fills a new task that a loader made from a probed source: the input takes the source, then the first output the
-/// profile with a base name, and the input the profile's 3D output.
-namespace loadedtask {
-
-void takeSource(FfMediaItem& task, const QString& uri, const AVFileMediaInfo* info, const QImage& thumbnail,
-                bool hasThumbnail);
-/// An empty `baseName` names the output after the input.
-void takeProfile(FfMediaItem& task, const QModelIndex& profileIndex, const QString& baseName);
-/// The name of a disc's title, chapter or playlist with the disc's name before it.
-QString discBaseName(const QString& discName, const QString& ownName);
-
-} // namespace loadedtask
