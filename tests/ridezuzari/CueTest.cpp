@@ -196,9 +196,15 @@ TEST(Cue, EveryFileOfASheetEndsItsOwnLastTrackAndMissingFilesAreFoundBesideTheSh
                                      "  TRACK 04 AUDIO\n    INDEX 01 00:02:00\n");
     // A sheet whose music was renamed after it: the sheet's own name with a known extension stands in.
     test::writeFile("moved/renamed.cue", "FILE \"old name.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
-    load(tasks, {test::path("moved/two.cue"), test::path("moved/renamed.cue")}, {tasks.startProfile()});
+    // A sheet that promises more than its file holds.
+    test::writeFile("moved/first.cue", "FILE \"first.wav\" WAVE\n"
+                                       "  TRACK 01 AUDIO\n    TITLE \"All\"\n    INDEX 01 00:00:00\n"
+                                       "  TRACK 02 AUDIO\n    TITLE \"Beyond\"\n    INDEX 01 00:05:00\n");
+    load(tasks, {test::path("moved/two.cue"), test::path("moved/renamed.cue"), test::path("moved/first.cue")},
+         {tasks.startProfile()});
 
-    ASSERT_EQ(model.rowCount(), 2);
+    ASSERT_EQ(model.rowCount(), 3);
+    expectTracks(tracksOf(model.itemByModelIndex(model.index(2, 0))), {{"All", 0, 3}});
     expectTracks(tracksOf(model.itemByModelIndex(model.index(0, 0))),
                  {{"A", 0, 1.4}, {"B", 1.4, 1.6}, {"C", 0, 2}, {"second", 2, 2}});
     expectTracks(tracksOf(model.itemByModelIndex(model.index(1, 0))), {{"renamed", 0, 2}});

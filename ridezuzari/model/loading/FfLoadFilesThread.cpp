@@ -195,9 +195,11 @@ bool FfLoadFilesThread::loadCUEFile(const QString& path, QString& message, bool 
         if (!checkFile(file, message, audioRequired, &record, thumbnail, gotThumbnail, m_thumbnailSize))
             continue;
         const double start = sheet.getTrackStart(t);
-        const double length =
-            sheet.isTrackAtFileEnd(t) ? record.duration - sheet.getTrackLastLength(t) : sheet.getTrackLength(t);
-        if (!(length > 0) || start >= record.duration) // a track beyond its file's end has nothing to convert
+        // A sheet may promise more than its file holds: a track ends with its file at the latest.
+        const double rest = record.duration - start;
+        const double length = sheet.isTrackAtFileEnd(t) ? record.duration - sheet.getTrackLastLength(t)
+                                                        : std::min(sheet.getTrackLength(t), rest);
+        if (!(length > 0)) // a track beyond its file's end has nothing to convert
             continue;
         record.duration = length;
         auto* track = new FfCUEMediaItem(m_pModel, nullptr);
