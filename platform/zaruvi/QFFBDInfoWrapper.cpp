@@ -158,7 +158,6 @@ bool QFFBDInfoWrapper::openBDFile(const QString& path, const QString& fileName)
     if (!clip)
         return false;
     m_reader->fileStreams = disc::streamsOf(*clip);
-    m_reader->fileOpen = true;
     return true;
 }
 
@@ -189,7 +188,6 @@ bool QFFBDInfoWrapper::getBDFileSubtitleStreamInfo(int index, StreamInfo_s* info
 
 void QFFBDInfoWrapper::closeBDFile()
 {
-    m_reader->fileOpen = false;
     m_reader->fileStreams.clear();
 }
 
