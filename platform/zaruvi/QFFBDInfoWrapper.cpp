@@ -10,20 +10,6 @@ extern "C" {
 
 #include <cstring>
 
-namespace disc {
-
-QList<BlurayStream> ofKind(const QList<BlurayStream>& streams, StreamKind kind)
-{
-    QList<BlurayStream> found;
-    for (const BlurayStream& stream : streams) {
-        if (stream.kind == kind)
-            found.append(stream);
-    }
-    return found;
-}
-
-} // namespace disc
-
 namespace {
 
 disc::BlurayPlaylist* playlistOf(const disc::BlurayReader& reader, void* handle)

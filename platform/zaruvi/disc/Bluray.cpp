@@ -261,6 +261,16 @@ bool hasEntryPoints(const clpi_cl& clip)
     return true;
 }
 
+QList<BlurayStream> ofKind(const QList<BlurayStream>& streams, StreamKind kind)
+{
+    QList<BlurayStream> found;
+    for (const BlurayStream& stream : streams) {
+        if (stream.kind == kind)
+            found.append(stream);
+    }
+    return found;
+}
+
 std::int64_t entryPacket(const clpi_cl& clip, std::uint64_t stamp, bool after)
 {
     if (!hasEntryPoints(clip))

@@ -50,6 +50,8 @@ bool isProtected(bluray* disc);
 /// The number in a playlist's or stream file's name ("00800.mpls" gives 800); -1 when it has none.
 int numberOfName(const QString& name);
 
+/// The streams of a kind.
+QList<BlurayStream> ofKind(const QList<BlurayStream>& streams, StreamKind kind);
 /// The streams of a playlist's first clip.
 QList<BlurayStream> streamsOf(const bd_title_info& playlist);
 /// The streams of a clip's information.

@@ -22,7 +22,4 @@ struct BlurayReader {
     QList<BlurayStream> fileStreams;
 };
 
-/// The streams of a kind.
-QList<BlurayStream> ofKind(const QList<BlurayStream>& streams, StreamKind kind);
-
 } // namespace disc
