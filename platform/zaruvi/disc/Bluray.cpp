@@ -288,7 +288,7 @@ std::int64_t entryPacket(const clpi_cl& clip, std::uint64_t stamp, bool after)
             std::int64_t packet = std::int64_t((coarse.spn_ep & ~0x1ffffu) | fine.spn_ep);
             if (packet < std::int64_t(coarse.spn_ep))
                 packet += 0x20000;
-            if (after && at > wanted)
+            if (after && at >= wanted)
                 return packet;
             if (!after && at <= wanted)
                 found = packet;

@@ -64,7 +64,7 @@ void cacheClipInfo(bool enabled);
 void forgetClipInfo();
 /// Whether a clip has an entry-point map at all: libbluray's seeks and lengths need one.
 bool hasEntryPoints(const clpi_cl& clip);
-/// The packet of the last entry point at or before a stamp (90 kHz), or with `after` of the first one after it;
+/// The packet of the last entry point at or before a stamp (90 kHz), or with `after` of the first one at or after it;
 /// -1 when there is none.
 std::int64_t entryPacket(const clpi_cl& clip, std::uint64_t stamp, bool after);
 /// Seconds from the clip's first picture to its end, as its sequence information says; 0 when it doesn't.
