@@ -10,20 +10,6 @@ extern "C" {
 
 #include <cstring>
 
-namespace disc {
-
-QList<BlurayStream> ofKind(const QList<BlurayStream>& streams, StreamKind kind)
-{
-    QList<BlurayStream> found;
-    for (const BlurayStream& stream : streams) {
-        if (stream.kind == kind)
-            found.append(stream);
-    }
-    return found;
-}
-
-} // namespace disc
-
 namespace {
 
 disc::BlurayPlaylist* playlistOf(const disc::BlurayReader& reader, void* handle)
@@ -158,7 +144,6 @@ bool QFFBDInfoWrapper::openBDFile(const QString& path, const QString& fileName)
     if (!clip)
         return false;
     m_reader->fileStreams = disc::streamsOf(*clip);
-    m_reader->fileOpen = true;
     return true;
 }
 
@@ -189,7 +174,6 @@ bool QFFBDInfoWrapper::getBDFileSubtitleStreamInfo(int index, StreamInfo_s* info
 
 void QFFBDInfoWrapper::closeBDFile()
 {
-    m_reader->fileOpen = false;
     m_reader->fileStreams.clear();
 }
 

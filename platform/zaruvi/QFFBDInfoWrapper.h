@@ -61,8 +61,8 @@ public:
     /// Whether the disc at `path` carries content protection, so that it can't be read.
     bool isBDEncrypted(const QString& path);
 
-    /// Turns the engine's cache of opened discs on or off. While it is on, the probes and conversions of one disc's
-    /// playlists share what was read of the disc.
+    /// Turns the engine's cache of clip information on or off. While it is on, the stream files of a disc that are
+    /// opened again, as when the loading mode changes, aren't read again.
     static void initBDCache(bool enabled);
     /// Forgets every cached disc.
     static void resetBDCache();

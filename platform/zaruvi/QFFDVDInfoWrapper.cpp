@@ -1,8 +1,8 @@
 #include "zaruvi/QFFDVDInfoWrapper.h"
 
-#include "zaruvi/Records.h"
 #include "zaruvi/disc/DvdReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {

@@ -357,7 +357,7 @@ QByteArray clipInfoOf(const QByteArray& clip, bool entryPoints)
     return out.data();
 }
 
-QByteArray playlistOf(const QList<QByteArray>& clips)
+QByteArray playlistOf(const QList<QByteArray>& clips, double firstIn)
 {
     Writer out;
     out.text("MPLS0200");
@@ -379,14 +379,14 @@ QByteArray playlistOf(const QList<QByteArray>& clips)
     QList<quint32> inTimes;
     for (int i = 0; i < clips.size(); ++i) {
         const ClipScan scan = scanClip(clips[i]);
-        inTimes.append(quint32(scan.firstPts / 2));
+        inTimes.append(quint32(scan.firstPts / 2 + (i == 0 ? std::lround(firstIn * 45000) : 0)));
         const int item = out.size();
         out.u16(0);
         out.text(QString("%1").arg(i + 1, 5, 10, QChar('0')).toLatin1().constData());
         out.text("M2TS");
         out.u16(1); // not seamless: each clip has a clock of its own
         out.u8(0);
-        out.u32(quint32(scan.firstPts / 2));
+        out.u32(inTimes.last());
         out.u32(quint32(scan.endPts / 2));
         out.zeros(8);
         out.u8(0);

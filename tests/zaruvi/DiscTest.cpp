@@ -568,3 +568,30 @@ TEST(DiscSource, TheEngineDriverTakesDiscSources)
     EXPECT_NEAR(test::probe(out).duration(), test::bluray::ClipSeconds, 0.1);
     EXPECT_NEAR(pitchAt(test::samplesOf(out), 1.0), 330, 15);
 }
+
+TEST(BluraySource, APlaylistThatStartsInsideItsFirstClipStartsThere)
+{
+    const QString disc = test::makeBlurayFolder();
+    const QString stream = disc + "/BDMV/STREAM/";
+    test::writeFileAt(
+        disc + "/BDMV/PLAYLIST/00001.mpls",
+        test::bluray::playlistOf({test::readFile(stream + "00001.m2ts"), test::readFile(stream + "00002.m2ts")}, 2.0));
+    AVFileMediaInfo info{};
+    ASSERT_TRUE(QFFPreviewWrapper::GetFileInfo(uri::ofBlurayPlaylist(disc, 1), &info));
+    EXPECT_NEAR(info.duration, test::bluray::PlaylistSeconds - 2, 0.1);
+
+    const COOutput playlist = soundAndPictures("playlist.mp4", {160, 90});
+    ASSERT_FALSE(test::convert(playlist, {discInput(uri::ofBlurayPlaylist(disc, 1))}).failed);
+    CIInput clip = discInput(uri::ofBlurayFile(disc, 1));
+    clip.trimStart = 2.0;
+    clip.trimLength = 1.0;
+    const COOutput reference = soundAndPictures("reference.mp4", {160, 90});
+    ASSERT_FALSE(test::convert(reference, {clip}).failed);
+
+    EXPECT_NEAR(test::probe(uri::pathOf(playlist)).duration(), test::bluray::PlaylistSeconds - 2, 0.1);
+    EXPECT_LT(test::distance(test::meanColor(test::frameAt(uri::pathOf(playlist), 0.5)),
+                             test::meanColor(test::frameAt(uri::pathOf(reference), 0.5))),
+              4);
+    EXPECT_TRUE(isBars(test::frameAt(uri::pathOf(playlist), 3.7)));
+    EXPECT_NEAR(pitchChange(test::samplesOf(uri::pathOf(playlist))), test::bluray::ClipSeconds - 2, 0.08);
+}

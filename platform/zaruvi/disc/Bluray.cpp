@@ -261,6 +261,16 @@ bool hasEntryPoints(const clpi_cl& clip)
     return true;
 }
 
+QList<BlurayStream> ofKind(const QList<BlurayStream>& streams, StreamKind kind)
+{
+    QList<BlurayStream> found;
+    for (const BlurayStream& stream : streams) {
+        if (stream.kind == kind)
+            found.append(stream);
+    }
+    return found;
+}
+
 std::int64_t entryPacket(const clpi_cl& clip, std::uint64_t stamp, bool after)
 {
     if (!hasEntryPoints(clip))
@@ -278,7 +288,7 @@ std::int64_t entryPacket(const clpi_cl& clip, std::uint64_t stamp, bool after)
             std::int64_t packet = std::int64_t((coarse.spn_ep & ~0x1ffffu) | fine.spn_ep);
             if (packet < std::int64_t(coarse.spn_ep))
                 packet += 0x20000;
-            if (after && at > wanted)
+            if (after && at >= wanted)
                 return packet;
             if (!after && at <= wanted)
                 found = packet;

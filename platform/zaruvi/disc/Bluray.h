@@ -50,6 +50,8 @@ bool isProtected(bluray* disc);
 /// The number in a playlist's or stream file's name ("00800.mpls" gives 800); -1 when it has none.
 int numberOfName(const QString& name);
 
+/// The streams of a kind.
+QList<BlurayStream> ofKind(const QList<BlurayStream>& streams, StreamKind kind);
 /// The streams of a playlist's first clip.
 QList<BlurayStream> streamsOf(const bd_title_info& playlist);
 /// The streams of a clip's information.
@@ -62,7 +64,7 @@ void cacheClipInfo(bool enabled);
 void forgetClipInfo();
 /// Whether a clip has an entry-point map at all: libbluray's seeks and lengths need one.
 bool hasEntryPoints(const clpi_cl& clip);
-/// The packet of the last entry point at or before a stamp (90 kHz), or with `after` of the first one after it;
+/// The packet of the last entry point at or before a stamp (90 kHz), or with `after` of the first one at or after it;
 /// -1 when there is none.
 std::int64_t entryPacket(const clpi_cl& clip, std::uint64_t stamp, bool after);
 /// Seconds from the clip's first picture to its end, as its sequence information says; 0 when it doesn't.

@@ -18,12 +18,8 @@ struct BlurayReader {
     QString root;
     QStringList playlists; ///< File names, in the disc's order.
     std::vector<std::unique_ptr<BlurayPlaylist>> opened;
-    /// Of the current stream file.
-    bool fileOpen = false;
+    /// Of the current stream file; empty when none is open.
     QList<BlurayStream> fileStreams;
 };
-
-/// The streams of a kind.
-QList<BlurayStream> ofKind(const QList<BlurayStream>& streams, StreamKind kind);
 
 } // namespace disc

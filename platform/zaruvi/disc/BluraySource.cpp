@@ -43,7 +43,7 @@ std::optional<BlurayBytes::Clip> partOf(bluray* disc, unsigned index, const BLUR
     // Only a part that leaves out more than a key's distance needs cutting.
     if (clip.in_time > start + 90000)
         part.firstPacket = std::max<std::int64_t>(0, entryPacket(*info, clip.in_time, false));
-    const std::int64_t end = entryPacket(*info, clip.out_time + 90000, true);
+    const std::int64_t end = entryPacket(*info, clip.out_time, true);
     if (end > part.firstPacket)
         part.packets = end - part.firstPacket;
     return part;
