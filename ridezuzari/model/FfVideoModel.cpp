@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 FfVideoModel::FfVideoModel(QObject* parent)
     : QAbstractItemModel(parent), m_pVirtualRoot(new FfVideoModelItemContainer(this, nullptr))
@@ -18,6 +19,7 @@ FfVideoModel::FfVideoModel(QObject* parent)
 FfVideoModel::~FfVideoModel()
 {
     delete m_pVirtualRoot;
+    releaseDiscs();
 }
 
 void FfVideoModel::setProfileModel(VavuriduModel* model)
@@ -297,7 +299,8 @@ void FfVideoModel::itemDataChanged(FfVideoModelItem* item, const char* key)
 
 void FfVideoModel::itemDataChanged(FfVideoModelItem* item, int column)
 {
-    if (!item || column == -1)
+    // Loaders build their tasks on threads of their own, outside the tree: nothing to tell a view of.
+    if (!item || column == -1 || QThread::currentThread() != thread())
         return;
     // For the root both ends are invalid: a view takes that as a change of the root's check state.
     const QModelIndex index = itemIndex(item, column);
@@ -307,6 +310,8 @@ void FfVideoModel::itemDataChanged(FfVideoModelItem* item, int column)
 
 void FfVideoModel::itemChanged(FfVideoModelItem* item)
 {
+    if (QThread::currentThread() != thread())
+        return;
     emit dataChanged(itemIndex(item, 0), itemIndex(item, columnCount() - 1));
 }
 

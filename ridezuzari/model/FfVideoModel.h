@@ -6,7 +6,12 @@
 #include <QMap>
 #include <QPointer>
 
+class FfAddDVDProcessingDlg;
 class FfAddFileProcessingDlg;
+class FfBDItem;
+class FfCUEItem;
+class FfDVDItem;
+class QFFDVDInfoWrapper;
 class FfFileInputFilter;
 class FfLoadFilesThread;
 class FfVideoModelItemContainer;
@@ -119,6 +124,40 @@ public:
                                  bool nameWithProfile, QWidget* parent, bool singleFileTitle);
     bool loadFolder(const QString& folder, bool audioRequired, const QModelIndex& profile, QWidget* parent);
 
+    // Discs. Each load runs on a worker behind a modal progress dialog and returns when it has finished; one DVD and
+    // one Blu-ray source are loaded at a time.
+    /// `path` is the disc's root, ending with "/". `loadingMode` is the engine's parse mode, or the one the mode
+    /// question starts from.
+    bool appendDVD(const QString& path, bool flag, const QModelIndex& profileIndex, QWidget* parent,
+                   bool showModeDialog, int loadingMode);
+    bool appendDVDFolder(const QString& path, bool flag, const QModelIndex& profileIndex, QWidget* parent,
+                         bool showModeDialog, int loadingMode);
+    /// Loads the title sets of the information files, which lie in the disc's VIDEO_TS folder. True when the load
+    /// ran, failed nowhere and its disc item was not dropped.
+    bool appendDVDIfos(const QStringList& ifoFiles, bool flag, const QModelIndex& profileIndex, QWidget* parent,
+                       bool showModeDialog, int loadingMode);
+    /// Removes every task that reads a DVD, also inside merged and trim tasks.
+    bool removeDVDItem(FfVideoModelItem*& nextFocus);
+    bool hasDVDItem() const;
+    FfVideoModelItem* getDVDItem() const;
+    bool isDVDEncrypted() const { return m_dvdEncrypted; }
+    /// Whether a checked DVD task may come from the encrypted disc.
+    bool isAnyDVDEncryption() const;
+
+    /// Loads a Blu-ray disc or folder in `mode`: 1 its playlists, any other its stream files. A fresh load first
+    /// removes every Blu-ray source; otherwise the version of the other mode is kept aside.
+    bool appendBD(const QString& path, bool flag, const QModelIndex& profileIndex, QWidget* parent, int mode,
+                  bool freshLoad, char* reserved);
+    /// Shows the loaded source in the other mode, reading it first when it was never read so.
+    bool changeLoadBDMode(int mode);
+    void clearBDModel(FfVideoModelItem*& nextFocus);
+    bool removeBDItem(FfVideoModelItem*& nextFocus);
+    FfVideoModelItem* getBDItem() const;
+    bool hasBDItem() const;
+    bool isBDEncrypted() const { return m_bdEncrypted; }
+    bool isAnyBDEncryption() const;
+    int currentBDMode() const { return m_bdMode; }
+
     // Editing the tree.
     /// Removes and deletes every task. False when there was none.
     bool removeAll();
@@ -174,8 +213,12 @@ public slots:
     void onLoadSingleFileStarted(const QString& path);
     void onGotSingleFileInfo(const QString& path, bool ok, const QString& message, AVFileMediaInfo* info,
                              QImage* thumbnail, bool gotThumbnail);
+    /// A sheet's tracks, which join the load's new tasks.
+    void onLoadedCUEFile(FfCUEItem* item, const QString& path);
     void onLoadFileThreadFinished();
     void onUserCancelAddFileProcess();
+    void onLoadDVDFinished(FfDVDItem* item, const QString& dvdPath);
+    void onLoadBDFinished(int mode, FfBDItem* item, const QString& path);
     /// A user profile is about to go: every output that uses it takes the catalogue's default profile.
     void itemProfileDelete(QModelIndex profileIndex);
     void itemDataChanged(FfVideoModelItem* item, const char* key);
@@ -247,6 +290,32 @@ private:
     FfAddFileProcessingDlg* m_pProgressDialog = nullptr;
     FfLoadFilesThread* m_pLoadThread = nullptr;
     QList<FfVideoModelItem*> m_newItems; ///< Made by the running load; owned here until they are inserted.
+    // Discs.
+    /// After a removal: what no task reads any more is let go; after removing `everything`, the Blu-ray version held
+    /// aside too.
+    void discTasksRemoved(bool everything = false);
+    /// At the end: the reader and the Blu-ray version held aside.
+    void releaseDiscs();
+    void releaseDVDInfo();
+    /// A first-level task that reads a disc of the kind: the disc itself, or an input of a merged or trim task.
+    bool refersToDisc(FfVideoModelItem* item, bool dvd) const;
+    QList<QModelIndex> discIndexes(bool dvd) const;
+    /// Takes a Blu-ray version out of the tree, if it is shown; its row, or -1.
+    int takeBDItem(FfBDItem* item);
+
+    QFFDVDInfoWrapper* m_pDVDInfo = nullptr; ///< Owned; lent to the DVD loader.
+    int m_dvdLoadingMode = 1;
+    bool m_dvdEncrypted = false;
+    bool m_discDropped = false; ///< The last disc load's item came for a disc that had gone.
+    QPointer<QWidget> m_pLoadParent;
+    QModelIndex m_discProfileIndex;
+    QPointer<FfBDItem> m_pBDDiscItem;   ///< Owned: a row of the tree while shown, else held here.
+    QPointer<FfBDItem> m_pBDFolderItem; ///< The same, read in folder mode.
+    int m_bdMode = -1;                  ///< -1 none, 1 disc mode, other values folder mode.
+    QString m_bdPath;
+    bool m_bdEncrypted = false;
+    FfAddDVDProcessingDlg* m_pDiscDialog = nullptr; ///< The progress dialog of the running disc load.
+
     bool m_useGlobalConflictAnswer = false;
     bool m_globalConflictReplace = false;
 };

@@ -34,11 +34,14 @@ void FfVideoModel::setGlobalOutputConflictMethod(bool use, bool replace)
 bool FfVideoModel::removeAll()
 {
     const int count = m_pVirtualRoot->itemCount();
-    if (count == 0)
+    if (count == 0) {
+        discTasksRemoved(true); // a Blu-ray version may still be held aside
         return false;
+    }
     beginRemoveRows({}, 0, count - 1);
     m_pVirtualRoot->removeAll(true);
     endRemoveRows();
+    discTasksRemoved(true);
     return true;
 }
 
@@ -137,6 +140,7 @@ bool FfVideoModel::removeIndexes(const QList<QModelIndex>& indexes, FfVideoModel
             container && container->takeChild(item))
             delete item;
     }
+    discTasksRemoved();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ridezuzari/model/FfVideoModel.h"
 
+#include "ridezuzari/model/items/FfCUEItem.h"
 #include "ridezuzari/model/items/FfVideoItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
 #include "ridezuzari/model/loading/FfAddFileProcessingDlg.h"
@@ -98,6 +99,7 @@ void FfVideoModel::appendFilesImpl()
     m_pLoadThread->setParams(load.paths, load.audioRequired, QSize(160, 120), m_pFileInputFilter, this, load.profiles);
     connect(m_pLoadThread, &FfLoadFilesThread::startLoadSingleFile, this, &FfVideoModel::onLoadSingleFileStarted);
     connect(m_pLoadThread, &FfLoadFilesThread::loadFileResult, this, &FfVideoModel::onGotSingleFileInfo);
+    connect(m_pLoadThread, &FfLoadFilesThread::loadedCUEFile, this, &FfVideoModel::onLoadedCUEFile);
     connect(m_pLoadThread, &QThread::finished, this, &FfVideoModel::onLoadFileThreadFinished);
     m_pLoadThread->start(QThread::InheritPriority);
     dialog.exec();
@@ -158,6 +160,21 @@ void FfVideoModel::onGotSingleFileInfo(const QString& path, bool ok, const QStri
     }
     if (m_pProgressDialog) {
         m_pProgressDialog->setResultText(ok ? tr("Succeeded") : tr("Failed"));
+        m_pProgressDialog->setProgressValue(m_nLoadSucceeded + m_nLoadFailed);
+    }
+}
+
+void FfVideoModel::onLoadedCUEFile(FfCUEItem* item, const QString&)
+{
+    if (!item)
+        return;
+    item->setParentItem(m_pVirtualRoot);
+    item->setThumbnail(imgThumbCueImage());
+    item->setDecorationThumbnail(imgThumbCueImageSmall());
+    m_newItems.append(item);
+    ++m_nLoadSucceeded;
+    if (m_pProgressDialog) {
+        m_pProgressDialog->setResultText(tr("Succeeded"));
         m_pProgressDialog->setProgressValue(m_nLoadSucceeded + m_nLoadFailed);
     }
 }

@@ -1,6 +1,7 @@
 #include "zaruvi/source/Input.h"
 
 #include "zaruvi/Records.h"
+#include "zaruvi/disc/DiscSource.h"
 
 #include <QCoreApplication>
 
@@ -44,10 +45,8 @@ QString tr(const char* text)
 
 std::unique_ptr<Input> Input::open(const QString& uri, QString& error, const std::atomic_bool* cancel)
 {
-    if (uri::isDisc(uri)) {
-        error = tr("Disc sources can't be read yet: %1").arg(uri);
-        return {};
-    }
+    if (uri::isDisc(uri))
+        return disc::openSource(uri, error, cancel);
     const QString path = uri.startsWith(uri::Apple) ? uri.mid(uri::Apple.size()) : uri::toPath(uri);
     if (path.isEmpty()) {
         error = tr("No source was given.");

@@ -23,6 +23,10 @@ public:
     Input& operator=(const Input&) = delete;
 
     AVFormatContext* context() const { return m_context.get(); }
+    /// How far before a place a seek lands, so that every stream has data there: further on discs, whose key
+    /// frames are far apart.
+    double seekMargin() const { return m_seekMargin; }
+    void setSeekMargin(double seconds) { m_seekMargin = seconds; }
 
 private:
     Input() = default;
@@ -31,6 +35,7 @@ private:
     std::unique_ptr<ByteSource> m_bytes;
     av::IoContextPtr m_io;
     av::InputContextPtr m_context;
+    double m_seekMargin = 0.5;
 };
 
 } // namespace source

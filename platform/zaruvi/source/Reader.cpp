@@ -20,8 +20,6 @@ namespace {
 
 /// Sound that is off by less than this is left alone; the resampler's own delay is far smaller.
 constexpr double SoundTolerance = 0.03;
-/// A seek lands this far before the range, so that every stream has data at its start.
-constexpr double SeekMargin = 0.5;
 /// Silence comes in pieces of at most this many samples.
 constexpr int SilenceChunk = 4096;
 /// Sound that ends this little after where its stream says it does only pads its last codec frame.
@@ -172,7 +170,7 @@ void Reader::State::setLimits(double length)
 void Reader::State::seek(bool fromStart)
 {
     AVFormatContext& context = *input->context();
-    const double target = std::max(0.0, request.start - SeekMargin);
+    const double target = std::max(0.0, request.start - input->seekMargin());
     if (target <= 0 && fromStart)
         return;
     const auto stamp = std::int64_t((originOf(context) + target) * AV_TIME_BASE);

@@ -1,12 +1,16 @@
 #include "ridezuzari/model/loading/FfLoadFilesThread.h"
 
+#include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/model/items/FfCUEMediaItem.h"
 #include "ridezuzari/model/loading/FolderWalk.h"
 
 #include "vavuridu/FfFileInputFilter.h"
 
 #include "framework/ZyProductInfo.h"
+#include "zaruvi/QFFCUEInfoWrapper.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -98,8 +102,8 @@ void FfLoadFilesThread::loadSingleFile(const QString& path, bool audioRequired)
     emit startLoadSingleFile(path);
     if (m_pFilter && !m_pFilter->isInputFileExtSupported(extensionOf(path)))
         return refuse(path, tr("Unsupported file formats."));
-    if (isCUEFile(path)) // Sheets are read by a loader of their own.
-        return refuse(path, tr("Unsupported file formats."));
+    if (isCUEFile(path))
+        return loadCUESheet(path, audioRequired);
 
     auto info = std::make_unique<AVFileMediaInfo>();
     auto thumbnail = std::make_unique<QImage>();
@@ -130,4 +134,87 @@ bool FfLoadFilesThread::checkFile(const QString& path, QString& message, bool au
     if (refusal)
         message = tr(refusal);
     return !refusal;
+}
+
+void FfLoadFilesThread::loadCUESheet(const QString& path, bool audioRequired)
+{
+    if (!isCUEFileSupported())
+        return refuse(path, tr("Unsupported file formats."));
+    for (const QModelIndex& profile : m_profiles) {
+        QString message;
+        FfCUEItem* item = nullptr;
+        if (loadCUEFile(path, message, audioRequired, profile, &item))
+            emit loadedCUEFile(item, path);
+        else
+            refuse(path, message);
+        if (m_cancelled)
+            return;
+    }
+}
+
+QString FfLoadFilesThread::findTrackFile(const QString& sheetPath, const QString& name)
+{
+    const QFileInfo sheet(sheetPath);
+    const QString folder = sheet.absolutePath();
+    // Sheets written elsewhere separate folders by backslashes.
+    const QString named = QString(name).replace('\\', '/');
+    QStringList candidates;
+    if (!named.isEmpty()) {
+        candidates << (QDir::isAbsolutePath(named) ? named : folder + '/' + named);
+        // A sheet that moved with its music names a folder that isn't there any more.
+        candidates << folder + '/' + named.mid(named.lastIndexOf('/') + 1);
+    }
+    const QString base = folder + '/' + sheet.completeBaseName() + '.';
+    for (const QString& extension : {QFileInfo(named).suffix(), QString("wav"), QString("ape"), QString("flac")}) {
+        if (!extension.isEmpty())
+            candidates << base + extension;
+    }
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return QDir::cleanPath(candidate);
+    }
+    return {};
+}
+
+bool FfLoadFilesThread::loadCUEFile(const QString& path, QString& message, bool audioRequired, QModelIndex profile,
+                                    FfCUEItem** item)
+{
+    const QFFCUEInfoWrapper sheet(path);
+    auto cue = std::make_unique<FfCUEItem>(m_pModel, nullptr);
+    cue->setName(QFileInfo(path).fileName());
+
+    AVFileMediaInfo record{};
+    for (int t = 0; t < sheet.getTrackNumber() && !m_cancelled; ++t) {
+        const QString file = findTrackFile(path, sheet.getTrackFileName(t));
+        QImage thumbnail;
+        bool gotThumbnail = false;
+        if (file.isEmpty()) {
+            message = tr("File doesn't exist.");
+            continue;
+        }
+        if (!checkFile(file, message, audioRequired, &record, thumbnail, gotThumbnail, m_thumbnailSize))
+            continue;
+        const double start = sheet.getTrackStart(t);
+        // A sheet may promise more than its file holds: a track ends with its file at the latest.
+        const double rest = record.duration - start;
+        const double length = sheet.isTrackAtFileEnd(t) ? record.duration - sheet.getTrackLastLength(t)
+                                                        : std::min(sheet.getTrackLength(t), rest);
+        if (!(length > 0)) // a track beyond its file's end has nothing to convert
+            continue;
+        record.duration = length;
+        auto* track = new FfCUEMediaItem(m_pModel, nullptr);
+        track->setMediaData(sheet.getTitlePerformer(t, 0), file, profile, &record, thumbnail, gotThumbnail);
+        track->setTrackStart(start);
+        cue->appendItem(track); // which makes the track the sheet's QObject child, so that it moves with it
+    }
+
+    *item = nullptr;
+    if (cue->itemCount() == 0) {
+        message = tr("No cue item added.");
+        return false;
+    }
+    if (m_pModel)
+        cue->moveToThread(m_pModel->thread());
+    *item = cue.release();
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ridezuzari/model/items/FfCUEItem.h"
+
 #include "zaruvi/Records.h"
 
 #include <QImage>
@@ -14,6 +16,9 @@ class FfVideoModel;
 
 /// Walks the requested files and folders on a thread of its own, checks each file's extension, probes media files
 /// and reports every outcome by a signal. The results travel as plain pointers whose ownership passes with them.
+///
+/// A CUE sheet is read here into a finished CUE item for each profile, which is moved to the model's thread before it
+/// is sent.
 class FfLoadFilesThread : public QThread {
     Q_OBJECT
 
@@ -34,11 +39,18 @@ public:
     static bool isCUEFile(const QString& path);
     static bool isCUEFileSupported();
     static bool isMustHaveVideoStream();
+    /// Reads a sheet into a CUE item with a task for each track whose audio file is found and can be a source.
+    /// False, with the reason in `message` and `item` null, when no track is left.
+    bool loadCUEFile(const QString& path, QString& message, bool audioRequired, QModelIndex profile, FfCUEItem** item);
+    /// The audio file that a sheet's track names: as named, beside the sheet, or a file of the sheet's name beside
+    /// it. Empty when there is none.
+    static QString findTrackFile(const QString& sheetPath, const QString& name);
 
 signals:
     void startLoadSingleFile(const QString& path);
     void loadFileResult(const QString& path, bool ok, const QString& message, AVFileMediaInfo* info, QImage* thumbnail,
                         bool gotThumbnail);
+    void loadedCUEFile(FfCUEItem* item, const QString& path);
 
 protected:
     void run() override;
@@ -48,6 +60,8 @@ private:
     bool loadDirFiles(const QString& folder, bool audioRequired);
     void loadSingleFile(const QString& path, bool audioRequired);
     void refuse(const QString& path, const QString& message);
+    /// The CUE branch: a CUE item for each profile, or a failure for each.
+    void loadCUESheet(const QString& path, bool audioRequired);
 
     QStringList m_paths;
     bool m_audioRequired = false;

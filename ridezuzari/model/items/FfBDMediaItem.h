@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ridezuzari/model/items/FfMediaItem.h"
+
+/// One playlist or stream file of a Blu-ray disc, converted as a task of its own.
+class FfBDMediaItem : public FfMediaItem {
+    Q_OBJECT
+
+public:
+    FfBDMediaItem(FfVideoModel* model, QObject* parent);
+    ~FfBDMediaItem() override;
+
+    ItemType itemType() const override { return BDMediaType; }
+    bool isContainBDItem() override { return true; }
+
+    /// Takes the probed playlist or stream file; the output is named after the disc and the source.
+    void setMediaData(const QString& discName, const QString& uri, const QModelIndex& profileIndex,
+                      AVFileMediaInfo* info, QImage thumbnail, bool gotThumbnail);
+};

@@ -1,0 +1,254 @@
+// CUE sheets: read in every encoding, loaded into one task per track, and converted into tracks that join up again.
+
+#include "ridezuzari/Tasks.h"
+
+#include "ridezuzari/model/items/FfCUEItem.h"
+#include "ridezuzari/model/items/FfCUEMediaItem.h"
+#include "ridezuzari/model/loading/FfAddFileResultDlg.h"
+
+#include "framework/ZyProductInfo.h"
+#include "zaruvi/QFFCUEInfoWrapper.h"
+
+#include "support/Support.h"
+
+#include <QStringEncoder>
+#include <QTableWidget>
+
+namespace {
+
+const char* ShownColumns[] = {FfVideoModelItem::ffvideo_column_name, nullptr};
+constexpr int WavProfile = 90; // 44.1 kHz stereo PCM: a CD frame is 588 samples
+
+/// A sound that differs at every sample, so that a track that starts one sample off can't match.
+QString makeAlbum(const QString& name, double seconds)
+{
+    return test::makeClip(name, {.seconds = seconds,
+                                 .video = "",
+                                 .audio = "aevalsrc=sin(2*PI*t*(200+150*t))|0.5*sin(2*PI*t*(530-40*t)):s=44100",
+                                 .options = name.endsWith(".wav") ? QStringList{"-c:a", "pcm_s16le"} : QStringList{}});
+}
+
+/// Loads paths and returns the failures that the load listed, by file name.
+QMap<QString, QString> load(fixture::Tasks& tasks, const QStringList& paths, const QList<QModelIndex>& profiles,
+                            bool expectFailures = false)
+{
+    QMap<QString, QString> failures;
+    bool answered = false;
+    if (expectFailures) {
+        test::expectDialog<FfAddFileResultDlg>([&](FfAddFileResultDlg& dialog) {
+            const auto* table = dialog.findChild<QTableWidget*>("tblFailedFiles");
+            for (int row = 0; table && row < table->rowCount(); ++row)
+                failures.insert(QFileInfo(table->item(row, 0)->text()).fileName(), table->item(row, 1)->text());
+            answered = true;
+            dialog.accept();
+        });
+    }
+    tasks.model->setShownColumns(ShownColumns);
+    QSignalSpy appended(tasks.model.get(), &FfVideoModel::filesAppended);
+    tasks.model->appendFilesWithProfiles(paths, false, profiles, false, nullptr, false);
+    EXPECT_TRUE(test::waitUntil([&] { return !appended.isEmpty() || answered; }));
+    return failures;
+}
+
+struct Track {
+    QString name;
+    double start;
+    double length;
+};
+
+QList<Track> tracksOf(FfVideoModelItem* sheet)
+{
+    QList<Track> tracks;
+    for (int row = 0; sheet && row < sheet->itemCount(); ++row) {
+        FfVideoModelItem* track = sheet->item(row);
+        tracks.append({track->name(), track->input()->trimOffset, track->input()->trimLength});
+    }
+    return tracks;
+}
+
+void expectTracks(const QList<Track>& actual, const QList<Track>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (qsizetype n = 0; n < actual.size(); ++n) {
+        EXPECT_EQ(actual[n].name, expected[n].name);
+        EXPECT_NEAR(actual[n].start, expected[n].start, 1e-9) << expected[n].name.toStdString();
+        EXPECT_NEAR(actual[n].length, expected[n].length, 0.03) << expected[n].name.toStdString();
+    }
+}
+
+const QByteArray albumSheet = "REM a sheet as rippers write it\r\n"
+                              "PERFORMER \"Somebody\"\r\n"
+                              "FILE \"album.wav\" WAVE\r\n"
+                              "  TRACK 01 AUDIO\r\n"
+                              "    TITLE \"Überall\"\r\n"
+                              "    INDEX 01 00:00:00\r\n"
+                              "  TRACK 02 AUDIO\r\n"
+                              "    TITLE \"Two\"\r\n"
+                              "    INDEX 00 00:01:50\r\n"
+                              "    INDEX 01 00:02:13\r\n"
+                              "  TRACK 03 AUDIO\r\n"
+                              "    TITLE \"Three\"\r\n"
+                              "    INDEX 01 00:04:37"; // no final line end
+
+} // namespace
+
+TEST(Cue, SheetsInEveryEncodingReadTheSame)
+{
+    const QString text = QString::fromUtf8(albumSheet);
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } encodings[] = {
+        {"utf-8", albumSheet},
+        {"utf-8 with a mark", "\xEF\xBB\xBF" + albumSheet},
+        {"utf-16 with a mark", utf16(text)},
+        {"latin-1", text.toLatin1()},
+    };
+    for (const auto& encoding : encodings) {
+        SCOPED_TRACE(encoding.name);
+        const QFFCUEInfoWrapper sheet(test::writeFile("album.cue", encoding.bytes));
+        ASSERT_TRUE(sheet.isValid());
+        ASSERT_EQ(sheet.getTrackNumber(), 3);
+        EXPECT_EQ(sheet.getTitlePerformer(0, 0), "Überall");
+        EXPECT_EQ(sheet.getTrackFileName(1), "album.wav");
+        // The pregap of track 2 belongs to track 1, which runs up to track 2's first index.
+        EXPECT_DOUBLE_EQ(sheet.getTrackStart(1), 2 + 13 / 75.0);
+        EXPECT_DOUBLE_EQ(sheet.getTrackLength(0), 2 + 13 / 75.0);
+        EXPECT_DOUBLE_EQ(sheet.getTrackLength(1), 4 + 37 / 75.0 - (2 + 13 / 75.0));
+        EXPECT_TRUE(sheet.isTrackAtFileEnd(2));
+        EXPECT_DOUBLE_EQ(sheet.getTrackLastLength(2), 4 + 37 / 75.0);
+    }
+    // Lines that the parser would stop at are passed over, and the rest of the sheet still counts.
+    const QFFCUEInfoWrapper odd(test::writeFile("odd.cue", "TRACK 00 AUDIO\n"
+                                                           "CATALOG not a number\n"
+                                                           "FILE \"side a.flac\" FLAC\n"
+                                                           "  TRACK 01 AUDIO\n"
+                                                           "    TITLE Words \"without\" quotes\n"
+                                                           "    INDEX 01 soon\n"
+                                                           "    INDEX 01 00:00:00\n"
+                                                           "    SOMETHING NEW\n"
+                                                           "  TRACK 02 SPEECH\n"
+                                                           "    INDEX 01 01:00:00\n"));
+    ASSERT_EQ(odd.getTrackNumber(), 2);
+    EXPECT_EQ(odd.getTrackFileName(1), "side a.flac");
+    EXPECT_EQ(odd.getTitlePerformer(0, 0), "Words without quotes");
+    EXPECT_DOUBLE_EQ(odd.getTrackLength(0), 60);
+    EXPECT_FALSE(QFFCUEInfoWrapper(test::writeFile("noise.cue", QByteArray(3000, '\x9c'))).isValid());
+    EXPECT_EQ(QFFCUEInfoWrapper(test::path("missing.cue")).getTrackNumber(), 0);
+}
+
+TEST(Cue, TracksConvertToFilesThatJoinIntoTheSourceSampleForSample)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    const QString album = makeAlbum("music/album.wav", 6);
+    const QString sheetPath = test::writeFile("music/album.cue", albumSheet);
+    load(tasks, {sheetPath}, {tasks.profile(WavProfile)});
+
+    ASSERT_EQ(model.rowCount(), 1);
+    FfVideoModelItem* sheet = model.itemByModelIndex(model.index(0, 0));
+    ASSERT_EQ(sheet->itemType(), FfVideoModelItem::CUEType);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), "album.cue");
+    EXPECT_EQ(sheet->thread(), model.thread());
+    for (int row = 0; row < sheet->itemCount(); ++row) {
+        // The whole subtree came over from the worker, the track's own input and outputs too.
+        FfVideoModelItem* track = sheet->item(row);
+        EXPECT_EQ(track->thread(), model.thread());
+        for (QObject* part : track->findChildren<QObject*>())
+            EXPECT_EQ(part->thread(), model.thread()) << part->metaObject()->className();
+    }
+    const double second = 2 + 13 / 75.0, third = 4 + 37 / 75.0;
+    expectTracks(tracksOf(sheet),
+                 {{"Überall", 0, second}, {"Two", second, third - second}, {"Three", third, 6 - third}});
+    EXPECT_NEAR(sheet->item(1)->input()->mediaInfo.duration, third - second, 1e-9) << "a track is as long as shown";
+
+    QList<QModelIndex> list;
+    double seconds = 0;
+    QDir().mkpath(test::path("out"));
+    ASSERT_TRUE(model.createConvertItemList(list, seconds, nullptr, test::path("out")));
+    ASSERT_EQ(list.size(), 3) << "every track converts, the sheet itself doesn't";
+    EXPECT_NEAR(seconds, 6, 0.05);
+    EXPECT_EQ(fixture::convertAll(model, list, seconds), (QList<bool>{false, false, false}));
+
+    QList<qint16> joined;
+    for (const char* name : {"Überall", "Two", "Three"})
+        joined += test::samplesOf(test::path(QString("out/%1.wav").arg(name)), 44100, 2);
+    const QList<qint16> source = test::samplesOf(album, 44100, 2);
+    ASSERT_EQ(joined.size(), source.size());
+    EXPECT_TRUE(joined == source) << "the tracks are cut exactly at their CD frames";
+    EXPECT_EQ(test::samplesOf(test::path("out/Two.wav"), 44100, 2).size(), 2 * 588 * (4 * 75 + 37 - 2 * 75 - 13));
+}
+
+TEST(Cue, EveryFileOfASheetEndsItsOwnLastTrackAndMissingFilesAreFoundBesideTheSheet)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    makeAlbum("moved/first.wav", 3);
+    makeAlbum("moved/second.flac", 4);
+    makeAlbum("moved/renamed.flac", 2);
+    // Written on another machine: an absolute folder that isn't here, and backslashes.
+    test::writeFile("moved/two.cue", "FILE \"/nowhere/rips/first.wav\" WAVE\n"
+                                     "  TRACK 01 AUDIO\n    TITLE \"A\"\n    INDEX 01 00:00:00\n"
+                                     "  TRACK 02 AUDIO\n    TITLE \"B\"\n    INDEX 01 00:01:30\n"
+                                     "FILE \"sub\\..\\second.flac\" WAVE\n"
+                                     "  TRACK 03 AUDIO\n    TITLE \"C\"\n    INDEX 01 00:00:00\n"
+                                     "  TRACK 04 AUDIO\n    INDEX 01 00:02:00\n");
+    // A sheet whose music was renamed after it: the sheet's own name with a known extension stands in.
+    test::writeFile("moved/renamed.cue", "FILE \"old name.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    // A sheet that promises more than its file holds.
+    test::writeFile("moved/first.cue", "FILE \"first.wav\" WAVE\n"
+                                       "  TRACK 01 AUDIO\n    TITLE \"All\"\n    INDEX 01 00:00:00\n"
+                                       "  TRACK 02 AUDIO\n    TITLE \"Beyond\"\n    INDEX 01 00:05:00\n");
+    load(tasks, {test::path("moved/two.cue"), test::path("moved/renamed.cue"), test::path("moved/first.cue")},
+         {tasks.startProfile()});
+
+    ASSERT_EQ(model.rowCount(), 3);
+    expectTracks(tracksOf(model.itemByModelIndex(model.index(2, 0))), {{"All", 0, 3}});
+    expectTracks(tracksOf(model.itemByModelIndex(model.index(0, 0))),
+                 {{"A", 0, 1.4}, {"B", 1.4, 1.6}, {"C", 0, 2}, {"second", 2, 2}});
+    expectTracks(tracksOf(model.itemByModelIndex(model.index(1, 0))), {{"renamed", 0, 2}});
+    EXPECT_EQ(uri::pathOf(*model.itemByModelIndex(model.index(0, 0))->item(2)->input()),
+              test::path("moved/second.flac"));
+}
+
+TEST(Cue, ASheetLoadsOncePerProfileAndChecksItsTracksTogether)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    makeAlbum("album.wav", 6);
+    load(tasks, {test::writeFile("album.cue", albumSheet)}, {tasks.startProfile(), tasks.profile(WavProfile)});
+    ASSERT_EQ(model.rowCount(), 2);
+    const QModelIndex sheet = model.index(1, 0);
+    EXPECT_EQ(model.rowCount(sheet), 3);
+    EXPECT_EQ(model.itemByModelIndex(model.index(0, 0, sheet))->output(0, false)->formatName, QByteArray("wav"));
+    EXPECT_EQ(model.flags(sheet) & (Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate),
+              Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+
+    ASSERT_TRUE(model.setData(model.index(1, 0, sheet), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(model.data(sheet, Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+    ASSERT_TRUE(model.setData(sheet, Qt::Unchecked, Qt::CheckStateRole));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(model.data(model.index(row, 0, sheet), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked) << "the other sheet stays";
+}
+
+TEST(Cue, SheetsThatGiveNoTrackAreListedAsFailed)
+{
+    fixture::Tasks tasks;
+    test::writeFile("bad/garbage.cue", QByteArray("\x00\x01TRACK FILE \"\"\n\xff\xfe", 18));
+    test::writeFile("bad/lost.cue", "FILE \"lost.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    test::writeFile("bad/empty.cue", "");
+    const QMap<QString, QString> failures = load(tasks, {test::path("bad")}, {tasks.startProfile()}, true);
+    EXPECT_EQ(failures, (QMap<QString, QString>{{"empty.cue", "No cue item added."},
+                                                {"garbage.cue", "No cue item added."},
+                                                {"lost.cue", "No cue item added."}}));
+    EXPECT_EQ(tasks.model->rowCount(), 0);
+
+    // A product without sheets refuses them as it refuses any other kind of file it doesn't take.
+    makeAlbum("good/album.wav", 6);
+    test::writeFile("good/album.cue", albumSheet);
+    ZyProductInfo::instance()->setExtendParam("isCUEFileUnsupported", "1");
+    EXPECT_EQ(load(tasks, {test::path("good/album.cue")}, {tasks.startProfile()}, true),
+              (QMap<QString, QString>{{"album.cue", "Unsupported file formats."}}));
+}
