@@ -3,8 +3,14 @@
 #include "vuridod/dialogs/OptionDialog.h"
 #include "vuridod/mainwindow/MainWindowBase.h"
 
+#include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/model/items/FfVideoModelItem.h"
+#include "ridezuzari/model/loading/FfDVDParserModeDlg.h"
+
 #include "framework/ZySettings.h"
 
+#include "support/Discs.h"
+#include "support/Media.h"
 #include "support/Support.h"
 
 #include <QStackedWidget>
@@ -169,4 +175,37 @@ TEST(MainWindow, AsksAboutAFullVolumeButNotAboutOneItCannotRead)
 
     test::desktop().volume = std::nullopt;
     EXPECT_TRUE(QFileInfo::exists(window.convert()));
+}
+
+TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
+{
+    Window window;
+    test::click(window.main(), "btn2Dto3DEdit");
+    const QString disc = test::makeDvdFolder("HOLIDAY");
+    test::expectFileDialog(disc + "/VIDEO_TS"); // a folder inside the disc finds its root
+    test::expectDialog<FfDVDParserModeDlg>([](FfDVDParserModeDlg& dialog) { dialog.accept(); });
+    QAction* addDvd = test::child<QAction>(window.main(), "actionAdd_DVD");
+    ASSERT_TRUE(addDvd->isEnabled());
+    addDvd->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return window.pageName() == "pgvideoediter"; }));
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+
+    // The disc's titles, longest first: only the window's title is checked.
+    FfVideoModel& model = *window.main().videoModel();
+    const QModelIndex dvd = model.index(0, 0);
+    ASSERT_EQ(model.rowCount(dvd), 2);
+    const auto checked = [&](int row) { return model.itemByModelIndex(model.index(row, 0, dvd))->checkState(); };
+    EXPECT_EQ(checked(0), Qt::Checked);
+    EXPECT_EQ(checked(1), Qt::Unchecked);
+    EXPECT_THAT(window.main().windowTitleText().toStdString(), testing::HasSubstr("Title_1"));
+
+    test::expectMessage("Conversion completed.", ZyMessageBox::No);
+    test::click(window.main(), "btn_Convert");
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    const QDir folder(ZySettings::instance()->outputVideoDir());
+    const QStringList outputs = folder.entryList({"*.mp4"}, QDir::Files);
+    ASSERT_EQ(outputs.size(), 1) << outputs.join(", ").toStdString();
+    const test::Probe probe = test::probe(folder.filePath(outputs[0]));
+    EXPECT_EQ(probe.size(), QSize(1920, 1080));
+    EXPECT_NEAR(probe.duration(), test::dvd::Title1Seconds, 0.3);
 }

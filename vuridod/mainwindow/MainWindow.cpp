@@ -77,7 +77,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     ui->stackedWidget->setCurrentWidget(ui->pgMainwindow);
     ui->frmEditCtrlButtonBox->hide();
-    ui->actionAdd_File->setEnabled(false);
+    setAddActionsEnabled(false);
     reset3DButtons();
     ui->btnLoadBD->hide();
     ui->btnLoadDVD->hide();
@@ -99,6 +99,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     m_pVideoModel = new FfVideoModel(this);
     connect(ui->btn_Add, &QToolButton::clicked, this, &MainWindow::onbtn_AddClicked);
     connect(ui->actionAdd_File, &QAction::triggered, this, &MainWindow::onbtn_AddClicked);
+    connect(ui->actionAdd_DVD, &QAction::triggered, this, &MainWindow::onBtnLoadDVD);
+    connect(ui->actionAdd_Bluray, &QAction::triggered, this, &MainWindow::onBtnLoadBD);
     connect(m_pVideoModel, &FfVideoModel::filesAppended, this, &MainWindow::onFilesAppended);
 
     auto* anaglyphs = new QMenu(this);
@@ -178,7 +180,7 @@ void MainWindow::onTypeBtnClicked()
         }
     }
     ui->frmEditCtrlButtonBox->show();
-    ui->actionAdd_File->setEnabled(true);
+    setAddActionsEnabled(true);
     showModePage();
 }
 
@@ -271,7 +273,7 @@ void MainWindow::resetToStart()
     destroyPreview();
     ui->stackedWidget->setCurrentWidget(ui->pgMainwindow);
     ui->frmEditCtrlButtonBox->hide();
-    ui->actionAdd_File->setEnabled(false);
+    setAddActionsEnabled(false);
     m_b3DDefaultsSet = false;
     *m_pInput = CIInput{};
     m_pTaskItem = nullptr;
@@ -301,7 +303,7 @@ void MainWindow::applyLayout(const Visibility& visibility)
     };
     apply(ui->frmEditCtrlButtonBox, visibility.buttonRow);
     if (visibility.addFile)
-        ui->actionAdd_File->setEnabled(*visibility.addFile);
+        setAddActionsEnabled(*visibility.addFile);
     apply(ui->btn_Add, visibility.add);
     apply(ui->btn_Back, visibility.back);
     apply(ui->btn_Next, visibility.next);

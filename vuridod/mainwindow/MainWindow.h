@@ -85,6 +85,11 @@ protected slots:
     // The source task.
     void onbtn_AddClicked();
     void onFilesAppended();
+    // Loading a disc in place of a file: from a drive that holds one, else from a folder that the user picks.
+    void onBtnLoadBD();
+    void onActLoadBDFolder();
+    void onBtnLoadDVD();
+    void onActLoadDVDFolder();
     void updataCbbAudioTitle();
     void onAudioTrackSelectChanged(int row);
     void onSubtitleSelectChanged(int row);
@@ -157,6 +162,26 @@ protected:
     QString outputFileFilter() const;
 
     void addSourceFile(const QModelIndex& profileIndex);
+    /// Enables the File menu's ways to add a source together.
+    void setAddActionsEnabled(bool enabled);
+    /// The disc's root above or at a path, ending with "/": the folder that holds "BDMV" (or "VIDEO_TS"). Empty when
+    /// there is none.
+    static QString findBlurayRoot(const QString& path);
+    static QString findDvdRoot(const QString& path);
+    /// The first optical drive that holds such a disc.
+    static bool findBlurayDrive(QString& drive);
+    static bool findDvdDrive(QString& drive);
+    bool loadBluray(const QString& path, int mode);
+    bool loadDvdDisc(const QString& drive);
+    /// Makes way for a disc: stops the preview and removes every task.
+    void clearForDisc();
+    /// Takes the disc's tasks as a file's task is taken.
+    void takeDisc();
+    /// The row that the window works on inside a sheet or a disc, which arrive as containers without an input
+    /// record: a sheet's first track, or a disc's longest title, the only one of the disc left checked.
+    FfVideoModelItem* taskInside(FfVideoModelItem* container);
+    /// Gives the other tracks of a sheet the window's profile, so that every track converts as the window shows.
+    void applyProfileToSheet();
     bool syncInputFromTask();
     bool taskInputOutput(FfVideoModelItem* item, CIInput*& input, COOutput*& output);
     void retranslateSourceCombos(FfVideoModelItem* item);

@@ -38,6 +38,7 @@ void MainWindow::onbtn_ConvertClicked()
         input->partMask |= CIInput::Video3DPart;
         input->video3D = m_pInput->video3D;
     }
+    applyProfileToSheet();
     const QString folder = ZySettings::instance()->outputVideoDir();
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
         ZyMessageBox::warning(this, tr("Conversion"),

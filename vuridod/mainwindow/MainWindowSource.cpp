@@ -54,8 +54,7 @@ void MainWindow::onFilesAppended()
         m_pVideoModel->removeIndex(m_pVideoModel->index(0, 0), next);
         m_pTaskItem = nullptr;
     }
-    m_pTaskItem = m_pVideoModel->itemByModelIndex(m_pVideoModel->index(0, 0));
-    // A sheet or a disc arrives as a container without a record of its own; it takes the place of no source.
+    m_pTaskItem = taskInside(m_pVideoModel->itemByModelIndex(m_pVideoModel->index(0, 0)));
     CIInput* input = m_pTaskItem ? m_pTaskItem->input() : nullptr;
     if (!input) {
         m_pTaskItem = nullptr;

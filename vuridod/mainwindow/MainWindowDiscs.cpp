@@ -1,0 +1,232 @@
+// The main window's discs and sheets: loading a DVD or a Blu-ray in place of a file, and which row of a disc or a
+// sheet the window works on.
+
+#include "vuridod/mainwindow/MainWindow.h"
+
+#include "ui_MainWindow.h"
+
+#include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/model/items/FfVideoModelItem.h"
+
+#include "framework/ZyFileUtils.h"
+#include "framework/ZyMessageBox.h"
+#include "zaruvi/QFFPreviewWrapper.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace {
+
+/// The folder above or at `path` that holds `marker`, with a final "/"; empty when there is none.
+QString findRoot(QString path, const QString& marker)
+{
+    path.replace('\\', '/');
+    if (!path.endsWith('/'))
+        path += '/';
+    const qsizetype inside = path.lastIndexOf(marker);
+    if (inside >= 1)
+        return path.left(inside);
+    qsizetype slash = path.lastIndexOf('/');
+    while (slash > 1) {
+        const QString folder = path.left(slash);
+        if (QDir(folder).entryList().contains(marker))
+            return folder + '/';
+        path = folder;
+        slash = path.lastIndexOf('/');
+    }
+    return {};
+}
+
+bool findDrive(QString& drive, QString (*root)(const QString&))
+{
+    QStringList drives;
+    ZyFileUtils::getCDDrivers(drives);
+    for (const QString& candidate : drives) {
+        if (!root(candidate).isEmpty()) {
+            drive = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void warn(const QString& text)
+{
+    ZyMessageBox::information(nullptr, MainWindow::tr("Warning"), text, ZyMessageBox::Ok, ZyMessageBox::NoButton,
+                              ZyMessageBox::Cancel);
+}
+
+constexpr QFileDialog::Options FolderOptions = QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks;
+
+/// Where a folder dialog starts: the last folder, or before there was one, where videos are kept.
+QString startFolder(const QString& last)
+{
+    return last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) : last;
+}
+
+} // namespace
+
+void MainWindow::setAddActionsEnabled(bool enabled)
+{
+    for (QAction* action : {ui->actionAdd_File, ui->actionAdd_DVD, ui->actionAdd_Bluray})
+        action->setEnabled(enabled);
+}
+
+QString MainWindow::findBlurayRoot(const QString& path)
+{
+    return findRoot(path, QStringLiteral("BDMV"));
+}
+
+QString MainWindow::findDvdRoot(const QString& path)
+{
+    return findRoot(path, QStringLiteral("VIDEO_TS"));
+}
+
+bool MainWindow::findBlurayDrive(QString& drive)
+{
+    return findDrive(drive, findBlurayRoot);
+}
+
+bool MainWindow::findDvdDrive(QString& drive)
+{
+    return findDrive(drive, findDvdRoot);
+}
+
+void MainWindow::clearForDisc()
+{
+    if (m_pPreview)
+        m_pPreview->Stop();
+    m_pTaskItem = nullptr;
+    m_pVideoModel->removeAll();
+}
+
+void MainWindow::takeDisc()
+{
+    if (!m_b3DDefaultsSet) {
+        m_b3DDefaultsSet = true;
+        showModePage();
+        updateStepLabels();
+        ui->btn_Convert->setEnabled(true);
+        ui->btn_Next->setEnabled(true);
+    }
+    onFilesAppended();
+}
+
+bool MainWindow::loadBluray(const QString& path, int mode)
+{
+    const QString root = findBlurayRoot(path);
+    if (root.isEmpty()) {
+        warn(tr("The selected Blu-ray folder is invalid. Please choose another one."));
+        return false;
+    }
+    clearForDisc();
+    char reserved = 0;
+    if (!m_pVideoModel->appendBD(root, false, currentOrDefaultProfileIndex(), this, mode, true, &reserved))
+        return false;
+    takeDisc();
+    if (!ZyFileUtils::isCDDriver(root)) {
+        if (mode == 1)
+            setLastSelectedBDPlaylist(root);
+        else
+            setLastSelectedBDFolder(root);
+    }
+    return true;
+}
+
+bool MainWindow::loadDvdDisc(const QString& drive)
+{
+    const QString root = findDvdRoot(drive);
+    if (root.isEmpty()) {
+        warn(tr("The disc is invalid, please choose another one."));
+        return false;
+    }
+    clearForDisc();
+    if (!m_pVideoModel->appendDVD(root, false, currentOrDefaultProfileIndex(), this, isDVDModeSelectionShown(),
+                                  dvdLoadingMode()))
+        return false;
+    takeDisc();
+    return true;
+}
+
+void MainWindow::onBtnLoadBD()
+{
+    QString drive;
+    if (findBlurayDrive(drive))
+        loadBluray(drive, 1);
+    else
+        onActLoadBDFolder();
+}
+
+void MainWindow::onActLoadBDFolder()
+{
+    QString start;
+    if (!findBlurayDrive(start))
+        start = startFolder(lastSelectedBDFolder());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Blu-ray Folder"), start, FolderOptions);
+    if (!folder.isEmpty())
+        loadBluray(folder, 1);
+}
+
+void MainWindow::onBtnLoadDVD()
+{
+    QString drive;
+    if (findDvdDrive(drive))
+        loadDvdDisc(drive);
+    else
+        onActLoadDVDFolder();
+}
+
+void MainWindow::onActLoadDVDFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select DVD Folder"),
+                                                             startFolder(lastSelectedDVDFolder()), FolderOptions);
+    if (folder.isEmpty())
+        return;
+    const QString root = findDvdRoot(folder);
+    if (root.isEmpty()) {
+        warn(tr("The selected DVD folder is invalid, please choose another one."));
+        return;
+    }
+    clearForDisc();
+    if (m_pVideoModel->appendDVDFolder(root, false, currentOrDefaultProfileIndex(), this, isDVDModeSelectionShown(),
+                                       dvdLoadingMode()))
+        takeDisc();
+    setLastSelectedDVDFolder(root);
+}
+
+FfVideoModelItem* MainWindow::taskInside(FfVideoModelItem* container)
+{
+    if (!container || container->input())
+        return container;
+    const FfVideoModelItem::ItemType type = container->itemType();
+    if (type == FfVideoModelItem::CUEType)
+        return container->item(0) && container->item(0)->input() ? container->item(0) : nullptr;
+    if (type != FfVideoModelItem::DVDType && type != FfVideoModelItem::BDType)
+        return nullptr;
+    FfVideoModelItem* longest = nullptr;
+    for (int row = 0; row < container->itemCount(); ++row) {
+        FfVideoModelItem* title = container->item(row);
+        const CIInput* input = title ? title->input() : nullptr;
+        if (input && (!longest || input->mediaInfo.duration > longest->input()->mediaInfo.duration))
+            longest = title;
+    }
+    if (longest) {
+        container->setCheckState(Qt::Unchecked);
+        longest->setCheckState(Qt::Checked);
+    }
+    return longest;
+}
+
+void MainWindow::applyProfileToSheet()
+{
+    FfVideoModelItem* sheet = m_pTaskItem ? m_pTaskItem->parentItem() : nullptr;
+    if (!sheet || sheet->itemType() != FfVideoModelItem::CUEType)
+        return;
+    QString message;
+    for (int row = 0; row < sheet->itemCount(); ++row) {
+        FfVideoModelItem* track = sheet->item(row);
+        if (track && track != m_pTaskItem)
+            track->setProfileIndex(ui->cmbProfile->currentItemIndex(), nullptr, false, true, message);
+    }
+}
