@@ -46,6 +46,14 @@ void copyTree(const QString& from, const QString& to)
 QString cachedDisc(const QString& kind, const QString& name, const std::function<void(const QString&)>& author)
 {
     const QString cache = cacheFolder();
+    if (!QFileInfo::exists(cache)) {
+        // Discs of older recipes that no run has used for a day go.
+        const QString mine = QString("vuridod-discs-%1-*").arg(getuid());
+        for (const QFileInfo& old : QDir::temp().entryInfoList({mine}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (old.lastModified().secsTo(QDateTime::currentDateTime()) > 24 * 3600)
+                QDir(old.filePath()).removeRecursively();
+        }
+    }
     QDir().mkpath(cache);
     const QString made = cache + '/' + kind;
     {

@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -594,4 +595,23 @@ TEST(BluraySource, APlaylistThatStartsInsideItsFirstClipStartsThere)
               4);
     EXPECT_TRUE(isBars(test::frameAt(uri::pathOf(playlist), 3.7)));
     EXPECT_NEAR(pitchChange(test::samplesOf(uri::pathOf(playlist))), test::bluray::ClipSeconds - 2, 0.08);
+}
+
+TEST(DiscSource, ProbingIsSafeOnSeveralThreadsAtOnce)
+{
+    const QString dvd = test::makeDvdFolder(), bluray = test::makeBlurayFolder();
+    const QStringList sources = {dvdTitle(dvd, 1), dvdTitle(dvd, 2, 1), uri::ofBlurayPlaylist(bluray, 1),
+                                 uri::ofBlurayFile(bluray, 2)};
+    std::vector<std::thread> threads;
+    std::atomic_int probed{0};
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&sources, &probed, i] {
+            AVFileMediaInfo info{};
+            for (int round = 0; round < 3; ++round)
+                probed += QFFPreviewWrapper::GetFileInfo(sources[(i + round) % sources.size()], &info);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(probed, 24);
 }
