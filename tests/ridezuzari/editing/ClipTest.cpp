@@ -130,6 +130,7 @@ TEST(ClipDialog, SplitSegmentsConvertSeparately)
     clip.button("btnTrimEnd")->click();
     EXPECT_EQ(list.item(1)->trimEnd(), 3);
     EXPECT_EQ(test::child<QLabel>(*clip.dialog, "labelPiecesInfo")->text(), "2 Segment(s) / Total Duration 00:00:03");
+    QTest::qWait(300); // the picture at the new place
     fixture::keep(clip.dialog->grab().toImage(), "clip-dialog");
 
     FfTrimItem* trim = clip.accept();
