@@ -647,40 +647,17 @@ QDialogButtonBox::StandardButton FfTrimEditDialog::querySavingModification()
 {
     if (!isModified(true))
         return QDialogButtonBox::No;
-    const auto answer = ZyMessageBox::question(
-        this, tr("Clip"), tr("You have changed some settings, do you want to save?"),
-        ZyMessageBox::Yes | ZyMessageBox::No | ZyMessageBox::Cancel, ZyMessageBox::Yes, ZyMessageBox::Cancel);
-    return QDialogButtonBox::StandardButton(int(answer));
+    return askSaveChanges(tr("Clip"), tr("You have changed some settings, do you want to save?"));
 }
 
 void FfTrimEditDialog::reject()
 {
-    switch (querySavingModification()) {
-    case QDialogButtonBox::Yes:
-        accept();
-        break;
-    case QDialogButtonBox::No:
-        QDialog::reject();
-        break;
-    default:
-        break;
-    }
+    leaveWithAnswer(querySavingModification());
 }
 
 void FfTrimEditDialog::closeEvent(QCloseEvent* event)
 {
-    switch (querySavingModification()) {
-    case QDialogButtonBox::Yes:
-        event->ignore();
-        accept();
-        break;
-    case QDialogButtonBox::No:
-        event->accept();
-        break;
-    default:
-        event->ignore();
-        break;
-    }
+    closeWithAnswer(event, querySavingModification());
 }
 
 void FfTrimEditDialog::retranslateUi()

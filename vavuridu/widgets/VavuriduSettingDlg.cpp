@@ -210,40 +210,17 @@ QDialogButtonBox::StandardButton VavuriduSettingDlg::querySavingModification()
 {
     if (!isModified())
         return QDialogButtonBox::No;
-    const auto answer = ZyMessageBox::question(
-        this, tr("Profile Settings"), tr("You have changed some settings. Do you want to save?"),
-        ZyMessageBox::Yes | ZyMessageBox::No | ZyMessageBox::Cancel, ZyMessageBox::Yes, ZyMessageBox::Cancel);
-    return QDialogButtonBox::StandardButton(int(answer));
+    return askSaveChanges(tr("Profile Settings"), tr("You have changed some settings. Do you want to save?"));
 }
 
 void VavuriduSettingDlg::reject()
 {
-    switch (querySavingModification()) {
-    case QDialogButtonBox::Yes:
-        accept();
-        break;
-    case QDialogButtonBox::No:
-        QDialog::reject();
-        break;
-    default:
-        break;
-    }
+    leaveWithAnswer(querySavingModification());
 }
 
 void VavuriduSettingDlg::closeEvent(QCloseEvent* event)
 {
-    switch (querySavingModification()) {
-    case QDialogButtonBox::Yes:
-        event->ignore();
-        accept();
-        break;
-    case QDialogButtonBox::No:
-        event->accept();
-        break;
-    default:
-        event->ignore();
-        break;
-    }
+    closeWithAnswer(event, querySavingModification());
 }
 
 void VavuriduSettingDlg::onBtnBoxClicked(QAbstractButton* button)
