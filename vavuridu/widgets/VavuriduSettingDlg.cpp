@@ -31,6 +31,9 @@ VavuriduSettingDlg::VavuriduSettingDlg(QWidget* parent)
 {
     m_form->setupUi(this);
     Ui::VavuriduSettingDlg& ui = *m_form;
+    m_3D = {ui.chk3DEnable,   ui.radio3DAnaglyph, ui.cmb3DAnaglyph,  ui.radio3DSplitScreen,
+            ui.radio3DSide,   ui.radio3DSideHalf, ui.radioTopBottom, ui.radioTopBottomHalf,
+            ui.slider3DDepth, ui.spin3DDepth,     ui.chk3DSwitchLR};
     Framework::customStyleNoEtchWin8(ui.zyDialogExClient);
     m_familyGroup = new QButtonGroup(this);
     m_familyGroup->addButton(ui.radio3DAnaglyph);
