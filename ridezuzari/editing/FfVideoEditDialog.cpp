@@ -105,7 +105,7 @@ bool FfVideoEditDialog::save()
     if (m_pUi->frmEditor->applyToItem())
         return true;
     // Refused: the edits stay on the panel, unsaved, and Apply stays for another try.
-    m_pUi->btnApply->setEnabled(m_pUi->frmEditor->isParamsChanged());
+    m_pUi->btnApply->setEnabled(true);
     return false;
 }
 

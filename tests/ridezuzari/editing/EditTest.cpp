@@ -198,3 +198,46 @@ TEST(EditDialog, LeavesNoTemporaryPictureBehind)
     }
     EXPECT_EQ(temp.entryList({"*.png"}, QDir::Files), QStringList());
 }
+
+TEST(EditDialog, ARefusedSaveStaysUnsaved)
+{
+    // A task that takes no edits.
+    struct Refusing : FfVideoItem {
+        using FfVideoItem::FfVideoItem;
+        bool updateInputData(const CIInput*, const FfCropHelper*, const FfWatermarkHelper*) override { return false; }
+    };
+    Edit edit;
+    auto* task = new Refusing(edit.tasks.model.get(), edit.tasks.model.get());
+    task->setParentItem(edit.tasks.model->virtualRootItem());
+    QString message;
+    ASSERT_TRUE(task->initFromFile(test::path("halves.mp4"), message, false, edit.tasks.startProfile()));
+    edit.tasks.model->virtualRootItem()->insertChildren({task}, -1);
+
+    edit.open(task, 3);
+    edit.control<QSpinBox>("spinBrightness")->setValue(20);
+    edit.click("btnApply");
+    EXPECT_TRUE(edit.control("btnApply")->isEnabled());
+    // Yes to saving can't save: the dialog stays, with the edit.
+    test::expectMessage("do you want to save?", ZyMessageBox::Yes);
+    edit.click("btnClose");
+    EXPECT_TRUE(edit.dialog->isVisible());
+    EXPECT_EQ(edit.control<QSpinBox>("spinBrightness")->value(), 20);
+    test::expectMessage("do you want to save?", ZyMessageBox::No);
+    edit.click("btnClose");
+    EXPECT_FALSE(edit.dialog->isVisible());
+}
+
+TEST(EditDialog, ALanguageChangeKeepsWhatTheListsShow)
+{
+    Edit edit;
+    edit.task->input()->partMask |= CIInput::Video3DPart;
+    edit.task->input()->video3D.outputType = stereo::RedCyanDubois;
+    edit.task->input()->zoomMode = zoom::PanAndScan;
+    edit.open(edit.task, 1);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&edit.panel(), &change);
+    EXPECT_EQ(edit.control<QComboBox>("cmb3DAnaglyph")->currentData().toInt(), stereo::RedCyanDubois);
+    EXPECT_EQ(edit.control<QComboBox>("cmbZoomMode")->currentData().toInt(), zoom::PanAndScan);
+    EXPECT_FALSE(edit.panel().isParamsChanged());
+    EXPECT_FALSE(edit.control("btnApply")->isEnabled());
+}
