@@ -2,6 +2,8 @@
 
 #include "ridezuzari/editing/RidezuzariEx.h"
 
+#include "ridezuzari/editing/FfCropEditor.h"
+#include "ridezuzari/editing/FfWatermarkEditor.h"
 #include "ridezuzari/model/FfVideoModel.h"
 #include "ridezuzari/model/items/FfMergedItem.h"
 #include "ridezuzari/model/items/FfTrimItem.h"
@@ -24,7 +26,7 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
     m_3D = {ui->chk3DEnable,   ui->radio3DAnaglyph, ui->cmb3DAnaglyph,  ui->radio3DSplitScreen,
             ui->radio3DSide,   ui->radio3DSideHalf, ui->radioTopBottom, ui->radioTopBottomHalf,
             ui->slider3DDepth, ui->spin3DDepth,     ui->chk3DSwitchLR};
-    fillComboBoxes();
+    m_3D.fillAnaglyphs("RidezuzariEx");
     for (QWidget* watched : {static_cast<QWidget*>(ui->frmOrgVideoViewer), static_cast<QWidget*>(ui->frmOutVideoViewer),
                              static_cast<QWidget*>(ui->edtWatermarkText)})
         watched->installEventFilter(this);
@@ -75,17 +77,12 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
     connect(ui->slider3DDepth, &QSlider::valueChanged, this, &RidezuzariEx::onSlider3DDepthChanged);
     connect(ui->spin3DDepth, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpin3DDepthChanged);
 
-    connect(ui->spinCropLeft, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinCropLeftChanged);
-    connect(ui->spinCropTop, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinCropTopChanged);
-    connect(ui->spinCropWidth, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinCropWidthChanged);
-    connect(ui->spinCropHeight, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinCropHeightChanged);
-    connect(ui->cmbZoomMode, &QComboBox::currentIndexChanged, this, &RidezuzariEx::onZoomModeCurrendIndexChanged);
-    connect(ui->chkKeepAspectRatio, &QCheckBox::stateChanged, this, &RidezuzariEx::onKeepAspectRatioStateChanged);
-    connect(ui->cmbAspectRatioMode, &QComboBox::currentIndexChanged, this,
-            &RidezuzariEx::onAspectRatioModeCurrentIndexChanged);
-    connect(ui->frmOrgVideoViewer, &ZyVideoOperationViewer::focusRectChanged, this,
-            &RidezuzariEx::onOrgVideoFocusRectChanged);
-
+    m_pCrop = new FfCropEditor({ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth, ui->spinCropHeight,
+                                ui->chkKeepAspectRatio, ui->cmbAspectRatioMode, ui->cmbZoomMode, ui->frmOrgVideoViewer},
+                               QSize(16, 16), this);
+    connect(m_pCrop, &FfCropEditor::cropChanged, this, &RidezuzariEx::onCropSettingChanged);
+    connect(m_pCrop, &FfCropEditor::optionChanged, this, &RidezuzariEx::editSettingChanged);
+    fillComboBoxes();
     // Each slider and its spin box mirror each other.
     for (const auto& [slider, spin] :
          {std::pair{ui->sliderBrightness, ui->spinBrightness}, std::pair{ui->sliderContrast, ui->spinContrast},
@@ -111,20 +108,13 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
     }
     connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this, &RidezuzariEx::onEffectSettingChanged);
 
-    connect(ui->chkWatermarkEnable, &QCheckBox::stateChanged, this, &RidezuzariEx::onChkWatermarkEnableStateChanged);
-    connect(ui->radioWatermarkText, &QRadioButton::toggled, this, &RidezuzariEx::onRadioWatermarkTextToggled);
-    connect(ui->radioWatermarkPic, &QRadioButton::toggled, this, &RidezuzariEx::onRadioWatermarkPicToggled);
-    connect(ui->edtWatermarkText, &QLineEdit::textEdited, this, &RidezuzariEx::onEdtWatermarkTextEdited);
-    connect(ui->btnWatermarkTextFont, &QToolButton::clicked, this, &RidezuzariEx::onBtnWatermarkTextFontClicked);
-    connect(ui->btnWatermarkTextColor, &QToolButton::clicked, this, &RidezuzariEx::onBtnWatermarkTextColorClicked);
-    connect(ui->btnWatermarkPicSel, &QToolButton::clicked, this, &RidezuzariEx::onBtnWatermarkPicSelClicked);
-    for (QSpinBox* spin :
-         {ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth, ui->spinWatermarkHeight})
-        connect(spin, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinWatermarkAreaChanged);
-    connect(ui->spinWatermarkTransparent, &QSpinBox::valueChanged, this,
-            &RidezuzariEx::onSpinWatermarkTransparentChanged);
-    connect(ui->frmOutVideoViewer, &ZyVideoOperationViewer::focusRectChanged, this,
-            &RidezuzariEx::onOutVideoFocusRectChanged);
+    m_pMark = new FfWatermarkEditor({ui->chkWatermarkEnable, ui->radioWatermarkText, ui->radioWatermarkPic,
+                                     ui->edtWatermarkText, ui->btnWatermarkTextFont, ui->btnWatermarkTextColor,
+                                     ui->edtWatermarkPic, ui->btnWatermarkPicSel, ui->spinWatermarkLeft,
+                                     ui->spinWatermarkTop, ui->spinWatermarkWidth, ui->spinWatermarkHeight,
+                                     ui->spinWatermarkTransparent, ui->frmOutVideoViewer},
+                                    this);
+    connect(m_pMark, &FfWatermarkEditor::changed, this, &RidezuzariEx::onWatermarkSettingChanged);
     connect(ui->spinOutputVolume, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinOutputVolumeChanged);
     connect(ui->outputVolume, &QSlider::valueChanged, this, &RidezuzariEx::onSliderOutputVolumeChanged);
     connect(ui->btnApplyToAll, &QPushButton::clicked, this, &RidezuzariEx::onBtnApplyToAllClicked);
@@ -141,24 +131,10 @@ void RidezuzariEx::fillComboBoxes()
 {
     // A new language must not change what the lists show, nor through them the task's values.
     const QScopedValueRollback updating3D(m_b3DUpdating, true);
-    const QScopedValueRollback updatingCrop(m_bCropUpdating, true);
     const QVariant anaglyph = ui->cmb3DAnaglyph->currentData();
-    const QVariant zoomMode = ui->cmbZoomMode->currentData();
-    const QVariant aspect = ui->cmbAspectRatioMode->currentData();
     m_3D.fillAnaglyphs("RidezuzariEx");
-    ui->cmbZoomMode->clear();
-    ui->cmbZoomMode->addItem(tr("Letterbox"), int(zoom::Letterbox));
-    ui->cmbZoomMode->addItem(tr("Medium"), int(zoom::Medium));
-    ui->cmbZoomMode->addItem(tr("Pan & Scan"), int(zoom::PanAndScan));
-    ui->cmbZoomMode->addItem(tr("Full"), int(zoom::Full));
-    ui->cmbAspectRatioMode->clear();
-    ui->cmbAspectRatioMode->addItem(tr("Original"), 0);
-    ui->cmbAspectRatioMode->addItem(tr("Crop area"), 1);
-    ui->cmbAspectRatioMode->addItem("16:9", 2);
-    ui->cmbAspectRatioMode->addItem("4:3", 3);
-    for (const auto& [box, data] : {std::pair{ui->cmb3DAnaglyph, anaglyph}, std::pair{ui->cmbZoomMode, zoomMode},
-                                    std::pair{ui->cmbAspectRatioMode, aspect}})
-        box->setCurrentIndex(data.isValid() ? std::max(box->findData(data), 0) : 0);
+    ui->cmb3DAnaglyph->setCurrentIndex(anaglyph.isValid() ? std::max(ui->cmb3DAnaglyph->findData(anaglyph), 0) : 0);
+    m_pCrop->fillLists();
 }
 
 void RidezuzariEx::showPage(QWidget* page)
@@ -342,14 +318,12 @@ bool RidezuzariEx::loadItemData(int& childIndex, bool& viaChild)
     m_watermarkHelper.y = watermark->y;
     m_watermarkHelper.width = watermark->width;
     m_watermarkHelper.height = watermark->height;
-    if (m_watermarkHelper.enabled) {
-        const QString& active =
-            m_watermarkHelper.textMode ? m_watermarkHelper.tempPictureFile : m_watermarkHelper.pictureFile;
-        if (!active.isEmpty() && (!m_watermarkHelper.textMode || !m_watermarkHelper.text.isEmpty())) {
-            m_watermarkHelper.activeFileUtf8 = active.toUtf8();
-            m_pInput->waterMark.file = PathHandle::fromUtf8(m_watermarkHelper.activeFileUtf8);
-        }
-    }
+    // The watermark is placed in the output's frame, or the source's for sound alone.
+    const bool audioOnly = m_pOutput->audioOnly == 1;
+    m_nMarkAreaWidth = audioOnly ? m_pInput->mediaInfo.width : m_pOutput->width;
+    m_nMarkAreaHeight = audioOnly ? m_pInput->mediaInfo.height : m_pOutput->height;
+    m_pMark->load(m_pInput.get(), &m_watermarkHelper, m_pOutput, QSize(m_nMarkAreaWidth, m_nMarkAreaHeight));
+    m_pMark->activateFile();
     return true;
 }
 
@@ -385,12 +359,9 @@ void RidezuzariEx::refreshUi(bool clear)
     updatePlayPosition(start, duration);
     ui->playSeekingBar->setEnabled(false);
     set3DOutputSettings(stereo::outputOf(*m_pInput), m_pInput->video3D.depth, m_pInput->video3D.switchLR != 0);
-    loadCropPage();
+    m_pCrop->load(m_pInput.get(), &m_cropHelper);
     loadEffectPage();
-    const bool audioOnly = m_pOutput->audioOnly == 1;
-    m_nMarkAreaWidth = audioOnly ? m_pInput->mediaInfo.width : m_pOutput->width;
-    m_nMarkAreaHeight = audioOnly ? m_pInput->mediaInfo.height : m_pOutput->height;
-    loadWatermarkPage();
+    m_pMark->load(m_pInput.get(), &m_watermarkHelper, m_pOutput, QSize(m_nMarkAreaWidth, m_nMarkAreaHeight));
     loadAudioPage();
     setupViewers();
 }
@@ -409,7 +380,7 @@ bool RidezuzariEx::applyToItem()
         edited.partMask |= CIInput::EffectPart;
     if (ui->pageWatermark->isEnabled()) {
         edited.partMask |= CIInput::WaterMarkPart;
-        updateWatermarkFractions();
+        m_pMark->updateFractions();
     }
     return m_pItem->updateInputData(&edited, &m_cropHelper, &m_watermarkHelper);
 }
@@ -472,7 +443,7 @@ void RidezuzariEx::onBtnApplyToAllClicked()
     if (page == ui->pageEffect) {
         m_pModel->applyEffect2All(m_pInput.get(), false);
     } else if (page == ui->pageWatermark) {
-        updateWatermarkFractions();
+        m_pMark->updateFractions();
         m_pModel->applyWatermark2All(m_pInput.get(), &m_watermarkHelper);
     } else {
         return;
@@ -541,4 +512,32 @@ void RidezuzariEx::changeEvent(QEvent* event)
         updateOriginalInfo(m_bViaChild ? nullptr : m_pInput.get());
         updateOutputInfo(m_pItem ? m_pInput.get() : nullptr, m_pOutput);
     }
+}
+
+void RidezuzariEx::onCropSettingChanged()
+{
+    if (m_pPreview)
+        m_pPreview->SetCropAndZoom(&m_pInput->crop, m_pInput->zoomMode);
+    emit editSettingChanged();
+}
+
+void RidezuzariEx::onCropSettingReset()
+{
+    m_pCrop->reset();
+}
+
+void RidezuzariEx::onWatermarkSettingChanged()
+{
+    if (m_pPreview) {
+        const AVWaterMark shown = m_pMark->scaled(m_dMarkScaleX, m_dMarkScaleY);
+        m_pPreview->SetWaterMark(&shown);
+    } else {
+        ui->frmOutVideoViewer->update();
+    }
+    emit editSettingChanged();
+}
+
+void RidezuzariEx::onWatermarkSettingReset()
+{
+    m_pMark->reset();
 }

@@ -10,8 +10,10 @@
 
 #include <memory>
 
+class FfCropEditor;
 class FfVideoModel;
 class FfVideoModelItem;
+class FfWatermarkEditor;
 class QFFPreviewWrapper;
 class ZyPreviewSound;
 struct CIInput;
@@ -97,29 +99,10 @@ protected slots:
     void onSpin3DDepthChanged(int value);
     void on3DSettingChanged();
     void on3DSettingReset();
-    void onSpinCropLeftChanged(int value);
-    void onSpinCropTopChanged(int value);
-    void onSpinCropWidthChanged(int value);
-    void onSpinCropHeightChanged(int value);
-    void onZoomModeCurrendIndexChanged(int row);
-    void onKeepAspectRatioStateChanged(int state);
-    void onAspectRatioModeCurrentIndexChanged(int row);
-    void onProcKeepAspectRatio(bool quiet);
-    void onOrgVideoFocusRectChanged(const QRect& zone);
     void onCropSettingChanged();
     void onCropSettingReset();
     void onEffectSettingChanged();
     void onEffectSettingReset();
-    void onOutVideoFocusRectChanged(const QRect& zone);
-    void onChkWatermarkEnableStateChanged(int state);
-    void onRadioWatermarkTextToggled(bool on);
-    void onRadioWatermarkPicToggled(bool on);
-    void onEdtWatermarkTextEdited(const QString& text);
-    void onBtnWatermarkTextFontClicked();
-    void onBtnWatermarkTextColorClicked();
-    void onBtnWatermarkPicSelClicked();
-    void onSpinWatermarkAreaChanged();
-    void onSpinWatermarkTransparentChanged(int value);
     void onWatermarkSettingChanged();
     void onWatermarkSettingReset();
     void onSpinOutputVolumeChanged(int value);
@@ -140,17 +123,7 @@ private:
 
     void set3DOutputSettings(int code, int depth, bool switchLR);
     int get3DOutputSettings(int& depth, bool& switchLR) const;
-    void loadCropPage();
-    /// Moves or resizes the crop zone of the source viewer by one of its edges, and takes what the viewer allows.
-    void moveCropEdge(QSpinBox* spin, int value);
     void loadEffectPage();
-    void loadWatermarkPage();
-    void updateWatermarkUsability();
-    bool genTextMarkFile();
-    bool fitWatermarkToPicture();
-    /// The area's fractions of the frame, from the pixels; nothing while the frame has no size.
-    void updateWatermarkFractions();
-    void setWatermarkArea(int width, int height);
     void loadAudioPage();
 
     bool initFFPreview();
@@ -175,7 +148,6 @@ private:
     FfWatermarkHelper m_watermarkHelper;
     double m_dMarkScaleX = 1.0;
     double m_dMarkScaleY = 1.0;
-    bool m_bKeepMarkArea = false;
     int m_nMarkAreaWidth = 0;
     int m_nMarkAreaHeight = 0;
     QSize m_orgViewSize{-1, -1};
@@ -183,11 +155,11 @@ private:
     QSize m_engineSize{-1, -1};
     bool m_bSeeking = false;
     bool m_b3DUpdating = false;
-    bool m_bCropUpdating = false;
     bool m_bEffectUpdating = false;
-    bool m_bMarkUpdating = false;
     bool m_bAudioUpdating = false;
     bool m_bChildComboUpdating = false;
     Vavuridu3DControls m_3D;
     ZyPreviewSound* m_pSound = nullptr;
+    FfCropEditor* m_pCrop = nullptr;
+    FfWatermarkEditor* m_pMark = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "ridezuzari/editing/RidezuzariEx.h"
 
+#include "ridezuzari/editing/FfCropEditor.h"
+
 #include "raziredu/ZyPreviewSound.h"
 #include "raziredu/ZyVideoOperationViewer.h"
 
@@ -235,7 +237,7 @@ void RidezuzariEx::setupViewers()
         const CICrop& crop = m_pInput->crop;
         org.setLogicVideo(source, info.aspectNum, info.aspectDen, QRect(crop.left, crop.top, crop.width, crop.height),
                           QSize(16, 16));
-        onProcKeepAspectRatio(true);
+        m_pCrop->keepAspectRatio(true);
         m_engineSize = QSize(info.width & ~7, info.height & ~3);
     }
     if (video || (m_bViaChild && !audioOnly)) {
