@@ -1,5 +1,6 @@
 // Merged and trim tasks: how they show in the tree, and what they convert to through the real engine.
 
+#include "ridezuzari/Steps.h"
 #include "ridezuzari/Tasks.h"
 
 #include "ridezuzari/model/items/FfMediaOutputItem.h"
@@ -14,31 +15,6 @@
 #include "support/Support.h"
 
 namespace {
-
-/// The colours of the seconds of a stepped clip.
-const QColor steps[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-
-/// A clip of four seconds, each of one colour, so that a frame tells which second of the source it came from.
-QString steppedClip(const QString& name)
-{
-    QString graph;
-    for (const char* colour : {"red", "lime", "blue", "yellow"})
-        graph += QString("color=%1:size=160x120:rate=25:duration=1[%1];").arg(colour);
-    graph += "[red][lime][blue][yellow]concat=n=4";
-    return test::makeClip(name, {.seconds = 4, .video = graph});
-}
-
-/// The second of a stepped clip that a frame of an output shows; -1 when it shows none of them.
-int secondShown(const QString& file, double at)
-{
-    const QImage frame = test::frameAt(file, at);
-    const QColor seen = test::meanColor(frame, QRect(frame.width() / 2 - 20, frame.height() / 2 - 20, 40, 40));
-    for (int second = 0; second < 4; ++second) {
-        if (test::distance(seen, steps[second]) < 40)
-            return second;
-    }
-    return -1;
-}
 
 /// A trim task as the clip dialog builds it, with segments of whole seconds, put into the model.
 FfTrimItem* addTrimTask(fixture::Tasks& tasks, FfVideoModelItem* source, const QList<QPair<int, int>>& ranges,
@@ -66,25 +42,12 @@ QString text(FfVideoModelItem* item, const char* key, int role = Qt::DisplayRole
     return item->columnData(key, role).toString();
 }
 
-/// Converts what is checked into `out` and returns the list's length in seconds.
-double convertChecked(fixture::Tasks& tasks, const QString& out, int expectedOutputs)
-{
-    QDir().mkpath(out);
-    QList<QModelIndex> list;
-    double seconds = 0;
-    EXPECT_TRUE(tasks.model->isAllItemsConvertable(nullptr));
-    EXPECT_TRUE(tasks.model->createConvertItemList(list, seconds, nullptr, out));
-    const QList<bool> failed = fixture::convertAll(*tasks.model, list, seconds);
-    EXPECT_EQ(failed, QList<bool>(expectedOutputs, false));
-    return seconds;
-}
-
 } // namespace
 
 TEST(TrimTask, SegmentsConvertSeparatelyEachWithItsOwnRangeOfTheSource)
 {
     fixture::Tasks tasks;
-    FfVideoItem* source = tasks.addTask(steppedClip("ramp.mp4"));
+    FfVideoItem* source = tasks.addTask(fixture::steppedClip("ramp.mp4"));
     source->setCheckState(Qt::Unchecked);
     FfTrimItem* trim = addTrimTask(tasks, source, {{0, 1}, {2, 4}}, false);
 
@@ -99,14 +62,14 @@ TEST(TrimTask, SegmentsConvertSeparatelyEachWithItsOwnRangeOfTheSource)
     EXPECT_FALSE(tasks.model->isOutputItem(indexOf(tasks, trim), hasVideo, is3D));
 
     const QString out = test::path("out");
-    EXPECT_NEAR(convertChecked(tasks, out, 2), 3, 0.01);
+    EXPECT_NEAR(fixture::convertChecked(tasks, out), 3, 0.01);
     for (const auto& [file, length, seconds] :
          {std::tuple{"ramp-Segment 1.mp4", 1.0, QList<int>{0}}, {"ramp-Segment 2.mp4", 2.0, QList<int>{2, 3}}}) {
         const QString path = out + "/" + file;
         EXPECT_NEAR(test::probe(path).duration(), length, 0.1) << file;
         QList<int> shown;
         for (double at = 0.5; at < length; ++at)
-            shown << secondShown(path, at);
+            shown << fixture::secondShown(path, at);
         EXPECT_EQ(shown, seconds) << file;
     }
 }
@@ -114,7 +77,7 @@ TEST(TrimTask, SegmentsConvertSeparatelyEachWithItsOwnRangeOfTheSource)
 TEST(TrimTask, MergedSegmentsBecomeOneFileInRowOrder)
 {
     fixture::Tasks tasks;
-    FfVideoItem* source = tasks.addTask(steppedClip("ramp.mp4"));
+    FfVideoItem* source = tasks.addTask(fixture::steppedClip("ramp.mp4"));
     source->setCheckState(Qt::Unchecked);
     FfTrimItem* trim = addTrimTask(tasks, source, {{3, 4}, {0, 2}}, true);
 
@@ -131,19 +94,19 @@ TEST(TrimTask, MergedSegmentsBecomeOneFileInRowOrder)
     EXPECT_FALSE(is3D);
 
     const QString out = test::path("out");
-    EXPECT_NEAR(convertChecked(tasks, out, 1), 3, 0.01);
+    EXPECT_NEAR(fixture::convertChecked(tasks, out), 3, 0.01);
     const QString path = out + "/Clip-ramp.mp4";
     EXPECT_NEAR(test::probe(path).duration(), 3, 0.15);
     // First the last second of the source, then its first two.
-    EXPECT_EQ(secondShown(path, 0.5), 3);
-    EXPECT_EQ(secondShown(path, 1.5), 0);
-    EXPECT_EQ(secondShown(path, 2.5), 1);
+    EXPECT_EQ(fixture::secondShown(path, 0.5), 3);
+    EXPECT_EQ(fixture::secondShown(path, 1.5), 0);
+    EXPECT_EQ(fixture::secondShown(path, 2.5), 1);
 }
 
 TEST(TrimTask, CheckingAndReorderingFollowTheMode)
 {
     fixture::Tasks tasks;
-    FfVideoItem* source = tasks.addTask(steppedClip("ramp.mp4"));
+    FfVideoItem* source = tasks.addTask(fixture::steppedClip("ramp.mp4"));
     FfTrimItem* separate = addTrimTask(tasks, source, {{0, 1}, {1, 2}, {2, 3}}, false);
     FfTrimItem* merged = addTrimTask(tasks, source, {{0, 1}, {1, 2}}, true);
     EXPECT_EQ(separate->name(), "Clip-ramp");
@@ -275,7 +238,7 @@ TEST(MergedTask, TwoUnlikeFilesMergeIntoOne)
         task->setCheckState(Qt::Unchecked);
 
     const QString out = test::path("out");
-    EXPECT_NEAR(convertChecked(tasks, out, 1), 4.5, 0.1);
+    EXPECT_NEAR(fixture::convertChecked(tasks, out), 4.5, 0.1);
     const QString path = out + "/Merge.mp4";
     const test::Probe probe = test::probe(path);
     EXPECT_NEAR(probe.duration(), 4.5, 0.2);

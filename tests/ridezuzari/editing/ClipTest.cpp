@@ -1,6 +1,7 @@
 // The clip dialog, played as a host plays it: segments cut with the dialog's own buttons convert separately and
 // merged, with the right lengths and pictures.
 
+#include "ridezuzari/Steps.h"
 #include "ridezuzari/Tasks.h"
 #include "ridezuzari/view/Host.h"
 
@@ -19,38 +20,8 @@
 
 namespace {
 
-const QColor steps[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-
-/// Four seconds, each of one colour.
-QString steppedClip(const QString& name)
-{
-    QString graph;
-    for (const char* colour : {"red", "lime", "blue", "yellow"})
-        graph += QString("color=%1:size=160x120:rate=25:duration=1[%1];").arg(colour);
-    graph += "[red][lime][blue][yellow]concat=n=4";
-    return test::makeClip(name, {.seconds = 4, .video = graph});
-}
-
-/// The seconds of the stepped source that an output shows, one frame a second.
-QList<int> secondsShown(const QString& file)
-{
-    QList<int> shown;
-    const double length = test::probe(file).duration();
-    for (double at = 0.5; at < length; ++at) {
-        const QImage frame = test::frameAt(file, at);
-        const QColor seen = test::meanColor(frame, QRect(frame.width() / 2 - 20, frame.height() / 2 - 20, 40, 40));
-        int second = -1;
-        for (int i = 0; i < 4; ++i) {
-            if (test::distance(seen, steps[i]) < 40)
-                second = i;
-        }
-        shown << second;
-    }
-    return shown;
-}
-
 struct Clip : fixture::Skinned {
-    Clip() : source(tasks.addTask(steppedClip("steps.mp4"))) { source->setCheckState(Qt::Unchecked); }
+    Clip() : source(tasks.addTask(fixture::steppedClip("steps.mp4"))) { source->setCheckState(Qt::Unchecked); }
 
     /// Opens the dialog on a task and waits until its preview shows a picture.
     void open(FfVideoModelItem* task)
@@ -92,14 +63,8 @@ struct Clip : fixture::Skinned {
 
     QStringList convert()
     {
-        const QString out = test::path("out");
-        QDir().mkpath(out);
-        QList<QModelIndex> list;
-        double seconds = 0;
-        EXPECT_TRUE(tasks.model->createConvertItemList(list, seconds, nullptr, out));
-        for (bool failed : fixture::convertAll(*tasks.model, list, seconds))
-            EXPECT_FALSE(failed);
-        return QDir(out).entryList(QDir::Files, QDir::Name);
+        fixture::convertChecked(tasks, test::path("out"));
+        return QDir(test::path("out")).entryList(QDir::Files, QDir::Name);
     }
 
     fixture::Tasks tasks;
@@ -137,8 +102,8 @@ TEST(ClipDialog, SplitSegmentsConvertSeparately)
     ASSERT_TRUE(trim);
     EXPECT_FALSE(trim->m_bMerge);
     EXPECT_EQ(clip.convert(), (QStringList{"steps-Segment 1.mp4", "steps-Segment 2.mp4"}));
-    EXPECT_EQ(secondsShown(test::path("out/steps-Segment 1.mp4")), QList<int>{0});
-    EXPECT_EQ(secondsShown(test::path("out/steps-Segment 2.mp4")), (QList<int>{1, 2}));
+    EXPECT_EQ(fixture::secondsShown(test::path("out/steps-Segment 1.mp4")), QList<int>{0});
+    EXPECT_EQ(fixture::secondsShown(test::path("out/steps-Segment 2.mp4")), (QList<int>{1, 2}));
 }
 
 TEST(ClipDialog, MovedSegmentsConvertMergedInTheirNewOrder)
@@ -160,7 +125,7 @@ TEST(ClipDialog, MovedSegmentsConvertMergedInTheirNewOrder)
     EXPECT_EQ(clip.convert(), QStringList{"Clip-steps.mp4"});
     const QString merged = test::path("out/Clip-steps.mp4");
     EXPECT_NEAR(test::probe(merged).duration(), 4, 0.15);
-    EXPECT_EQ(secondsShown(merged), (QList<int>{2, 3, 0, 1}));
+    EXPECT_EQ(fixture::secondsShown(merged), (QList<int>{2, 3, 0, 1}));
 
     // Editing it again starts from its segments, and Delete removes the current one.
     clip.open(trim->item(1));

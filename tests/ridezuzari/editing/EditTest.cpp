@@ -1,5 +1,6 @@
 // The edit dialog, played as a host plays it: what is set through its controls shows in the converted file.
 
+#include "ridezuzari/Steps.h"
 #include "ridezuzari/Tasks.h"
 #include "ridezuzari/view/Host.h"
 
@@ -55,14 +56,8 @@ struct Edit : fixture::Skinned {
     /// The converted file of the checked tasks.
     QString convert()
     {
-        const QString out = test::path("out");
-        QDir().mkpath(out);
-        QList<QModelIndex> list;
-        double seconds = 0;
-        EXPECT_TRUE(tasks.model->createConvertItemList(list, seconds, nullptr, out));
-        for (bool failed : fixture::convertAll(*tasks.model, list, seconds))
-            EXPECT_FALSE(failed);
-        return out + "/halves.mp4";
+        fixture::convertChecked(tasks, test::path("out"));
+        return test::path("out/halves.mp4");
     }
 
     fixture::Tasks tasks;
