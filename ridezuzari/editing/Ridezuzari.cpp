@@ -217,6 +217,11 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
     }
     UpdateTrimRange();
 
+    // The zones follow the spin boxes also before a preview runs.
+    if (hasVideo()) {
+        QSize sourceView, renderView;
+        setupViewers(sourceView, renderView);
+    }
     m_pCrop->load(m_pInput.get(), &m_cropHelper);
     m_pMark->load(m_pInput.get(), &m_watermarkHelper, output, QSize(m_nMarkAreaWidth, m_nMarkAreaHeight));
     m_pMark->activateFile();

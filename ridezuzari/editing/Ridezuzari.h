@@ -104,6 +104,8 @@ private:
     bool hasVideo() const;
     /// The effect as the preview plays it: the task's, with the preview's volume.
     CIEffect previewedEffect() const;
+    /// Gives the two viewers the source's and the output's frames, with the crop and watermark zones in them.
+    void setupViewers(QSize& sourceView, QSize& renderView);
     /// Lets go of the preview object once its own signal is over.
     void releasePreview();
 

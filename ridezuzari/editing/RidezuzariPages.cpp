@@ -259,6 +259,28 @@ bool Ridezuzari::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
+void Ridezuzari::setupViewers(QSize& sourceView, QSize& renderView)
+{
+    Ui::Ridezuzari& ui = *m_pUi;
+    const AVFileMediaInfo& info = m_pInput->mediaInfo;
+    const QSize source(info.width, info.height);
+    const CICrop& crop = m_pInput->crop;
+    const AVWaterMark& mark = m_pInput->waterMark;
+    sourceView = ui.wdgOrgVideo->calcVideoHint(source, info.aspectNum, info.aspectDen);
+    ui.wdgOrgVideo->setInputVideo(sourceView, false, false, false);
+    ui.wdgOrgVideo->setLogicVideo(source, info.aspectNum, info.aspectDen,
+                                  QRect(crop.left, crop.top, crop.width, crop.height), m_pCrop->smallest());
+    m_pCrop->keepAspectRatio(true);
+    const bool ownFrame = m_pOutput->audioOnly != 1 && m_pOutput->width != 0 && m_pOutput->height != 0;
+    const QSize frame = ownFrame ? QSize(m_pOutput->width, m_pOutput->height) : source;
+    const int num = ownFrame ? m_pOutput->aspectWidth : info.aspectNum;
+    const int den = ownFrame ? m_pOutput->aspectHeight : info.aspectDen;
+    renderView = ui.wdgOutVideo->calcVideoHint(frame, num, den);
+    ui.wdgOutVideo->setInputVideo(renderView, false, false, false);
+    ui.wdgOutVideo->setLogicVideo(frame, num, den, QRect(mark.left, mark.top, mark.width, mark.height),
+                                  m_pCrop->smallest());
+}
+
 bool Ridezuzari::InitFFPreview(bool trimmed)
 {
     if (m_pPreview)
@@ -288,20 +310,7 @@ bool Ridezuzari::InitFFPreview(bool trimmed)
     QSize sourceView(100, 100), renderView(100, 100), engineSize(100, 100);
     const bool video = hasVideo();
     if (video) {
-        const CICrop& crop = input.crop;
-        sourceView = ui.wdgOrgVideo->calcVideoHint(source, info.aspectNum, info.aspectDen);
-        ui.wdgOrgVideo->setInputVideo(sourceView, false, false, false);
-        ui.wdgOrgVideo->setLogicVideo(source, info.aspectNum, info.aspectDen,
-                                      QRect(crop.left, crop.top, crop.width, crop.height), m_pCrop->smallest());
-        m_pCrop->keepAspectRatio(true);
-        const bool ownFrame = m_pOutput->audioOnly != 1 && m_pOutput->width != 0 && m_pOutput->height != 0;
-        const QSize frame = ownFrame ? QSize(m_pOutput->width, m_pOutput->height) : source;
-        const int num = ownFrame ? m_pOutput->aspectWidth : info.aspectNum;
-        const int den = ownFrame ? m_pOutput->aspectHeight : info.aspectDen;
-        renderView = ui.wdgOutVideo->calcVideoHint(frame, num, den);
-        ui.wdgOutVideo->setInputVideo(renderView, false, false, false);
-        ui.wdgOutVideo->setLogicVideo(frame, num, den, QRect(mark.left, mark.top, mark.width, mark.height),
-                                      m_pCrop->smallest());
+        setupViewers(sourceView, renderView);
         engineSize = QSize(info.width & ~7, info.height & ~3);
     }
     ui.wdgOutVideo->setMaskUnfocusZone(false);
