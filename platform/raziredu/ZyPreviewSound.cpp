@@ -4,30 +4,51 @@
 #include <QAbstractSlider>
 
 ZyPreviewSound::ZyPreviewSound(QAbstractButton* mute, QAbstractButton* unmute, QAbstractSlider* slider, QObject* parent)
-    : QObject(parent), m_pMute(mute), m_pUnmute(unmute), m_pSlider(slider)
+    : QObject(parent)
 {
-    connect(mute, &QAbstractButton::clicked, this, [this] { showSound(false); });
-    connect(unmute, &QAbstractButton::clicked, this, [this] { showSound(true); });
-    connect(slider, &QAbstractSlider::valueChanged, this, &ZyPreviewSound::sliderMoved);
-    m_pUnmute->hide();
-    m_pSlider->setToolTip(QString("%1%").arg(m_pSlider->value()));
+    attach({mute, unmute, slider});
+    unmute->hide();
+    slider->setToolTip(QString("%1%").arg(slider->value()));
+}
+
+void ZyPreviewSound::attach(const Controls& controls)
+{
+    m_sets.append(controls);
+    connect(controls.mute, &QAbstractButton::clicked, this, [this] { showSound(false); });
+    connect(controls.unmute, &QAbstractButton::clicked, this, [this] { showSound(true); });
+    connect(controls.slider, &QAbstractSlider::valueChanged, this, &ZyPreviewSound::sliderMoved);
+}
+
+void ZyPreviewSound::mirror(QAbstractButton* mute, QAbstractButton* unmute, QAbstractSlider* slider)
+{
+    const Controls& first = m_sets.first();
+    slider->setRange(first.slider->minimum(), first.slider->maximum());
+    {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(first.slider->value());
+    }
+    slider->setToolTip(first.slider->toolTip());
+    slider->setEnabled(first.slider->isEnabled());
+    mute->setVisible(!first.mute->isHidden());
+    unmute->setVisible(!first.unmute->isHidden());
+    attach({mute, unmute, slider});
 }
 
 bool ZyPreviewSound::isSoundOn() const
 {
-    return m_pSlider->isEnabled();
+    return m_sets.first().slider->isEnabled();
 }
 
 int ZyPreviewSound::percent() const
 {
-    return m_pSlider->value();
+    return m_sets.first().slider->value();
 }
 
 void ZyPreviewSound::set(bool soundOn, int percent)
 {
-    {
-        const QSignalBlocker quiet(m_pSlider);
-        m_pSlider->setValue(percent);
+    for (const Controls& controls : m_sets) {
+        const QSignalBlocker quiet(controls.slider);
+        controls.slider->setValue(percent);
     }
     showSound(soundOn);
 }
@@ -39,14 +60,21 @@ int ZyPreviewSound::scaled(int volume) const
 
 void ZyPreviewSound::showSound(bool on)
 {
-    m_pMute->setVisible(on);
-    m_pUnmute->setVisible(!on);
-    m_pSlider->setEnabled(on);
-    sliderMoved();
+    for (const Controls& controls : m_sets) {
+        controls.mute->setVisible(on);
+        controls.unmute->setVisible(!on);
+        controls.slider->setEnabled(on);
+    }
+    sliderMoved(percent());
 }
 
-void ZyPreviewSound::sliderMoved()
+void ZyPreviewSound::sliderMoved(int value)
 {
-    m_pSlider->setToolTip(QString("%1%").arg(m_pSlider->value()));
+    const QString tip = QString("%1%").arg(value);
+    for (const Controls& controls : m_sets) {
+        const QSignalBlocker quiet(controls.slider);
+        controls.slider->setValue(value);
+        controls.slider->setToolTip(tip);
+    }
     emit changed();
 }

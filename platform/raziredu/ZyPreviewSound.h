@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QAbstractButton;
@@ -9,14 +10,16 @@ class QAbstractSlider;
 /// slider in percent whose tooltip shows its value. Only one of the buttons shows at a time, and the slider is off
 /// while the sound is.
 ///
-/// The controls belong to the form that holds them; this only keeps them in step and says when the volume heard
-/// changed.
+/// The controls belong to the form that holds them; this only keeps them in step, also with a mirror set elsewhere
+/// (a full-screen bar), and says when the volume heard changed.
 class ZyPreviewSound : public QObject {
     Q_OBJECT
 
 public:
     ZyPreviewSound(QAbstractButton* mute, QAbstractButton* unmute, QAbstractSlider* slider, QObject* parent);
 
+    /// Another set of the same controls, which shows and sets the same.
+    void mirror(QAbstractButton* mute, QAbstractButton* unmute, QAbstractSlider* slider);
     bool isSoundOn() const;
     int percent() const;
     void set(bool soundOn, int percent);
@@ -27,10 +30,15 @@ signals:
     void changed();
 
 private:
-    void showSound(bool on);
-    void sliderMoved();
+    struct Controls {
+        QAbstractButton* mute;
+        QAbstractButton* unmute;
+        QAbstractSlider* slider;
+    };
 
-    QAbstractButton* m_pMute;
-    QAbstractButton* m_pUnmute;
-    QAbstractSlider* m_pSlider;
+    void attach(const Controls& controls);
+    void showSound(bool on);
+    void sliderMoved(int value);
+
+    QList<Controls> m_sets; ///< The first set is the one that counts.
 };

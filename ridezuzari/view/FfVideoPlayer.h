@@ -9,6 +9,7 @@ class FfVideoModel;
 class FfVideoModelItem;
 class QFFPreviewWrapper;
 class QModelIndex;
+class ZyPreviewSound;
 class ZyVideoFullScreenViewer;
 struct CIInput;
 
@@ -90,8 +91,6 @@ protected slots:
     void onBtnPauseClicked();
     void onBtnStepFrameClicked();
     void onBtnStopClicked();
-    void onBtnSpeakerOnClicked();
-    void onBtnSpeakerOffClicked();
     void onPreviewVolumeChanged();
     void onBtnOpenSnapshotFolder();
     void onBtnSnapClicked();
@@ -135,4 +134,5 @@ private:
     bool m_bFullScreenSource = false;
     bool m_bFullScreenRender = false;
     QPointer<const FfVideoModel> m_model; ///< The current task's model.
+    ZyPreviewSound* m_pSound = nullptr;
 };
