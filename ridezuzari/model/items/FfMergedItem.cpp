@@ -25,9 +25,17 @@ double FfMergedItem::convertedLength(const CIInput& input)
     return input.trimLength >= CIInput::ShortestTrim ? input.trimLength : input.mediaInfo.duration;
 }
 
-QString FfMergedItem::lengthText(double seconds)
+QVariant FfMergedItem::lengthColumnData(const QString& key, int role, const QList<const CIInput*>& inputs)
 {
-    return FfMediaInputItem::timeText(seconds);
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    const bool converted = key == ffvideo_column_trimmed_length;
+    double seconds = 0;
+    for (const CIInput* input : inputs)
+        seconds += converted ? convertedLength(*input) : input->mediaInfo.duration;
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return FfMediaInputItem::timeText(seconds);
+    return role == Qt::UserRole && converted ? QVariant(seconds) : QVariant();
 }
 
 bool FfMergedItem::buildFromItems(const QList<FfVideoModelItem*>& items, const QModelIndex& profileIndex)
@@ -205,31 +213,13 @@ int FfMergedItem::getKeepOriginalFrameRateValue()
 
 QVariant FfMergedItem::columnData(const QString& key, int role)
 {
-    const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole;
-    if (key == ffvideo_column_name) {
-        if (text)
-            return name();
-        if (role == Qt::DecorationRole)
-            return decorationThumbnail();
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        if (role == Qt::CheckStateRole)
-            return int(checkState());
-        return {};
-    }
+    if (key == ffvideo_column_name)
+        return ownNameData(role);
     if (key == ffvideo_column_duration || key == ffvideo_column_trimmed_length) {
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        double seconds = 0;
-        for (int row = 0; row < FfVideoModelItemContainer::itemCount(); ++row) {
-            const CIInput& record = *inputAt(row)->input();
-            seconds += key == ffvideo_column_duration ? record.mediaInfo.duration : convertedLength(record);
-        }
-        if (text)
-            return lengthText(seconds);
-        if (role == Qt::UserRole && key == ffvideo_column_trimmed_length)
-            return seconds;
-        return {};
+        QList<const CIInput*> inputs;
+        for (int row = 0; row < FfVideoModelItemContainer::itemCount(); ++row)
+            inputs.append(inputAt(row)->input());
+        return lengthColumnData(key, role, inputs);
     }
     if (key == ffvideo_column_profile || key == ffvideo_column_status || key == ffvideo_column_output) {
         FfMediaOutputItem* output = m_pOutputs->singleOutput();

@@ -63,8 +63,8 @@ public:
 
     /// The seconds an input converts: its trim length, or all of it.
     static double convertedLength(const CIInput& input);
-    /// "hh:mm:ss" of the whole seconds.
-    static QString lengthText(double seconds);
+    /// The "Original Length" and "Duration" cells of a task that converts several inputs one after the other.
+    static QVariant lengthColumnData(const QString& key, int role, const QList<const CIInput*>& inputs);
 
 private:
     FfMediaInputItem* inputAt(int row) const;

@@ -194,34 +194,15 @@ int FfTrimItem::getKeepOriginalFrameRateValue()
 
 QVariant FfTrimItem::columnData(const QString& key, int role)
 {
-    const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole;
-    if (key == ffvideo_column_name) {
-        if (text)
-            return name();
-        if (role == Qt::DecorationRole)
-            return decorationThumbnail();
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        if (role == Qt::CheckStateRole)
-            return int(checkState());
-        return {};
-    }
+    if (key == ffvideo_column_name)
+        return ownNameData(role);
     if (!m_bMerge)
         return {};
     if (key == ffvideo_column_duration || key == ffvideo_column_trimmed_length) {
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        double seconds = 0;
-        for (int row = 0; row < itemCount(); ++row) {
-            const CIInput& record = *segmentInput(row);
-            seconds +=
-                key == ffvideo_column_duration ? record.mediaInfo.duration : FfMergedItem::convertedLength(record);
-        }
-        if (text)
-            return FfMergedItem::lengthText(seconds);
-        if (role == Qt::UserRole && key == ffvideo_column_trimmed_length)
-            return seconds;
-        return {};
+        QList<const CIInput*> inputs;
+        for (int row = 0; row < itemCount(); ++row)
+            inputs.append(segmentInput(row));
+        return FfMergedItem::lengthColumnData(key, role, inputs);
     }
     if (key == ffvideo_column_profile || key == ffvideo_column_status || key == ffvideo_column_output) {
         FfMediaOutputItem* output = mergedOutput();
