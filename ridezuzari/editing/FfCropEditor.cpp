@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QSpinBox>
 
@@ -17,6 +18,7 @@ FfCropEditor::FfCropEditor(const Controls& controls, QSize smallest, QObject* pa
     for (QSpinBox* spin : {m_ui.left, m_ui.top, m_ui.width, m_ui.height})
         connect(spin, &QSpinBox::valueChanged, this, [this, spin](int value) { moveEdge(spin, value); });
     connect(m_ui.viewer, &ZyVideoOperationViewer::focusRectChanged, this, &FfCropEditor::zoneDragged);
+    m_ui.viewer->installEventFilter(this);
     connect(m_ui.keepAspectRatio, &QCheckBox::stateChanged, this, [this](int state) {
         const bool keep = state == Qt::Checked;
         if (m_updating || !ready() || keep == m_crop->keepAspectRatio)
@@ -191,4 +193,34 @@ void FfCropEditor::reset()
     }
     showRect();
     emit cropChanged();
+}
+
+bool FfCropEditor::stepByArrows(QEvent* event, QSpinBox* horizontal, QSpinBox* vertical)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+        horizontal->setValue(horizontal->value() - 1);
+        break;
+    case Qt::Key_Right:
+        horizontal->setValue(horizontal->value() + 1);
+        break;
+    case Qt::Key_Up:
+        vertical->setValue(vertical->value() - 1);
+        break;
+    case Qt::Key_Down:
+        vertical->setValue(vertical->value() + 1);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool FfCropEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.viewer && stepByArrows(event, m_ui.left, m_ui.top))
+        return true;
+    return QObject::eventFilter(watched, event);
 }

@@ -43,6 +43,13 @@ public:
     void keepAspectRatio(bool quiet);
     QSize smallest() const { return m_smallest; }
 
+    /// The keys of a viewer with a zone: the arrows step two spin boxes by a pixel, every other key is taken and does
+    /// nothing. False for anything but a key press.
+    static bool stepByArrows(QEvent* event, QSpinBox* horizontal, QSpinBox* vertical);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     /// The rectangle or the zoom mode changed: a preview takes them.
     void cropChanged();

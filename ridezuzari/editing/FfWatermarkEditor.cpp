@@ -1,5 +1,6 @@
 #include "ridezuzari/editing/FfWatermarkEditor.h"
 
+#include "ridezuzari/editing/FfCropEditor.h"
 #include "ridezuzari/editing/TextMark.h"
 #include "ridezuzari/model/items/FfWatermarkHelper.h"
 
@@ -11,6 +12,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -64,6 +66,18 @@ FfWatermarkEditor::FfWatermarkEditor(const Controls& controls, QObject* parent) 
         edited();
     });
     connect(m_ui.viewer, &ZyVideoOperationViewer::focusRectChanged, this, &FfWatermarkEditor::zoneDragged);
+    m_ui.viewer->installEventFilter(this);
+    m_ui.textEdit->installEventFilter(this);
+}
+
+bool FfWatermarkEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.viewer && FfCropEditor::stepByArrows(event, m_ui.left, m_ui.top))
+        return true;
+    if (watched == m_ui.textEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+        return true;
+    return QObject::eventFilter(watched, event);
 }
 
 void FfWatermarkEditor::load(CIInput* input, FfWatermarkHelper* watermark, const COOutput* output, QSize area)

@@ -57,6 +57,10 @@ public:
 signals:
     void changed();
 
+protected:
+    /// The arrows move the zone by a pixel; Return in the text doesn't reach the dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void renderText(bool keepArea);
     void fitToPicture();

@@ -39,9 +39,6 @@ Ridezuzari::Ridezuzari(QWidget* parent)
                               this);
     m_pSound = new ZyPreviewSound(ui.btnSpeakerOn, ui.btnSpeakerOff, ui.previewVolume, this);
     retranslateUi();
-    for (QWidget* watched : {static_cast<QWidget*>(ui.wdgOrgVideo), static_cast<QWidget*>(ui.wdgOutVideo),
-                             static_cast<QWidget*>(ui.edtWatermarkText)})
-        watched->installEventFilter(this);
     for (QSlider* slider : {static_cast<QSlider*>(ui.sliderBrightness), static_cast<QSlider*>(ui.sliderContrast),
                             static_cast<QSlider*>(ui.sliderSaturation), static_cast<QSlider*>(ui.sliderHue),
                             static_cast<QSlider*>(ui.outputVolume)}) {

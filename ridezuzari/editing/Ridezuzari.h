@@ -49,8 +49,6 @@ public:
     bool previewVolume(int& volume) const;
     void setPreviewVolume(bool soundOn, int volume);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     void gotOutputLog(const QString& text);
 

@@ -27,9 +27,6 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
             ui->radio3DSide,   ui->radio3DSideHalf, ui->radioTopBottom, ui->radioTopBottomHalf,
             ui->slider3DDepth, ui->spin3DDepth,     ui->chk3DSwitchLR};
     m_3D.fillAnaglyphs("RidezuzariEx");
-    for (QWidget* watched : {static_cast<QWidget*>(ui->frmOrgVideoViewer), static_cast<QWidget*>(ui->frmOutVideoViewer),
-                             static_cast<QWidget*>(ui->edtWatermarkText)})
-        watched->installEventFilter(this);
     for (QSlider* slider : {static_cast<QSlider*>(ui->slider3DDepth), static_cast<QSlider*>(ui->sliderBrightness),
                             static_cast<QSlider*>(ui->sliderContrast), static_cast<QSlider*>(ui->sliderSaturation),
                             static_cast<QSlider*>(ui->sliderHue), static_cast<QSlider*>(ui->outputVolume)}) {

@@ -76,7 +76,6 @@ public slots:
     void stopPreview();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 protected slots:

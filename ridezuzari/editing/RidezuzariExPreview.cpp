@@ -13,7 +13,6 @@
 #include "ui_RidezuzariEx.h"
 
 #include <QFile>
-#include <QKeyEvent>
 #include <QTime>
 
 #include <numeric>
@@ -322,30 +321,4 @@ void RidezuzariEx::updateOutputInfo(const CIInput* input, const COOutput* output
     ui->labelOutAspectRatio->setText(withValue(tr("Aspect Ratio:"), aspect));
     ui->labelOutChannels->setText(
         withValue(tr("Channels:"), output ? QString::number(output->channels) : QString("-")));
-}
-
-bool RidezuzariEx::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        // The arrows move the zone of the viewer by a pixel; other keys do nothing there.
-        const auto step = [key](QSpinBox* horizontal, QSpinBox* vertical) {
-            if (key == Qt::Key_Left)
-                horizontal->setValue(horizontal->value() - 1);
-            else if (key == Qt::Key_Right)
-                horizontal->setValue(horizontal->value() + 1);
-            else if (key == Qt::Key_Up)
-                vertical->setValue(vertical->value() - 1);
-            else if (key == Qt::Key_Down)
-                vertical->setValue(vertical->value() + 1);
-            return true;
-        };
-        if (watched == ui->frmOrgVideoViewer)
-            return step(ui->spinCropLeft, ui->spinCropTop);
-        if (watched == ui->frmOutVideoViewer)
-            return step(ui->spinWatermarkLeft, ui->spinWatermarkTop);
-        if (watched == ui->edtWatermarkText && key == Qt::Key_Return)
-            return true;
-    }
-    return QFrame::eventFilter(watched, event);
 }

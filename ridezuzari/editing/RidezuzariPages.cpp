@@ -11,8 +11,6 @@
 
 #include "ui_Ridezuzari.h"
 
-#include <QKeyEvent>
-
 namespace {
 
 QString clockText(int seconds)
@@ -231,32 +229,6 @@ void Ridezuzari::on_watermarkReset()
 void Ridezuzari::on_aspectRatioChanged(int)
 {
     layout()->update();
-}
-
-bool Ridezuzari::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        // The arrows move the viewer's zone by a pixel; other keys do nothing there.
-        const auto step = [key](QSpinBox* horizontal, QSpinBox* vertical) {
-            if (key == Qt::Key_Left)
-                horizontal->setValue(horizontal->value() - 1);
-            else if (key == Qt::Key_Right)
-                horizontal->setValue(horizontal->value() + 1);
-            else if (key == Qt::Key_Up)
-                vertical->setValue(vertical->value() - 1);
-            else if (key == Qt::Key_Down)
-                vertical->setValue(vertical->value() + 1);
-            return true;
-        };
-        if (watched == m_pUi->wdgOrgVideo)
-            return step(m_pUi->spinCropLeft, m_pUi->spinCropTop);
-        if (watched == m_pUi->wdgOutVideo)
-            return step(m_pUi->spinWatermarkLeft, m_pUi->spinWatermarkTop);
-        if (watched == m_pUi->edtWatermarkText && key == Qt::Key_Return)
-            return true;
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 void Ridezuzari::setupViewers(QSize& sourceView, QSize& renderView)

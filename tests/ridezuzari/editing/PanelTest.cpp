@@ -100,12 +100,17 @@ TEST(SingleTaskPanel, LoadsOnlyTasksWithARecordAndGivesBackWhatTheLastOneTookAwa
     ASSERT_TRUE(host.panel.Init(host.index(host.task), 2));
     host.control<QSpinBox>("spinCropWidth")->setValue(10); // below the smallest crop
     EXPECT_EQ(host.control<QSpinBox>("spinCropWidth")->value(), 32);
+    // The arrows move the crop by a pixel; other keys on the viewer do nothing.
+    QTest::keyClick(host.control("wdgOrgVideo"), Qt::Key_Right);
+    QTest::keyClick(host.control("wdgOrgVideo"), Qt::Key_A);
+    EXPECT_EQ(host.control<QSpinBox>("spinCropLeft")->value(), 1);
     EXPECT_FALSE(host.panel.Init(host.index(merged), 0));
     EXPECT_FALSE(host.panel.Init({}, 0));
     // Still the first task's edits.
     bool applyToAll = false;
     ASSERT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
     EXPECT_EQ(host.task->input()->crop.width, 32);
+    EXPECT_EQ(host.task->input()->crop.left, 1);
 
     auto* tabs = host.control<QTabWidget>("tabVideoEdit");
     ASSERT_TRUE(host.panel.Init(host.index(sound), 0));
@@ -137,4 +142,18 @@ TEST(SingleTaskPanel, PlaysAgainAfterAStop)
         tabs->setCurrentIndex(page);
         fixture::keep(host.panel.grab().toImage(), QString("panel-page-%1").arg(page));
     }
+}
+
+TEST(SingleTaskPanel, PlayTriesAgainAfterThePreviewCouldNotStart)
+{
+    Panel host;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 0));
+    const QString source = test::path("steps.mp4");
+    ASSERT_TRUE(QFile::rename(source, source + ".away"));
+    QTest::mouseClick(host.control<QToolButton>("btnPlay"), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_FALSE(host.control("btnPause")->isVisible());
+    ASSERT_TRUE(QFile::rename(source + ".away", source));
+    QTest::mouseClick(host.control<QToolButton>("btnPlay"), Qt::LeftButton);
+    EXPECT_TRUE(test::waitUntil([&] { return host.control("btnPause")->isVisible(); }));
 }
