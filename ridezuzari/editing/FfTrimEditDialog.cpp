@@ -7,6 +7,7 @@
 #include "ridezuzari/model/items/FfTrimMediaItem.h"
 
 #include "raziredu/ZyPreviewSound.h"
+#include "raziredu/ZyPreviewTransport.h"
 
 #include "framework/Framework.h"
 #include "framework/ZyMessageBox.h"
@@ -42,9 +43,9 @@ FfTrimEditDialog::FfTrimEditDialog(QWidget* parent)
         m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
     }
 
-    m_pUi->btnPause->hide();
-    m_pUi->btnStop->setEnabled(false);
     const Ui::FfTrimEditDialog& ui = *m_pUi;
+    m_transport.add({ui.btnPlay, ui.btnPause, ui.btnStepFrame, ui.btnStop, ui.btnPlayTrim});
+    m_transport.show(false, false, false);
     connect(ui.btnPlay, &QToolButton::clicked, this, &FfTrimEditDialog::onBtnPlayClicked);
     connect(ui.btnPause, &QToolButton::clicked, this, &FfTrimEditDialog::onBtnPauseClicked);
     connect(ui.btnStepFrame, &QToolButton::clicked, this, &FfTrimEditDialog::onBtnStepFrameClicked);
@@ -142,7 +143,7 @@ bool FfTrimEditDialog::init(const QModelIndex& index)
     m_pUi->trimSeekingBar->setRange(0, duration());
     m_pUi->trimSeekingBar->setTrimStartEnd(0, duration(), 1);
     updatePlayPosition(0, duration());
-    m_pUi->btnStepFrame->setEnabled(hasVideo());
+    m_transport.show(false, false, hasVideo());
     if (!hasVideo()) {
         QString picture = ZyResourceMgr::instance()->productResourceRoot() + "/audiopreview_clip.png";
         if (!QFile::exists(picture))
@@ -242,24 +243,17 @@ void FfTrimEditDialog::onBtnStopClicked()
 
 void FfTrimEditDialog::onPreviewStarted()
 {
-    m_pUi->btnPlay->hide();
-    m_pUi->btnPause->show();
-    m_pUi->btnPlayTrim->setEnabled(false);
-    m_pUi->btnStop->setEnabled(true);
+    m_transport.show(true, true, hasVideo());
 }
 
 void FfTrimEditDialog::onPreviewPaused()
 {
-    m_pUi->btnPause->hide();
-    m_pUi->btnPlay->show();
+    m_transport.show(true, false, hasVideo());
 }
 
 void FfTrimEditDialog::onPreviewStopped(bool)
 {
-    m_pUi->btnPause->hide();
-    m_pUi->btnPlay->show();
-    m_pUi->btnPlayTrim->setEnabled(true);
-    m_pUi->btnStop->setEnabled(false);
+    m_transport.show(false, false, hasVideo());
     m_bPlaySection = false;
     updatePieceCtrlButtonState();
     // Not from inside the engine's own signal: the restart waits for the events of the stop.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raziredu/ZyPreviewTransport.h"
+
 #include "framework/ZyDialogBase.h"
 
 #include <QDialogButtonBox>
@@ -123,4 +125,6 @@ private:
     double m_cachedImageTime = -1.0;
     QFile m_logFile;
     ZyPreviewSound* m_pSound;
+    /// The preview waits at its first picture, ready to step, also before it plays.
+    ZyPreviewTransport m_transport{true};
 };

@@ -51,10 +51,10 @@ Ridezuzari::Ridezuzari(QWidget* parent)
     }
     for (QWidget* hidden : {static_cast<QWidget*>(ui.frmVideoEditorHeader), static_cast<QWidget*>(ui.btnShowSource),
                             static_cast<QWidget*>(ui.btnShowRender), static_cast<QWidget*>(ui.btnShowAudio),
-                            static_cast<QWidget*>(ui.cmbAspectRatio), static_cast<QWidget*>(ui.btnPause)})
+                            static_cast<QWidget*>(ui.cmbAspectRatio)})
         hidden->hide();
-    ui.btnStepFrame->setEnabled(false);
-    ui.btnStop->setEnabled(false);
+    m_transport.add({ui.btnPlay, ui.btnPause, ui.btnStepFrame, ui.btnStop, ui.btnPlayTrim});
+    m_transport.show(false, false, false);
     ui.btnTrimStart->setEnabled(false);
     ui.btnTrimEnd->setEnabled(false);
     ui.cmbAspectRatio->setCurrentIndex(std::max(ui.cmbAspectRatio->findData(1), 0));

@@ -3,6 +3,8 @@
 #include "ridezuzari/model/items/FfCropHelper.h"
 #include "ridezuzari/model/items/FfWatermarkHelper.h"
 
+#include "raziredu/ZyPreviewTransport.h"
+
 #include "zaruvi/Records.h"
 
 #include <QFrame>
@@ -122,6 +124,7 @@ private:
     int m_nMarkAreaHeight = 0;
     bool m_bSeeking = false;
     ZyPreviewSound* m_pSound = nullptr;
+    ZyPreviewTransport m_transport;
     FfCropEditor* m_pCrop = nullptr;
     FfWatermarkEditor* m_pMark = nullptr;
 };

@@ -33,9 +33,8 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
         slider->setTickPosition(QSlider::TicksAbove);
         slider->setTickInterval(25);
     }
-    ui->btnPause->hide();
-    ui->btnStepFrame->setEnabled(false);
-    ui->btnStop->setEnabled(false);
+    m_transport.add({ui->btnPlay, ui->btnPause, ui->btnStepFrame, ui->btnStop, nullptr, ui->playSeekingBar});
+    m_transport.show(false, false, false);
     m_pSound = new ZyPreviewSound(ui->btnSpeakerOn, ui->btnSpeakerOff, ui->previewVolume, this);
     auto* kinds = new QButtonGroup(this);
     kinds->addButton(ui->radio3DAnaglyph);

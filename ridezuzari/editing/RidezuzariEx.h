@@ -5,6 +5,8 @@
 
 #include "vavuridu/widgets/Vavuridu3DControls.h"
 
+#include "raziredu/ZyPreviewTransport.h"
+
 #include <QFrame>
 #include <QSize>
 
@@ -159,6 +161,7 @@ private:
     bool m_bChildComboUpdating = false;
     Vavuridu3DControls m_3D;
     ZyPreviewSound* m_pSound = nullptr;
+    ZyPreviewTransport m_transport;
     FfCropEditor* m_pCrop = nullptr;
     FfWatermarkEditor* m_pMark = nullptr;
 };

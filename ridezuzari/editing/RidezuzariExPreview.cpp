@@ -131,29 +131,19 @@ void RidezuzariEx::onBtnStopClicked()
 
 void RidezuzariEx::onPreviewStarted()
 {
-    if (!m_pItem)
-        return;
-    ui->btnPlay->hide();
-    ui->btnPause->show();
-    ui->btnStepFrame->setEnabled(m_pInput->mediaInfo.videoCount != 0);
-    ui->btnStop->setEnabled(true);
-    ui->playSeekingBar->setEnabled(true);
+    if (m_pItem)
+        m_transport.show(true, true, m_pInput->mediaInfo.videoCount != 0);
 }
 
 void RidezuzariEx::onPreviewPaused()
 {
-    ui->btnPause->hide();
-    ui->btnPlay->show();
+    m_transport.show(true, false, m_pInput->mediaInfo.videoCount != 0);
 }
 
 void RidezuzariEx::onPreviewStopped(bool)
 {
     updatePlayPosition(int(m_pInput->trimStart), int(m_pInput->mediaInfo.duration));
-    ui->btnPause->hide();
-    ui->btnPlay->show();
-    ui->btnStepFrame->setEnabled(false);
-    ui->btnStop->setEnabled(false);
-    ui->playSeekingBar->setEnabled(false);
+    m_transport.show(false, false, false);
     if (!ui->frmOrgVideoViewer->isShowStaticPicture()) {
         ui->frmOrgVideoViewer->clearVideo();
         ui->frmOutVideoViewer->clearVideo();

@@ -353,11 +353,7 @@ void Ridezuzari::onPreviewStarted()
     if (!m_pItem)
         return;
     Ui::Ridezuzari& ui = *m_pUi;
-    ui.btnPlay->hide();
-    ui.btnPause->show();
-    ui.btnStepFrame->setEnabled(hasVideo());
-    ui.btnPlayTrim->setEnabled(false);
-    ui.btnStop->setEnabled(true);
+    m_transport.show(true, true, hasVideo());
     int position = 0;
     if (m_pPreview)
         m_pPreview->GetProgress(&position);
@@ -367,19 +363,14 @@ void Ridezuzari::onPreviewStarted()
 
 void Ridezuzari::onPreviewPaused()
 {
-    m_pUi->btnPause->hide();
-    m_pUi->btnPlay->show();
+    m_transport.show(true, false, hasVideo());
 }
 
 void Ridezuzari::onPreviewStopped(bool)
 {
     Ui::Ridezuzari& ui = *m_pUi;
     UpdatePlayPos(0, duration());
-    ui.btnPause->hide();
-    ui.btnPlay->show();
-    ui.btnStepFrame->setEnabled(false);
-    ui.btnPlayTrim->setEnabled(true);
-    ui.btnStop->setEnabled(false);
+    m_transport.show(false, false, false);
     ui.btnTrimStart->setEnabled(false);
     ui.btnTrimEnd->setEnabled(false);
     if (!ui.wdgOrgVideo->isShowStaticPicture()) {

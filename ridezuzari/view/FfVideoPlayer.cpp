@@ -8,6 +8,7 @@
 #include "framework/ZyResourceMgr.h"
 #include "framework/ZySettings.h"
 #include "raziredu/ZyPreviewSound.h"
+#include "raziredu/ZyPreviewTransport.h"
 #include "raziredu/ZyVideoFullScreenViewer.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
@@ -62,6 +63,7 @@ FfVideoPlayer::FfVideoPlayer(QWidget* parent)
     ui->previewVolume->setValue(100);
 
     forBothBars([this](auto& form) {
+        m_transport.add({form.btnPlay, form.btnPause, form.btnStepFrame, form.btnStop, nullptr, form.sliderPlayPos});
         connect(form.btnPlay, &QToolButton::clicked, this, &FfVideoPlayer::onBtnPlayClicked);
         connect(form.btnPause, &QToolButton::clicked, this, &FfVideoPlayer::onBtnPauseClicked);
         connect(form.btnStepFrame, &QToolButton::clicked, this, &FfVideoPlayer::onBtnStepFrameClicked);
@@ -395,14 +397,10 @@ void FfVideoPlayer::onPlaySeekingBarPlayPosChanged(int value)
 void FfVideoPlayer::showRunning(bool running, bool playing)
 {
     const bool video = hasVideo();
+    m_transport.show(running, playing, video);
     forBothBars([&](auto& form) {
-        form.btnPlay->setVisible(!playing);
-        form.btnPause->setVisible(playing);
-        form.btnStepFrame->setEnabled(running && video);
         form.btnSnap->setEnabled(running && video);
         form.btnThumbnail->setEnabled(running && video);
-        form.btnStop->setEnabled(running);
-        form.sliderPlayPos->setEnabled(running);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raziredu/ZyPreviewTransport.h"
+
 #include <QFrame>
 #include <QPointer>
 
@@ -135,4 +137,5 @@ private:
     bool m_bFullScreenRender = false;
     QPointer<const FfVideoModel> m_model; ///< The current task's model.
     ZyPreviewSound* m_pSound = nullptr;
+    ZyPreviewTransport m_transport;
 };
