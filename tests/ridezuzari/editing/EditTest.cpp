@@ -236,3 +236,39 @@ TEST(EditDialog, ALanguageChangeKeepsWhatTheListsShow)
     EXPECT_FALSE(edit.panel().isParamsChanged());
     EXPECT_FALSE(edit.control("btnApply")->isEnabled());
 }
+
+TEST(EditDialog, AMergedTaskTakesItsThreeDimensionsThroughOneOfItsInputs)
+{
+    Edit edit;
+    FfVideoItem* other = edit.tasks.addTask(halvesClip("other.mp4"));
+    ASSERT_TRUE(edit.tasks.model->appendMergedItem(
+        {edit.tasks.model->itemIndex(edit.task, 0), edit.tasks.model->itemIndex(other, 0)}));
+    FfVideoModelItem* merged = edit.tasks.model->virtualRootItem()->item(2);
+    for (FfVideoItem* source : {edit.task, other})
+        source->setCheckState(Qt::Unchecked);
+
+    edit.open(merged, 3);
+    // Only its 3D page can be used, whatever page the host asked for.
+    EXPECT_EQ(edit.dialog->showPage(), 1);
+    EXPECT_FALSE(edit.panel().isPageEnabled(2));
+    auto* children = edit.control<QComboBox>("cmbChildItem");
+    EXPECT_TRUE(children->isVisible());
+    EXPECT_EQ(children->count(), 2);
+    edit.click("chk3DEnable");
+    edit.click("radio3DAnaglyph");
+    edit.control<QComboBox>("cmb3DAnaglyph")->setCurrentIndex(0); // red/cyan, monochrome
+    // Another input shows the same 3D choice.
+    children->setCurrentIndex(1);
+    EXPECT_TRUE(edit.control<QCheckBox>("chk3DEnable")->isChecked());
+    edit.click("btnApply");
+    EXPECT_FALSE(edit.control("btnApply")->isEnabled());
+    for (int row : {0, 1})
+        EXPECT_EQ(stereo::outputOf(*merged->item(row)->input()), stereo::RedCyanGray) << row;
+
+    fixture::convertChecked(edit.tasks, test::path("out"));
+    const QImage frame = test::frameAt(test::path("out/Merge.mp4"), 1.5);
+    // A grey anaglyph: the blue half of the source shows as a grey, not as blue.
+    const QColor right = test::meanColor(frame, QRect(1100, 400, 200, 200));
+    EXPECT_LT(std::abs(right.green() - right.blue()), 20);
+    EXPECT_EQ(test::probe(test::path("out/Merge.mp4")).size(), QSize(1920, 1080));
+}
