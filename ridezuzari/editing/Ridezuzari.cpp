@@ -255,8 +255,10 @@ bool Ridezuzari::GetEditParams(const QModelIndex& index, bool& applyToAll)
     watermark->color = m_watermarkHelper.color;
     watermark->pictureFile = m_watermarkHelper.pictureFile;
     // The task's own picture takes the panel's text; the engine reads it through the task's own path.
-    watermark->createTempPictureFile();
-    watermark->copyPictureFrom(m_watermarkHelper);
+    if (watermark->textMode && watermark->enabled) {
+        watermark->createTempPictureFile();
+        watermark->copyPictureFrom(m_watermarkHelper);
+    }
     input->waterMark.file = {};
     const bool text = watermark->textMode;
     const QString& active = text ? watermark->tempPictureFile : watermark->pictureFile;

@@ -10,6 +10,8 @@
 
 #include "raziredu/ZyTrimSeekingBar.h"
 
+#include "framework/ZySettings.h"
+
 #include "support/Media.h"
 #include "support/Support.h"
 
@@ -69,24 +71,28 @@ TEST(SingleTaskPanel, TrimAndEffectReachTheTaskOnWriteBackAndConvert)
 
 TEST(SingleTaskPanel, TheTextPictureIsThePanelsUntilWrittenBack)
 {
-    Panel host;
-    ASSERT_TRUE(host.panel.Init(host.index(host.task), 3));
-    host.control<QCheckBox>("chkWatermarkEnable")->setChecked(true);
-    QTest::keyClicks(host.control("edtWatermarkText"), "Mark");
-    const FfWatermarkHelper& stored = *host.task->ffWatermarkHelper();
-    EXPECT_TRUE(stored.tempPictureFile.isEmpty() || !QFile::exists(stored.tempPictureFile) ||
-                QImage(stored.tempPictureFile).isNull());
-    EXPECT_FALSE(host.task->input()->waterMark.file);
-    EXPECT_TRUE(host.panel.isParamsChanged());
+    const QDir temp(ZySettings::instance()->outputTempDir());
+    {
+        Panel host;
+        ASSERT_TRUE(host.panel.Init(host.index(host.task), 3));
+        host.control<QCheckBox>("chkWatermarkEnable")->setChecked(true);
+        QTest::keyClicks(host.control("edtWatermarkText"), "Mark");
+        const FfWatermarkHelper& stored = *host.task->ffWatermarkHelper();
+        EXPECT_TRUE(stored.tempPictureFile.isEmpty() || !QFile::exists(stored.tempPictureFile) ||
+                    QImage(stored.tempPictureFile).isNull());
+        EXPECT_FALSE(host.task->input()->waterMark.file);
+        EXPECT_TRUE(host.panel.isParamsChanged());
 
-    bool applyToAll = false;
-    ASSERT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
-    ASSERT_TRUE(host.task->input()->waterMark.file);
-    // The task reads its own copy of the picture.
-    EXPECT_EQ(host.task->input()->waterMark.file.path(), stored.tempPictureFile);
-    EXPECT_FALSE(QImage(stored.tempPictureFile).isNull());
-    EXPECT_TRUE(stored.enabled);
-    EXPECT_EQ(stored.text, "Mark");
+        bool applyToAll = false;
+        ASSERT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
+        ASSERT_TRUE(host.task->input()->waterMark.file);
+        // The task reads its own copy of the picture.
+        EXPECT_EQ(host.task->input()->waterMark.file.path(), stored.tempPictureFile);
+        EXPECT_FALSE(QImage(stored.tempPictureFile).isNull());
+        EXPECT_TRUE(stored.enabled);
+        EXPECT_EQ(stored.text, "Mark");
+    }
+    EXPECT_EQ(temp.entryList({"*.png"}, QDir::Files), QStringList()) << "no picture left behind";
 }
 
 TEST(SingleTaskPanel, LoadsOnlyTasksWithARecordAndGivesBackWhatTheLastOneTookAway)
