@@ -12,7 +12,8 @@ void ZyPreviewTransport::show(bool running, bool playing, bool canStep)
     for (const Buttons& set : m_sets) {
         set.play->setVisible(!playing);
         set.pause->setVisible(playing);
-        set.step->setEnabled(canStep && (running || m_stepsWhenIdle));
+        if (set.step)
+            set.step->setEnabled(canStep && (running || m_stepsWhenIdle));
         set.stop->setEnabled(running);
         if (set.section)
             set.section->setEnabled(!running);

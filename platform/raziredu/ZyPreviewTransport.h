@@ -15,7 +15,7 @@ public:
     struct Buttons {
         QAbstractButton* play;
         QAbstractButton* pause;
-        QAbstractButton* step;
+        QAbstractButton* step; ///< May be null.
         QAbstractButton* stop;
         /// Play section, usable only while nothing plays; may be null.
         QAbstractButton* section = nullptr;
