@@ -16,7 +16,7 @@ void ZyPreviewTransport::show(bool running, bool playing, bool canStep)
             set.step->setEnabled(canStep && (running || m_stepsWhenIdle));
         set.stop->setEnabled(running);
         if (set.section)
-            set.section->setEnabled(!running);
+            set.section->setEnabled(!playing);
         if (set.bar)
             set.bar->setEnabled(running);
     }

@@ -20,6 +20,18 @@ namespace {
 /// The smallest crop of this panel, in source pixels.
 constexpr QSize SmallestCrop(32, 24);
 
+/// The task behind an index and the records the panel edits; false when any is missing.
+bool editedRecords(const QModelIndex& index, FfVideoModel*& model, FfVideoModelItem*& item, CIInput*& input,
+                   FfCropHelper*& crop, FfWatermarkHelper*& watermark)
+{
+    model = qobject_cast<FfVideoModel*>(const_cast<QAbstractItemModel*>(index.model()));
+    item = model ? model->itemByModelIndex(index) : nullptr;
+    input = item ? item->input() : nullptr;
+    crop = item ? item->ffCropHelper() : nullptr;
+    watermark = item ? item->ffWatermarkHelper() : nullptr;
+    return input && crop && watermark;
+}
+
 } // namespace
 
 Ridezuzari::Ridezuzari(QWidget* parent)
@@ -142,13 +154,13 @@ bool Ridezuzari::hasVideo() const
 
 bool Ridezuzari::Init(const QModelIndex& index, int page)
 {
-    auto* model = qobject_cast<FfVideoModel*>(const_cast<QAbstractItemModel*>(index.model()));
-    FfVideoModelItem* item = model ? model->itemByModelIndex(index) : nullptr;
+    FfVideoModel* model = nullptr;
+    FfVideoModelItem* item = nullptr;
+    CIInput* input = nullptr;
+    FfCropHelper* crop = nullptr;
+    FfWatermarkHelper* watermark = nullptr;
     // A disc row or a merged task has no record of its own to edit; the panel stays as it was.
-    CIInput* input = item ? item->input() : nullptr;
-    FfCropHelper* crop = item ? item->ffCropHelper() : nullptr;
-    FfWatermarkHelper* watermark = item ? item->ffWatermarkHelper() : nullptr;
-    if (!input || !crop || !watermark)
+    if (!editedRecords(index, model, item, input, crop, watermark))
         return false;
     COOutput* output = item->outputCount(false) != 0 ? item->output(0, false) : nullptr;
     if (!output && item->parentItem())
@@ -239,12 +251,12 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
 
 bool Ridezuzari::GetEditParams(const QModelIndex& index, bool& applyToAll)
 {
-    const FfVideoModel* model = qobject_cast<const FfVideoModel*>(index.model());
-    FfVideoModelItem* item = model ? model->itemByModelIndex(index) : nullptr;
-    CIInput* input = item ? item->input() : nullptr;
-    FfCropHelper* crop = item ? item->ffCropHelper() : nullptr;
-    FfWatermarkHelper* watermark = item ? item->ffWatermarkHelper() : nullptr;
-    if (!input || !crop || !watermark)
+    FfVideoModel* model = nullptr;
+    FfVideoModelItem* item = nullptr;
+    CIInput* input = nullptr;
+    FfCropHelper* crop = nullptr;
+    FfWatermarkHelper* watermark = nullptr;
+    if (!editedRecords(index, model, item, input, crop, watermark))
         return false;
     *input = *m_pInput;
     *crop = m_cropHelper;

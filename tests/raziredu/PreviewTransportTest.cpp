@@ -22,7 +22,7 @@ TEST(PreviewTransport, ButtonsFollowTheStateInEverySet)
         bool playShown, stepOn, stopOn, sectionOn;
     };
     for (const Case& c :
-         {Case{true, true, true, false, true, true, false}, Case{true, false, false, true, false, true, false},
+         {Case{true, true, true, false, true, true, false}, Case{true, false, false, true, false, true, true},
           Case{false, false, true, true, false, false, true}}) {
         transport.show(c.running, c.playing, c.canStep);
         for (Set* set : {&first, &second}) {

@@ -170,3 +170,18 @@ TEST(ClipDialog, RefusesTasksWithoutASingleSource)
     EXPECT_FALSE(dialog.init({}));
     EXPECT_EQ(dialog.editSrcItem(), nullptr);
 }
+
+TEST(ClipDialog, PlayingASectionStopsAtItsEnd)
+{
+    Clip clip;
+    clip.open(clip.source);
+    clip.seekTo(1);
+    clip.button("btnPieceSplit")->click();
+    clip.list().setCurrentItem(clip.list().item(0)); // [0, 1]
+    clip.button("btnPlayTrim")->click();
+    EXPECT_FALSE(clip.button("btnPieceNew")->isEnabled()); // the segments are locked meanwhile
+    ASSERT_TRUE(test::waitUntil([&] { return clip.button("btnPause")->isVisible(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return clip.button("btnPlay")->isVisible(); }, 10'000));
+    EXPECT_TRUE(clip.button("btnPieceNew")->isEnabled());
+    EXPECT_FALSE(clip.button("btnStop")->isEnabled());
+}
