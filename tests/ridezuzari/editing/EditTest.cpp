@@ -272,3 +272,18 @@ TEST(EditDialog, AMergedTaskTakesItsThreeDimensionsThroughOneOfItsInputs)
     EXPECT_LT(std::abs(right.green() - right.blue()), 20);
     EXPECT_EQ(test::probe(test::path("out/Merge.mp4")).size(), QSize(1920, 1080));
 }
+
+TEST(EditDialog, ASourceWithoutPictureHasOnlyItsSoundToEdit)
+{
+    Edit edit;
+    FfVideoItem* sound = edit.tasks.addTask(test::makeClip("sound.m4a", {.video = ""}));
+    edit.open(sound, 1);
+    EXPECT_EQ(edit.dialog->showPage(), 5);
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_FALSE(edit.panel().isPageEnabled(page)) << page;
+    edit.control<QSpinBox>("spinOutputVolume")->setValue(150);
+    EXPECT_EQ(edit.control<QSlider>("outputVolume")->value(), 150);
+    edit.keep("edit-sound");
+    edit.click("btnApply");
+    EXPECT_EQ(sound->input()->effect.volume, 384);
+}
