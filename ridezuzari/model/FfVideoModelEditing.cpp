@@ -4,6 +4,7 @@
 
 #include "ridezuzari/model/FfFileCannotConvertDlg.h"
 #include "ridezuzari/model/items/FfMediaItem.h"
+#include "ridezuzari/model/items/FfTrimItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
 
 #include "vavuridu/VavuriduItem.h"
@@ -229,7 +230,9 @@ void FfVideoModel::applyEffect2Child(FfVideoModelItem* item, const CIInput* inpu
 {
     for (int row = 0; row < item->itemCount(); ++row) {
         FfVideoModelItem* child = item->item(row);
-        CIInput* target = child->input();
+        // A trim task's source is no row of its own, but new segments are cut from it.
+        const auto* trim = qobject_cast<const FfTrimItem*>(child);
+        CIInput* target = trim ? trim->sourceInput() : child->input();
         if (target && target != input) {
             if (target->mediaInfo.videoCount != 0) {
                 target->effect.brightness = input->effect.brightness;

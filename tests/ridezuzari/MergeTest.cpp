@@ -142,6 +142,13 @@ TEST(TrimTask, CheckingAndReorderingFollowTheMode)
     EXPECT_FALSE(tasks.model->is3DEditCanPerformed(merged->item(0)));
     EXPECT_TRUE(tasks.model->is3DEditCanPerformed(separate->item(0)));
 
+    // An effect for all reaches the segments and the source they are cut from.
+    CIInput brighter = *source->input();
+    brighter.effect.brightness = 20;
+    tasks.model->applyEffect2All(&brighter, false);
+    EXPECT_EQ(separate->sourceInput()->effect.brightness, 20);
+    EXPECT_EQ(separate->item(1)->input()->effect.brightness, 20);
+
     // An edit replaces the whole trim task at its row, also when a segment stands for it.
     auto* replacement = new FfTrimItem(tasks.model.get(), nullptr);
     ASSERT_TRUE(replacement->initFromTrimItem(merged, false, false, tasks.startProfile()));
