@@ -13,23 +13,30 @@
 
 #include "ui_Ridezuzari.h"
 
-#include <QScopedValueRollback>
+#include <optional>
 
 namespace {
 
 /// The smallest crop of this panel, in source pixels.
 constexpr QSize SmallestCrop(32, 24);
 
-/// The task behind an index and the records the panel edits; false when any is missing.
-bool editedRecords(const QModelIndex& index, FfVideoModel*& model, FfVideoModelItem*& item, CIInput*& input,
-                   FfCropHelper*& crop, FfWatermarkHelper*& watermark)
+/// The task behind an index and the records the panel edits.
+struct Edited {
+    FfVideoModel* model;
+    FfVideoModelItem* item;
+    CIInput* input;
+    FfCropHelper* crop;
+    FfWatermarkHelper* watermark;
+};
+
+/// None when the index has no task, or the task lacks one of the records.
+std::optional<Edited> editedRecords(const QModelIndex& index)
 {
-    model = qobject_cast<FfVideoModel*>(const_cast<QAbstractItemModel*>(index.model()));
-    item = model ? model->itemByModelIndex(index) : nullptr;
-    input = item ? item->input() : nullptr;
-    crop = item ? item->ffCropHelper() : nullptr;
-    watermark = item ? item->ffWatermarkHelper() : nullptr;
-    return input && crop && watermark;
+    auto* model = qobject_cast<FfVideoModel*>(const_cast<QAbstractItemModel*>(index.model()));
+    FfVideoModelItem* item = model ? model->itemByModelIndex(index) : nullptr;
+    if (!item || !item->input() || !item->ffCropHelper() || !item->ffWatermarkHelper())
+        return std::nullopt;
+    return Edited{model, item, item->input(), item->ffCropHelper(), item->ffWatermarkHelper()};
 }
 
 } // namespace
@@ -154,14 +161,11 @@ bool Ridezuzari::hasVideo() const
 
 bool Ridezuzari::Init(const QModelIndex& index, int page)
 {
-    FfVideoModel* model = nullptr;
-    FfVideoModelItem* item = nullptr;
-    CIInput* input = nullptr;
-    FfCropHelper* crop = nullptr;
-    FfWatermarkHelper* watermark = nullptr;
     // A disc row or a merged task has no record of its own to edit; the panel stays as it was.
-    if (!editedRecords(index, model, item, input, crop, watermark))
+    const std::optional<Edited> edited = editedRecords(index);
+    if (!edited)
         return false;
+    const auto [model, item, input, crop, watermark] = *edited;
     COOutput* output = item->outputCount(false) != 0 ? item->output(0, false) : nullptr;
     if (!output && item->parentItem())
         output = item->parentItem()->output(0, false);
@@ -251,15 +255,13 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
 
 bool Ridezuzari::GetEditParams(const QModelIndex& index, bool& applyToAll)
 {
-    FfVideoModel* model = nullptr;
-    FfVideoModelItem* item = nullptr;
-    CIInput* input = nullptr;
-    FfCropHelper* crop = nullptr;
-    FfWatermarkHelper* watermark = nullptr;
-    if (!editedRecords(index, model, item, input, crop, watermark))
+    const std::optional<Edited> edited = editedRecords(index);
+    if (!edited)
         return false;
+    CIInput* input = edited->input;
+    FfWatermarkHelper* watermark = edited->watermark;
+    *edited->crop = m_cropHelper;
     *input = *m_pInput;
-    *crop = m_cropHelper;
     watermark->enabled = m_watermarkHelper.enabled;
     watermark->textMode = m_watermarkHelper.textMode;
     watermark->text = m_watermarkHelper.text;
