@@ -4,6 +4,7 @@
 
 #include "ridezuzari/model/FfFileCannotConvertDlg.h"
 #include "ridezuzari/model/items/FfMediaItem.h"
+#include "ridezuzari/model/items/FfMergedItem.h"
 #include "ridezuzari/model/items/FfTrimItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
 
@@ -283,6 +284,9 @@ void FfVideoModel::itemProfileDelete(QModelIndex profileIndex)
 
 bool FfVideoModel::addItemOutput(QModelIndex index)
 {
-    auto* task = qobject_cast<FfMediaItem*>(itemByModelIndex(index));
+    FfVideoModelItem* item = itemByModelIndex(index);
+    if (auto* merged = qobject_cast<FfMergedItem*>(item))
+        return merged->addOutput();
+    auto* task = qobject_cast<FfMediaItem*>(item);
     return task && task->addOutput();
 }

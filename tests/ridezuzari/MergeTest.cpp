@@ -203,7 +203,7 @@ TEST(MergedTask, TakesCopiesOfTheChosenInputsInOrder)
 
     // More outputs make the outputs a row, after the inputs, and the profile cell goes.
     EXPECT_TRUE(first->columnFlags(FfVideoModelItem::ffvideo_column_profile) & Qt::ItemIsEditable);
-    ASSERT_TRUE(first->addOutput());
+    ASSERT_TRUE(model.addItemOutput(indexOf(tasks, first)));
     EXPECT_EQ(first->itemCount(), 3);
     EXPECT_EQ(first->item(2), first->outputs());
     EXPECT_EQ(model.rowCount(indexOf(tasks, first)), 3);
