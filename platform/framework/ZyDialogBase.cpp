@@ -1,7 +1,9 @@
 #include "framework/ZyDialogBase.h"
 
+#include "framework/ZyMessageBox.h"
 #include "framework/ZyProductInfo.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -34,4 +36,27 @@ bool ZyDialogBase::event(QEvent* event)
         return true;
     }
     return QDialog::event(event);
+}
+
+QDialogButtonBox::StandardButton ZyDialogBase::askSaveChanges(const QString& title, const QString& text)
+{
+    const auto answer =
+        ZyMessageBox::question(this, title, text, ZyMessageBox::Yes | ZyMessageBox::No | ZyMessageBox::Cancel,
+                               ZyMessageBox::Yes, ZyMessageBox::Cancel);
+    return QDialogButtonBox::StandardButton(int(answer));
+}
+
+void ZyDialogBase::leaveWithAnswer(QDialogButtonBox::StandardButton answer)
+{
+    if (answer == QDialogButtonBox::Yes)
+        accept();
+    else if (answer == QDialogButtonBox::No)
+        QDialog::reject();
+}
+
+void ZyDialogBase::closeWithAnswer(QCloseEvent* event, QDialogButtonBox::StandardButton answer)
+{
+    event->setAccepted(answer == QDialogButtonBox::No);
+    if (answer == QDialogButtonBox::Yes)
+        accept();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QDialogButtonBox>
 
+class QCloseEvent;
 class QMenuBar;
 
 /// The base of every dialog. The form of a dialog puts its contents into a frame named "zyDialogExClient", and its
@@ -25,6 +27,14 @@ public:
 protected:
     /// Call last in the constructor.
     void postCreateDerivedDialog(bool closable = true, bool maximizable = false, QMenuBar* menuBar = nullptr);
+
+    // The question a dialog with unsaved changes asks when it is left, and what its answer does.
+    /// Asks whether to save, with Yes, No and Cancel; Escape answers Cancel.
+    QDialogButtonBox::StandardButton askSaveChanges(const QString& title, const QString& text);
+    /// Leaving by Cancel or Escape: Yes accepts, No rejects, Cancel stays.
+    void leaveWithAnswer(QDialogButtonBox::StandardButton answer);
+    /// Leaving by the window's frame: Yes accepts, No lets the window close as it is, Cancel stays.
+    void closeWithAnswer(QCloseEvent* event, QDialogButtonBox::StandardButton answer);
 
     bool event(QEvent* event) override;
 

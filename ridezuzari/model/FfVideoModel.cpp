@@ -1,5 +1,7 @@
 #include "ridezuzari/model/FfVideoModel.h"
 
+#include "ridezuzari/model/items/FfMergedItem.h"
+#include "ridezuzari/model/items/FfTrimItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
 
 #include "vavuridu/VavuriduItem.h"
@@ -353,10 +355,23 @@ const CIInput* FfVideoModel::recordFor3D(const FfVideoModelItem* item) const
 {
     switch (item->itemType()) {
     case FfVideoModelItem::MediaInputType:
-    case FfVideoModelItem::MergedType: // merged and trim tasks answer through their own classes
-    case FfVideoModelItem::TrimType:
-    case FfVideoModelItem::TrimMediaType:
         return nullptr;
+    case FfVideoModelItem::MergedType: {
+        // The first input with a picture stands for all.
+        int row = 0;
+        const auto* merged = qobject_cast<const FfMergedItem*>(item);
+        FfVideoModelItem* child = merged ? merged->firstVideoChild(row) : nullptr;
+        return child ? child->input() : nullptr;
+    }
+    case FfVideoModelItem::TrimType: {
+        const auto* trim = qobject_cast<const FfTrimItem*>(item);
+        return trim && trim->m_bMerge ? trim->sourceInput() : nullptr;
+    }
+    case FfVideoModelItem::TrimMediaType: {
+        // A merged segment is edited through its trim task.
+        const auto* trim = qobject_cast<const FfTrimItem*>(item->parentItem());
+        return trim && !trim->m_bMerge ? const_cast<FfVideoModelItem*>(item)->input() : nullptr;
+    }
     default:
         return const_cast<FfVideoModelItem*>(item)->input();
     }
@@ -437,9 +452,10 @@ bool FfVideoModel::isOutputItem(const QModelIndex& index, bool& hasVideo, bool& 
     if (output->audioOnly == 1)
         return true;
     const int type = item->itemType();
-    if (type == FfVideoModelItem::TrimType)
-        return false; // until trim tasks can merge
-    const CIInput* input = type == FfVideoModelItem::MergedType ? nullptr : item->input();
+    const auto* trim = qobject_cast<const FfTrimItem*>(item);
+    if (type == FfVideoModelItem::TrimType && !(trim && trim->m_bMerge))
+        return false;
+    const CIInput* input = type == FfVideoModelItem::MergedType || trim ? recordFor3D(item) : item->input();
     // An extra output's row holds no record of its own: it converts its task's source.
     for (FfVideoModelItem* owner = item->parentItem(); !input && type == FfVideoModelItem::MediaOutputType && owner;
          owner = owner->parentItem())

@@ -178,6 +178,19 @@ public:
     bool getProfileRelatedInputOutput(FfVideoModelItem* item, CIInput*& input, COOutput*& output);
     bool addItemOutput(QModelIndex index);
 
+    // Merged and trim tasks: nothing in the application makes them, they are there for hosts.
+    /// A merged task of copies of the chosen tasks' inputs, as the last task. False unless that makes two inputs.
+    bool appendMergedItem(const QList<QModelIndex>& indexes);
+    /// "Merge", or the first "Merge(n)" that no merged task is named.
+    QString buildUsableMergeItemName() const;
+    /// "Clip-base", or "Clip-base(n)" with the first n that no trim task is named; `usedBaseName` gets the base.
+    QString buildUsableTrimItemName(const QString& baseName, QString& usedBaseName) const;
+    /// Takes a trim task, which the clip dialog built, as the last task.
+    bool appendTrimItem(FfVideoModelItem* trimTask);
+    /// Puts a new trim task in the place of `oldItem`'s (a trim task or one of its segments), which goes back to the
+    /// caller.
+    bool editTrimItem(FfVideoModelItem* oldItem, FfVideoModelItem* newTrimTask);
+
     // Converting.
     /// Whether any checked output waits for conversion.
     bool canPerformConvert() const;
@@ -250,6 +263,8 @@ protected:
                             FfVideoModelItem* sourceItem, QStringList& names, QStringList& reasons);
     void applyEffect2Child(FfVideoModelItem* item, const CIInput* input, bool withAudio);
     bool getSubItemWithOutput(FfVideoModelItem* item, QList<FfVideoModelItem*>& list);
+    /// The items of the indexes, without the discs, chapter lists and CUE sheets, which have no source of their own.
+    bool filterVirtualNode(const QList<QModelIndex>& indexes, QList<FfVideoModelItem*>& items) const;
     bool isSubItemsNeedConvert(const QModelIndex& parent) const;
     bool checkSubItemConvertable(const QModelIndex& parent, QStringList& names, QStringList& reasons);
     bool checkSubItemPlugIns(const QModelIndex& parent);

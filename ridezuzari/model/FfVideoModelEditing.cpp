@@ -4,6 +4,8 @@
 
 #include "ridezuzari/model/FfFileCannotConvertDlg.h"
 #include "ridezuzari/model/items/FfMediaItem.h"
+#include "ridezuzari/model/items/FfMergedItem.h"
+#include "ridezuzari/model/items/FfTrimItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
 
 #include "vavuridu/VavuriduItem.h"
@@ -233,7 +235,9 @@ void FfVideoModel::applyEffect2Child(FfVideoModelItem* item, const CIInput* inpu
 {
     for (int row = 0; row < item->itemCount(); ++row) {
         FfVideoModelItem* child = item->item(row);
-        CIInput* target = child->input();
+        // A trim task's source is no row of its own, but new segments are cut from it.
+        const auto* trim = qobject_cast<const FfTrimItem*>(child);
+        CIInput* target = trim ? trim->sourceInput() : child->input();
         if (target && target != input) {
             if (target->mediaInfo.videoCount != 0) {
                 target->effect.brightness = input->effect.brightness;
@@ -284,6 +288,9 @@ void FfVideoModel::itemProfileDelete(QModelIndex profileIndex)
 
 bool FfVideoModel::addItemOutput(QModelIndex index)
 {
-    auto* task = qobject_cast<FfMediaItem*>(itemByModelIndex(index));
+    FfVideoModelItem* item = itemByModelIndex(index);
+    if (auto* merged = qobject_cast<FfMergedItem*>(item))
+        return merged->addOutput();
+    auto* task = qobject_cast<FfMediaItem*>(item);
     return task && task->addOutput();
 }

@@ -7,6 +7,8 @@
 
 #include "framework/ZyResourceMgr.h"
 #include "framework/ZySettings.h"
+#include "raziredu/ZyPreviewSound.h"
+#include "raziredu/ZyPreviewTransport.h"
 #include "raziredu/ZyVideoFullScreenViewer.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
@@ -49,8 +51,6 @@ FfVideoPlayer::FfVideoPlayer(QWidget* parent)
         form.sliderPlayPos->setEnabled(false);
         form.btnPlay->show();
         form.btnPause->hide();
-        form.btnSpeakerOn->show();
-        form.btnSpeakerOff->hide();
         form.btnStepFrame->setEnabled(false);
         form.btnStop->setEnabled(false);
         form.btnSnap->setEnabled(false);
@@ -63,23 +63,22 @@ FfVideoPlayer::FfVideoPlayer(QWidget* parent)
     ui->previewVolume->setValue(100);
 
     forBothBars([this](auto& form) {
+        m_transport.add({form.btnPlay, form.btnPause, form.btnStepFrame, form.btnStop, nullptr, form.sliderPlayPos});
         connect(form.btnPlay, &QToolButton::clicked, this, &FfVideoPlayer::onBtnPlayClicked);
         connect(form.btnPause, &QToolButton::clicked, this, &FfVideoPlayer::onBtnPauseClicked);
         connect(form.btnStepFrame, &QToolButton::clicked, this, &FfVideoPlayer::onBtnStepFrameClicked);
         connect(form.btnStop, &QToolButton::clicked, this, &FfVideoPlayer::onBtnStopClicked);
-        connect(form.btnSpeakerOn, &QToolButton::clicked, this, &FfVideoPlayer::onBtnSpeakerOnClicked);
-        connect(form.btnSpeakerOff, &QToolButton::clicked, this, &FfVideoPlayer::onBtnSpeakerOffClicked);
         connect(form.btnSnapFolder, &QToolButton::clicked, this, &FfVideoPlayer::onBtnOpenSnapshotFolder);
         connect(form.btnSnap, &QToolButton::clicked, this, &FfVideoPlayer::onBtnSnapClicked);
         connect(form.btnThumbnail, &QToolButton::clicked, this, &FfVideoPlayer::onBtnThumbnailClicked);
         connect(form.sliderPlayPos, &QSlider::actionTriggered, this, &FfVideoPlayer::onPlaySeekingBarPlayPosPreChanged);
         connect(form.sliderPlayPos, &QSlider::valueChanged, this, &FfVideoPlayer::onPlaySeekingBarPlayPosChanged);
     });
-    // The two volume sliders follow each other; the form's, from 0 to 100, is the one that counts.
+    // The full-screen bar's sound controls follow the form's, from 0 to 100, which are the ones that count.
     Ui::FfVideoControlBar& bar = *m_pControlBar->ui;
-    connect(ui->previewVolume, &QSlider::valueChanged, this, &FfVideoPlayer::onPreviewVolumeChanged);
-    connect(ui->previewVolume, &QSlider::valueChanged, bar.previewVolume, &QSlider::setValue);
-    connect(bar.previewVolume, &QSlider::valueChanged, ui->previewVolume, &QSlider::setValue);
+    m_pSound = new ZyPreviewSound(ui->btnSpeakerOn, ui->btnSpeakerOff, ui->previewVolume, this);
+    m_pSound->mirror(bar.btnSpeakerOn, bar.btnSpeakerOff, bar.previewVolume);
+    connect(m_pSound, &ZyPreviewSound::changed, this, &FfVideoPlayer::onPreviewVolumeChanged);
     connect(bar.btnRestore, &QToolButton::clicked, this, &FfVideoPlayer::hideFullScreenViewer);
 
     ui->wdgSource->installEventFilter(this);
@@ -174,17 +173,13 @@ FfVideoPlayer::PlayerState FfVideoPlayer::playerState() const
 
 bool FfVideoPlayer::previewVolume(int& volume) const
 {
-    volume = ui->previewVolume->value();
-    return ui->previewVolume->isEnabled();
+    volume = m_pSound->percent();
+    return m_pSound->isSoundOn();
 }
 
 void FfVideoPlayer::setPreviewVolume(bool soundOn, int volume)
 {
-    ui->previewVolume->setValue(volume);
-    if (soundOn)
-        onBtnSpeakerOffClicked();
-    else
-        onBtnSpeakerOnClicked();
+    m_pSound->set(soundOn, volume);
 }
 
 void FfVideoPlayer::getInput3DScreenInfo(int code, bool& is3D, bool& topBottom, bool& half)
@@ -244,7 +239,7 @@ void FfVideoPlayer::uninitFfPreview()
 
 int FfVideoPlayer::previewedVolume() const
 {
-    return ui->previewVolume->isEnabled() ? m_pInput->effect.volume * ui->previewVolume->value() / 100 : 0;
+    return m_pSound->scaled(m_pInput->effect.volume);
 }
 
 bool FfVideoPlayer::startFFPreview()
@@ -356,26 +351,6 @@ void FfVideoPlayer::onBtnStopClicked()
         m_pPreview->Stop();
 }
 
-void FfVideoPlayer::onBtnSpeakerOnClicked()
-{
-    forBothBars([](auto& form) {
-        form.btnSpeakerOn->hide();
-        form.btnSpeakerOff->show();
-        form.previewVolume->setEnabled(false);
-    });
-    onPreviewVolumeChanged();
-}
-
-void FfVideoPlayer::onBtnSpeakerOffClicked()
-{
-    forBothBars([](auto& form) {
-        form.btnSpeakerOff->hide();
-        form.btnSpeakerOn->show();
-        form.previewVolume->setEnabled(true);
-    });
-    onPreviewVolumeChanged();
-}
-
 void FfVideoPlayer::onPreviewVolumeChanged()
 {
     if (m_pPreview && m_pInput) {
@@ -383,8 +358,6 @@ void FfVideoPlayer::onPreviewVolumeChanged()
         effect.volume = previewedVolume();
         m_pPreview->SetEffect(&effect);
     }
-    const QString tip = QString("%1%").arg(ui->previewVolume->value());
-    forBothBars([&](auto& form) { form.previewVolume->setToolTip(tip); });
 }
 
 void FfVideoPlayer::onBtnOpenSnapshotFolder()
@@ -424,14 +397,10 @@ void FfVideoPlayer::onPlaySeekingBarPlayPosChanged(int value)
 void FfVideoPlayer::showRunning(bool running, bool playing)
 {
     const bool video = hasVideo();
+    m_transport.show(running, playing, video);
     forBothBars([&](auto& form) {
-        form.btnPlay->setVisible(!playing);
-        form.btnPause->setVisible(playing);
-        form.btnStepFrame->setEnabled(running && video);
         form.btnSnap->setEnabled(running && video);
         form.btnThumbnail->setEnabled(running && video);
-        form.btnStop->setEnabled(running);
-        form.sliderPlayPos->setEnabled(running);
     });
 }
 

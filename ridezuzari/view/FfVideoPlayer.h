@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raziredu/ZyPreviewTransport.h"
+
 #include <QFrame>
 #include <QPointer>
 
@@ -9,6 +11,7 @@ class FfVideoModel;
 class FfVideoModelItem;
 class QFFPreviewWrapper;
 class QModelIndex;
+class ZyPreviewSound;
 class ZyVideoFullScreenViewer;
 struct CIInput;
 
@@ -90,8 +93,6 @@ protected slots:
     void onBtnPauseClicked();
     void onBtnStepFrameClicked();
     void onBtnStopClicked();
-    void onBtnSpeakerOnClicked();
-    void onBtnSpeakerOffClicked();
     void onPreviewVolumeChanged();
     void onBtnOpenSnapshotFolder();
     void onBtnSnapClicked();
@@ -135,4 +136,6 @@ private:
     bool m_bFullScreenSource = false;
     bool m_bFullScreenRender = false;
     QPointer<const FfVideoModel> m_model; ///< The current task's model.
+    ZyPreviewSound* m_pSound = nullptr;
+    ZyPreviewTransport m_transport;
 };

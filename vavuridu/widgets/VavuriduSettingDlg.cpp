@@ -31,6 +31,9 @@ VavuriduSettingDlg::VavuriduSettingDlg(QWidget* parent)
 {
     m_form->setupUi(this);
     Ui::VavuriduSettingDlg& ui = *m_form;
+    m_3D = {ui.chk3DEnable,   ui.radio3DAnaglyph, ui.cmb3DAnaglyph,  ui.radio3DSplitScreen,
+            ui.radio3DSide,   ui.radio3DSideHalf, ui.radioTopBottom, ui.radioTopBottomHalf,
+            ui.slider3DDepth, ui.spin3DDepth,     ui.chk3DSwitchLR};
     Framework::customStyleNoEtchWin8(ui.zyDialogExClient);
     m_familyGroup = new QButtonGroup(this);
     m_familyGroup->addButton(ui.radio3DAnaglyph);
@@ -210,40 +213,17 @@ QDialogButtonBox::StandardButton VavuriduSettingDlg::querySavingModification()
 {
     if (!isModified())
         return QDialogButtonBox::No;
-    const auto answer = ZyMessageBox::question(
-        this, tr("Profile Settings"), tr("You have changed some settings. Do you want to save?"),
-        ZyMessageBox::Yes | ZyMessageBox::No | ZyMessageBox::Cancel, ZyMessageBox::Yes, ZyMessageBox::Cancel);
-    return QDialogButtonBox::StandardButton(int(answer));
+    return askSaveChanges(tr("Profile Settings"), tr("You have changed some settings. Do you want to save?"));
 }
 
 void VavuriduSettingDlg::reject()
 {
-    switch (querySavingModification()) {
-    case QDialogButtonBox::Yes:
-        accept();
-        break;
-    case QDialogButtonBox::No:
-        QDialog::reject();
-        break;
-    default:
-        break;
-    }
+    leaveWithAnswer(querySavingModification());
 }
 
 void VavuriduSettingDlg::closeEvent(QCloseEvent* event)
 {
-    switch (querySavingModification()) {
-    case QDialogButtonBox::Yes:
-        event->ignore();
-        accept();
-        break;
-    case QDialogButtonBox::No:
-        event->accept();
-        break;
-    default:
-        event->ignore();
-        break;
-    }
+    closeWithAnswer(event, querySavingModification());
 }
 
 void VavuriduSettingDlg::onBtnBoxClicked(QAbstractButton* button)

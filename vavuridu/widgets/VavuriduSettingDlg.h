@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vavuridu/widgets/Vavuridu3DControls.h"
+
 #include "framework/ZyDialogBase.h"
 
 #include <QDialogButtonBox>
@@ -157,6 +159,7 @@ private:
     QString noticeFor(const QObject* control) const;
 
     std::unique_ptr<Ui::VavuriduSettingDlg> m_form;
+    Vavuridu3DControls m_3D; ///< The 3D page's controls, in the form.
     QPointer<VavuriduModel> m_model;
     QModelIndex m_initialIndex;
     const CIInput* m_input = nullptr;

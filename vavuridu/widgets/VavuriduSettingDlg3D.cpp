@@ -2,6 +2,8 @@
 
 #include "vavuridu/widgets/VavuriduSettingDlg.h"
 
+#include "vavuridu/widgets/Vavuridu3DControls.h"
+
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
 
@@ -12,77 +14,14 @@
 
 #include <QEvent>
 
-namespace {
-
-/// The anaglyph variants, in the order of the list, with their names for the translation tool.
-const std::pair<int, const char*> Anaglyphs[] = {
-    {stereo::RedCyanGray, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Red/cyan anaglyph, monochrome")},
-    {stereo::RedCyanHalf, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Red/cyan anaglyph, half color")},
-    {stereo::RedCyanColor, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Red/cyan anaglyph, full color")},
-    {stereo::RedCyanDubois, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Red/cyan anaglyph, high quality Dubois")},
-    {stereo::GreenMagentaGray, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Green/magenta anaglyph, monochrome")},
-    {stereo::GreenMagentaHalf, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Green/magenta anaglyph, half color")},
-    {stereo::GreenMagentaColor, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Green/magenta anaglyph, full color")},
-    {stereo::AmberBlueGray, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Amber/blue anaglyph, monochrome")},
-    {stereo::AmberBlueHalf, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Amber/blue anaglyph, half color")},
-    {stereo::AmberBlueColor, QT_TRANSLATE_NOOP("VavuriduSettingDlg", "Amber/blue anaglyph, full color")},
-};
-
-/// A reasonable depth to show while 3D is off.
-constexpr int ShownDepthWhenOff = 5;
-
-} // namespace
-
 int VavuriduSettingDlg::get3DOutputType(int& depth, bool& swap, bool ignoreSwitch) const
 {
-    const Ui::VavuriduSettingDlg& ui = *m_form;
-    if (!ignoreSwitch && !ui.chk3DEnable->isChecked()) {
-        depth = 0;
-        swap = false;
-        return stereo::None;
-    }
-    int code = stereo::None;
-    if (ui.radio3DAnaglyph->isChecked()) {
-        code = ui.cmb3DAnaglyph->currentIndex() < 0 ? 0 : ui.cmb3DAnaglyph->currentData().toInt();
-    } else if (ui.radio3DSplitScreen->isChecked()) {
-        if (ui.radio3DSide->isChecked())
-            code = stereo::SideBySide;
-        else if (ui.radio3DSideHalf->isChecked())
-            code = stereo::SideBySideHalf;
-        else if (ui.radioTopBottom->isChecked())
-            code = stereo::TopBottom;
-        else if (ui.radioTopBottomHalf->isChecked())
-            code = stereo::TopBottomHalf;
-    }
-    depth = ui.spin3DDepth->value();
-    swap = ui.chk3DSwitchLR->isChecked();
-    return code;
+    return m_3D.outputType(depth, swap, ignoreSwitch);
 }
 
 void VavuriduSettingDlg::set3DOutputType(int type, int depth, bool swap)
 {
-    Ui::VavuriduSettingDlg& ui = *m_form;
-    ui.chk3DEnable->setChecked(type > 0);
-    const auto selectAnaglyph = [&](int code) { ui.cmb3DAnaglyph->setCurrentIndex(ui.cmb3DAnaglyph->findData(code)); };
-    if (type <= 0) {
-        selectAnaglyph(stereo::RedCyanColor);
-        ui.radio3DSplitScreen->setChecked(true);
-        ui.radio3DSideHalf->setChecked(true);
-        depth = ShownDepthWhenOff;
-        swap = false;
-    } else if (stereo::isAnaglyph(type)) {
-        ui.radio3DAnaglyph->setChecked(true);
-        selectAnaglyph(type);
-        ui.radio3DSideHalf->setChecked(true);
-    } else if (stereo::isPacked(type)) {
-        ui.radio3DSplitScreen->setChecked(true);
-        QRadioButton* layouts[] = {ui.radio3DSide, ui.radio3DSideHalf, ui.radioTopBottom, ui.radioTopBottomHalf};
-        layouts[type - stereo::SideBySide]->setChecked(true);
-        selectAnaglyph(stereo::RedCyanColor);
-    }
-    ui.slider3DDepth->setValue(depth);
-    ui.spin3DDepth->setValue(depth);
-    ui.chk3DSwitchLR->setChecked(swap);
+    m_3D.setOutputType(type, depth, swap);
 }
 
 void VavuriduSettingDlg::init3DSettingsData(VavuriduItem* profile, const CIInput* input, const COOutput*)
@@ -110,16 +49,7 @@ void VavuriduSettingDlg::init3DSettingsData(VavuriduItem* profile, const CIInput
 
 void VavuriduSettingDlg::update3DControlsState()
 {
-    Ui::VavuriduSettingDlg& ui = *m_form;
-    const bool on = ui.chk3DEnable->isChecked();
-    ui.radio3DAnaglyph->setEnabled(on);
-    ui.radio3DSplitScreen->setEnabled(on);
-    ui.cmb3DAnaglyph->setEnabled(on && ui.radio3DAnaglyph->isChecked());
-    for (QRadioButton* button : {ui.radio3DSideHalf, ui.radio3DSide, ui.radioTopBottomHalf, ui.radioTopBottom})
-        button->setEnabled(on && ui.radio3DSplitScreen->isChecked());
-    ui.slider3DDepth->setEnabled(on);
-    ui.spin3DDepth->setEnabled(on);
-    ui.chk3DSwitchLR->setEnabled(on);
+    m_3D.updateState();
 }
 
 void VavuriduSettingDlg::on3DEnableStateChanged(int)
@@ -190,11 +120,7 @@ void VavuriduSettingDlg::retranslateUi()
         ui.cmbZoomMode->addItem(tr("Full"), int(zoom::Full));
         ui.cmbZoomMode->setCurrentIndex(0);
     }
-    ui.cmb3DAnaglyph->clear();
-    for (const auto& [code, text] : Anaglyphs) {
-        ui.cmb3DAnaglyph->addItem(tr(text), code);
-        ui.cmb3DAnaglyph->setItemData(ui.cmb3DAnaglyph->count() - 1, tr(text), Qt::ToolTipRole);
-    }
+    m_3D.fillAnaglyphs("VavuriduSettingDlg");
     ui.labelAbout3DUrl->setText(
         QString("<a href=\"%1\">%2</a>")
             .arg(ZyProductInfo::instance()->extendParam("about3DUrl", ""), tr("Learn more about 3D format")));

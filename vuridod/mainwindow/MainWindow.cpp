@@ -11,6 +11,8 @@
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
 
+#include "raziredu/ZyPreviewSound.h"
+
 #include "framework/Framework.h"
 #include "framework/ZyFileUtils.h"
 #include "framework/ZyMessageBox.h"
@@ -65,6 +67,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 {
     ui->setupUi(this);
     Framework::customStyleNoEtchWin8(ui->centralWidget);
+    m_pSound = new ZyPreviewSound(ui->btnSpeakerOn, ui->btnSpeakerOff, ui->previewVolume, this);
+    m_transport.add({ui->btnPlay, ui->btnPause, nullptr, ui->btnStop, nullptr, ui->playSeekingBar});
     m_bUpdatingControls = true;
     setSetting("Edit/OverwriteDlgShowApplyToFollowing", false);
     const double zoom = ZyResourceMgr::getZoomDPI();
@@ -437,17 +441,13 @@ void MainWindow::updateAbout3DLink()
 
 void MainWindow::loadPreviewVolume()
 {
-    const bool enabled = setting("Preview/enableVolume", true).toBool();
-    ui->previewVolume->setValue(setting("Preview/volume", 50).toInt());
-    ui->btnSpeakerOn->setVisible(enabled);
-    ui->btnSpeakerOff->setVisible(!enabled);
-    ui->previewVolume->setEnabled(enabled);
+    m_pSound->set(setting("Preview/enableVolume", true).toBool(), setting("Preview/volume", 50).toInt());
 }
 
 void MainWindow::savePreviewVolume()
 {
-    setSetting("Preview/enableVolume", ui->previewVolume->isEnabled());
-    setSetting("Preview/volume", ui->previewVolume->value());
+    setSetting("Preview/enableVolume", m_pSound->isSoundOn());
+    setSetting("Preview/volume", m_pSound->percent());
 }
 
 QString MainWindow::lastVideoFilePath()

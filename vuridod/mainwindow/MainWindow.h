@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raziredu/ZyPreviewTransport.h"
+
 #include "zaruvi/Records.h"
 
 #include <QMainWindow>
@@ -15,6 +17,7 @@ class FfVideoModelItem;
 class MainWindowBase;
 class QFFPreviewWrapper;
 class QTimer;
+class ZyPreviewSound;
 class VavuriduModel;
 namespace Ui {
 class MainWindow;
@@ -118,8 +121,6 @@ protected slots:
     void onbtnStopClicked();
     void onPlaySeekingBarPlayPosPreChanged(int);
     void onPlaySeekingBarPlayPosChanged(int value);
-    void onbtnSpeakerOnClicked();
-    void onbtnSpeakerOffClicked();
     void onPreviewVolumeChanged();
     void onGotOutputOriginal();
     void onGotOutputRender();
@@ -238,6 +239,8 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     MainWindowBase* m_pFrame = nullptr;
     QFFPreviewWrapper* m_pPreview = nullptr;
+    ZyPreviewSound* m_pSound = nullptr;
+    ZyPreviewTransport m_transport;
     FfVideoModelItem* m_pTaskItem = nullptr;
     FfVideoModel* m_pVideoModel = nullptr;
     std::unique_ptr<CIInput> m_pInput;

@@ -5,6 +5,8 @@
 
 #include "ui_MainWindow.h"
 
+#include "raziredu/ZyPreviewSound.h"
+
 #include "framework/ZyResourceMgr.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
@@ -14,17 +16,14 @@
 
 void MainWindow::connectPreviewControls()
 {
-    ui->btnPlay->show();
-    ui->btnPause->hide();
+    m_transport.show(false, false, false);
     connect(ui->btnPlay, &QToolButton::clicked, this, &MainWindow::onbtnPlayClicked);
     connect(ui->btnPause, &QToolButton::clicked, this, &MainWindow::onbtnPauseClicked);
     connect(ui->btnStop, &QToolButton::clicked, this, &MainWindow::onbtnStopClicked);
     connect(ui->playSeekingBar, &QAbstractSlider::actionTriggered, this,
             &MainWindow::onPlaySeekingBarPlayPosPreChanged);
     connect(ui->playSeekingBar, &QAbstractSlider::valueChanged, this, &MainWindow::onPlaySeekingBarPlayPosChanged);
-    connect(ui->btnSpeakerOn, &QToolButton::clicked, this, &MainWindow::onbtnSpeakerOnClicked);
-    connect(ui->btnSpeakerOff, &QToolButton::clicked, this, &MainWindow::onbtnSpeakerOffClicked);
-    connect(ui->previewVolume, &QAbstractSlider::valueChanged, this, &MainWindow::onPreviewVolumeChanged);
+    connect(m_pSound, &ZyPreviewSound::changed, this, &MainWindow::onPreviewVolumeChanged);
     connect(ui->cmbAudioTrack, &QComboBox::activated, this, &MainWindow::onAudioTrackSelectChanged);
     connect(ui->cmbSubtitle, &QComboBox::activated, this, &MainWindow::onSubtitleSelectChanged);
 }
@@ -54,7 +53,7 @@ void MainWindow::destroyPreview()
 CIEffect MainWindow::previewEffect() const
 {
     CIEffect effect = m_pInput->effect;
-    effect.volume = ui->previewVolume->isEnabled() ? ui->previewVolume->value() * effect.volume / 100 : 0;
+    effect.volume = m_pSound->scaled(effect.volume);
     return effect;
 }
 
@@ -119,29 +118,20 @@ void MainWindow::onGotOutputRender()
 
 void MainWindow::onPreviewStarted()
 {
-    if (!m_pTaskItem)
-        return;
-    ui->btnPlay->hide();
-    ui->btnPause->show();
-    ui->btnStop->setEnabled(true);
-    ui->playSeekingBar->setEnabled(true);
+    if (m_pTaskItem)
+        m_transport.show(true, true, false);
 }
 
 void MainWindow::onPreviewPaused()
 {
-    ui->btnPause->hide();
-    ui->btnPlay->show();
-    ui->btnStop->setEnabled(true);
+    m_transport.show(true, false, false);
 }
 
 void MainWindow::onPreviewStopped(bool)
 {
     showPlayPosition(int(m_pInput->trimStart), int(m_pInput->mediaInfo.duration));
-    ui->btnPause->hide();
-    ui->btnPlay->show();
-    ui->btnStop->setEnabled(false);
+    m_transport.show(false, false, false);
     ui->playSeekingBar->setValue(0);
-    ui->playSeekingBar->setEnabled(false);
     QCoreApplication::processEvents();
     for (ZyVideoViewer* viewer : {ui->frmVideoView, ui->frmVideoView_out}) {
         if (!viewer->isShowStaticPicture())
@@ -165,27 +155,10 @@ void MainWindow::showPlayPosition(int position, int duration)
 
 void MainWindow::onPreviewVolumeChanged()
 {
-    ui->previewVolume->setToolTip(QString("%1%").arg(ui->previewVolume->value()));
     if (m_pPreview) {
         const CIEffect effect = previewEffect();
         m_pPreview->SetEffect(&effect);
     }
-}
-
-void MainWindow::onbtnSpeakerOnClicked()
-{
-    ui->btnSpeakerOn->hide();
-    ui->btnSpeakerOff->show();
-    ui->previewVolume->setEnabled(false);
-    onPreviewVolumeChanged();
-}
-
-void MainWindow::onbtnSpeakerOffClicked()
-{
-    ui->btnSpeakerOff->hide();
-    ui->btnSpeakerOn->show();
-    ui->previewVolume->setEnabled(true);
-    onPreviewVolumeChanged();
 }
 
 void MainWindow::loadPreviewItem(bool clear)

@@ -7,13 +7,9 @@
 
 FfMediaItem::FfMediaItem(FfVideoModel* model, QObject* parent)
     : FfVideoModelItem(model, parent), m_pInputItem(new FfMediaInputItem(model, this)),
-      m_pOutputs(new FfMediaOutputItemContainer(model, this))
+      m_pOutputs(FfMediaOutputItemContainer::createFor(this))
 {
     m_pInputItem->setParentItem(this);
-    m_pOutputs->setParentItem(this);
-    auto* output = new FfMediaOutputItem(model, m_pOutputs);
-    output->setOwner(this);
-    m_pOutputs->appendItem(output);
 }
 
 FfMediaItem::~FfMediaItem()
@@ -25,42 +21,22 @@ FfMediaItem::~FfMediaItem()
 
 QList<FfMediaOutputItem*> FfMediaItem::countedOutputs(bool checkedOnly) const
 {
-    QList<FfMediaOutputItem*> counted;
-    for (int row = 0; row < m_pOutputs->itemCount(); ++row) {
-        auto* output = static_cast<FfMediaOutputItem*>(m_pOutputs->item(row));
-        if (!checkedOnly || output->checkState() == Qt::Checked)
-            counted.append(output);
-    }
-    return counted;
+    return m_pOutputs->countedOutputs(checkedOnly);
 }
 
 FfMediaOutputItem* FfMediaItem::singleOutput() const
 {
-    return m_pOutputs->itemCount() == 1 ? firstOutput() : nullptr;
+    return m_pOutputs->singleOutput();
 }
 
 FfMediaOutputItem* FfMediaItem::firstOutput() const
 {
-    return static_cast<FfMediaOutputItem*>(m_pOutputs->item(0));
+    return m_pOutputs->firstOutput();
 }
 
 bool FfMediaItem::addOutput()
 {
-    auto* output = new FfMediaOutputItem(model(), m_pOutputs);
-    output->setOwner(this);
-    if (m_pOutputs->itemCount() == 1) {
-        // The container becomes row 0 of the task, with both outputs below it.
-        modelBeginInsertRows(this, 0, 0);
-        m_pOutputs->appendItem(output);
-        modelEndInsertRows();
-        model()->itemChanged(this);
-    } else {
-        const int row = m_pOutputs->itemCount();
-        modelBeginInsertRows(m_pOutputs, row, row);
-        m_pOutputs->appendItem(output);
-        modelEndInsertRows();
-    }
-    return true;
+    return m_pOutputs->addOutputAt(0);
 }
 
 int FfMediaItem::itemCount() const
@@ -204,8 +180,7 @@ int FfMediaItem::outputCount(bool checkedOnly) const
 
 COOutput* FfMediaItem::output(int n, bool checkedOnly)
 {
-    const QList<FfMediaOutputItem*> counted = countedOutputs(checkedOnly);
-    return n >= 0 && n < counted.size() ? counted[n]->output(0, checkedOnly) : nullptr;
+    return m_pOutputs->countedOutput(n, checkedOnly);
 }
 
 bool FfMediaItem::onPrevOutputItemChanged(FfVideoModelItem* output, const VavuriduItem* profile, bool adjustAudioTrack,

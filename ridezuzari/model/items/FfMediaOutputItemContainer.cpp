@@ -1,5 +1,8 @@
 #include "ridezuzari/model/items/FfMediaOutputItemContainer.h"
 
+#include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/model/items/FfMediaOutputItem.h"
+
 #include <QScopedValueRollback>
 
 FfMediaOutputItemContainer::FfMediaOutputItemContainer(FfVideoModel* model, QObject* parent)
@@ -73,4 +76,67 @@ int FfMediaOutputItemContainer::moveChildBottom(FfVideoModelItem* item)
 {
     const QScopedValueRollback moving(m_moving, true);
     return FfVideoModelItemContainer::moveChildBottom(item);
+}
+
+FfMediaOutputItemContainer* FfMediaOutputItemContainer::createFor(FfVideoModelItem* task)
+{
+    auto* outputs = new FfMediaOutputItemContainer(task->model(), task);
+    outputs->setParentItem(task);
+    auto* output = new FfMediaOutputItem(task->model(), outputs);
+    output->setOwner(task);
+    outputs->appendItem(output);
+    return outputs;
+}
+
+bool FfMediaOutputItemContainer::addOutputAt(int containerRow)
+{
+    FfVideoModelItem* task = parentItem();
+    auto* output = new FfMediaOutputItem(model(), this);
+    output->setOwner(task);
+    if (itemCount() == 1) {
+        // The container becomes a row of the task, with both outputs below it.
+        modelBeginInsertRows(task, containerRow, containerRow);
+        appendItem(output);
+        modelEndInsertRows();
+        model()->itemChanged(task);
+    } else {
+        const int row = itemCount();
+        modelBeginInsertRows(this, row, row);
+        appendItem(output);
+        modelEndInsertRows();
+    }
+    return true;
+}
+
+FfMediaOutputItem* FfMediaOutputItemContainer::firstOutput() const
+{
+    return static_cast<FfMediaOutputItem*>(item(0));
+}
+
+FfMediaOutputItem* FfMediaOutputItemContainer::singleOutput() const
+{
+    return itemCount() == 1 ? firstOutput() : nullptr;
+}
+
+QList<FfMediaOutputItem*> FfMediaOutputItemContainer::countedOutputs(bool checkedOnly) const
+{
+    QList<FfMediaOutputItem*> counted;
+    for (int row = 0; row < itemCount(); ++row) {
+        auto* output = static_cast<FfMediaOutputItem*>(item(row));
+        if (!checkedOnly || output->checkState() == Qt::Checked)
+            counted.append(output);
+    }
+    return counted;
+}
+
+COOutput* FfMediaOutputItemContainer::countedOutput(int n, bool checkedOnly) const
+{
+    const QList<FfMediaOutputItem*> counted = countedOutputs(checkedOnly);
+    return n >= 0 && n < counted.size() ? counted[n]->output(0, checkedOnly) : nullptr;
+}
+
+bool FfMediaOutputItemContainer::prepareSingle(const QString& outputDir, QWidget* parent) const
+{
+    FfMediaOutputItem* output = singleOutput();
+    return !output || output->prepareConvert(outputDir, parent);
 }

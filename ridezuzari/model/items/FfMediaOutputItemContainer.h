@@ -2,6 +2,8 @@
 
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
 
+class FfMediaOutputItem;
+
 /// The outputs of one task. It never gives up the last one, and it is a row of its task only while it holds more
 /// than one.
 class FfMediaOutputItemContainer : public FfVideoModelItemContainer {
@@ -9,6 +11,21 @@ class FfMediaOutputItemContainer : public FfVideoModelItemContainer {
 
 public:
     FfMediaOutputItemContainer(FfVideoModel* model, QObject* parent);
+
+    // What every kind of task with outputs asks of them.
+    /// Makes a container with one output, for `task`, which owns both.
+    static FfMediaOutputItemContainer* createFor(FfVideoModelItem* task);
+    /// Adds an empty output for the task; the container turns into the task's row `containerRow` when it gets its
+    /// second output.
+    bool addOutputAt(int containerRow);
+    FfMediaOutputItem* firstOutput() const;
+    /// The output when there is exactly one, else null.
+    FfMediaOutputItem* singleOutput() const;
+    /// All outputs, or the checked ones.
+    QList<FfMediaOutputItem*> countedOutputs(bool checkedOnly) const;
+    COOutput* countedOutput(int n, bool checkedOnly) const;
+    /// Prepares the outputs that convert with the task: the single one, or none while the outputs are rows.
+    bool prepareSingle(const QString& outputDir, QWidget* parent) const;
 
     ItemType itemType() const override { return MediaOutputContainerType; }
     QVariant columnData(const QString& key, int role) override;

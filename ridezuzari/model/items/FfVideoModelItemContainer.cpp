@@ -200,3 +200,20 @@ void FfVideoModelItemContainer::updateCheckStateFromChildren()
                                       [first](FfVideoModelItem* child) { return child->checkState() != first; });
     setCheckState(first == Qt::PartiallyChecked || disagree ? Qt::PartiallyChecked : first);
 }
+
+QVariant FfVideoModelItemContainer::ownNameData(int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return name();
+    case Qt::DecorationRole:
+        return decorationThumbnail();
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::CheckStateRole:
+        return int(checkState());
+    default:
+        return {};
+    }
+}

@@ -53,6 +53,8 @@ public:
 
 protected:
     const QList<FfVideoModelItem*>& children() const { return m_children; }
+    /// The "File Name" cell of a task that shows its own name, picture and check box.
+    QVariant ownNameData(int role);
     /// Makes the container's state agree with its children's after an insertion or a take.
     void updateCheckStateFromChildren();
 

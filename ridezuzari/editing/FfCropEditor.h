@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class FfCropHelper;
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class ZyVideoOperationViewer;
+struct CIInput;
+
+/// The crop page of both edit panels: the crop rectangle in source pixels by spin boxes or by the zone of the
+/// source viewer, the aspect ratio that the zone keeps, and the zoom mode.
+///
+/// It edits the panel's working copies of the input record and the crop record. The rectangle stays inside the
+/// source and no smaller than the panel's smallest crop; a value the viewer refuses puts the spin box back.
+class FfCropEditor : public QObject {
+    Q_OBJECT
+
+public:
+    struct Controls {
+        QSpinBox* left;
+        QSpinBox* top;
+        QSpinBox* width;
+        QSpinBox* height;
+        QCheckBox* keepAspectRatio;
+        QComboBox* aspectRatioMode;
+        QComboBox* zoomMode;
+        ZyVideoOperationViewer* viewer;
+    };
+
+    FfCropEditor(const Controls& controls, QSize smallest, QObject* parent);
+
+    /// Fills the two lists in the current language, keeping their choices.
+    void fillLists();
+    /// Shows the crop of a working copy, which the editor then edits.
+    void load(CIInput* input, FfCropHelper* crop);
+    /// The whole source, letterboxed, keeping its shape.
+    void reset();
+    /// Tells the viewer's zone which shape to keep; `quiet` when the zone needn't follow at once.
+    void keepAspectRatio(bool quiet);
+    QSize smallest() const { return m_smallest; }
+
+    /// The keys of a viewer with a zone: the arrows step two spin boxes by a pixel, every other key is taken and does
+    /// nothing. False for anything but a key press.
+    static bool stepByArrows(QEvent* event, QSpinBox* horizontal, QSpinBox* vertical);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    /// The rectangle or the zoom mode changed: a preview takes them.
+    void cropChanged();
+    /// Only the shape to keep changed.
+    void optionChanged();
+
+private:
+    void moveEdge(QSpinBox* spin, int value);
+    void zoneDragged(const QRect& zone);
+    void showRect();
+    bool ready() const { return m_input && m_crop; }
+
+    Controls m_ui;
+    QSize m_smallest;
+    CIInput* m_input = nullptr;
+    FfCropHelper* m_crop = nullptr;
+    bool m_updating = false; ///< Set while the editor writes its own controls.
+};

@@ -1,0 +1,95 @@
+// The edit panel's 3D page.
+
+#include "ridezuzari/editing/RidezuzariEx.h"
+
+#include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/model/items/FfVideoModelItem.h"
+
+#include "vavuridu/VavuriduItem.h"
+#include "vavuridu/VavuriduModel.h"
+
+#include "raziredu/ZyVideoOperationViewer.h"
+
+#include "zaruvi/QFFPreviewWrapper.h"
+
+#include "ui_RidezuzariEx.h"
+
+#include <QScopedValueRollback>
+
+void RidezuzariEx::set3DOutputSettings(int code, int depth, bool switchLR)
+{
+    const QScopedValueRollback updating(m_b3DUpdating, true);
+    m_3D.setOutputType(code, depth, switchLR);
+    m_3D.updateState();
+}
+
+int RidezuzariEx::get3DOutputSettings(int& depth, bool& switchLR) const
+{
+    return m_3D.outputType(depth, switchLR);
+}
+
+void RidezuzariEx::on3DEnableStateChanged(int)
+{
+    m_3D.updateState();
+    on3DSettingChanged();
+}
+
+void RidezuzariEx::on3DOutputTypeChanged()
+{
+    m_3D.updateState();
+    on3DSettingChanged();
+}
+
+void RidezuzariEx::onSlider3DDepthChanged(int value)
+{
+    if (!m_b3DUpdating) {
+        const QScopedValueRollback updating(m_b3DUpdating, true);
+        ui->spin3DDepth->setValue(value);
+    }
+    on3DSettingChanged();
+}
+
+void RidezuzariEx::onSpin3DDepthChanged(int value)
+{
+    if (!m_b3DUpdating) {
+        const QScopedValueRollback updating(m_b3DUpdating, true);
+        ui->slider3DDepth->setValue(value);
+    }
+    on3DSettingChanged();
+}
+
+void RidezuzariEx::on3DSettingChanged()
+{
+    if (m_b3DUpdating)
+        return;
+    AVVideo3D& video3D = m_pInput->video3D;
+    int depth = 0;
+    bool swap = false;
+    const int code = get3DOutputSettings(depth, swap);
+    if (ui->chk3DEnable->isChecked()) {
+        m_pInput->partMask |= CIInput::Video3DPart;
+        video3D.outputType = code;
+        video3D.depth = depth;
+        video3D.switchLR = swap ? 1 : 0;
+    } else {
+        m_pInput->partMask &= ~CIInput::Video3DPart;
+        video3D.outputType = video3D.depth = video3D.switchLR = 0;
+    }
+    if (m_pPreview)
+        m_pPreview->SetV3D(&video3D);
+    updateOutputInfo(m_pInput.get(), m_pOutput);
+    const stereo::Flags layout = stereo::flagsOf(stereo::outputOf(*m_pInput));
+    ui->frmOutVideoViewer->update3DInput(layout.is3D, layout.topBottom, layout.half);
+    emit editSettingChanged();
+}
+
+void RidezuzariEx::on3DSettingReset()
+{
+    if (!m_pItem || !m_pModel || !m_pModel->profileModel())
+        return;
+    const VavuriduItem* profile = m_pModel->profileModel()->profileByModelIndex(m_pItem->profileIndex());
+    if (!profile)
+        return;
+    set3DOutputSettings(profile->a3DOutput, profile->a3DDepth, profile->a3DSwitchLR);
+    on3DSettingChanged();
+}

@@ -1,0 +1,111 @@
+// The edit panel's effect and audio pages.
+
+#include "ridezuzari/editing/RidezuzariEx.h"
+
+#include "raziredu/ZyPreviewSound.h"
+
+#include "zaruvi/QFFPreviewWrapper.h"
+
+#include "ui_RidezuzariEx.h"
+
+#include <QScopedValueRollback>
+
+void RidezuzariEx::loadEffectPage()
+{
+    const QScopedValueRollback updating(m_bEffectUpdating, true);
+    const CIEffect& effect = m_pInput->effect;
+    for (const auto& [slider, spin, value] : {std::tuple{ui->sliderBrightness, ui->spinBrightness, effect.brightness},
+                                              std::tuple{ui->sliderContrast, ui->spinContrast, effect.contrast},
+                                              std::tuple{ui->sliderSaturation, ui->spinSaturation, effect.saturation},
+                                              std::tuple{ui->sliderHue, ui->spinHue, effect.hue}}) {
+        slider->setValue(int(value));
+        spin->setValue(int(value));
+    }
+    ui->chkDeinterlacing->setChecked(effect.deinterlace != 0);
+}
+
+void RidezuzariEx::sendEffect()
+{
+    if (!m_pPreview)
+        return;
+    CIEffect effect = m_pInput->effect;
+    effect.volume = m_pSound ? m_pSound->scaled(effect.volume) : effect.volume;
+    m_pPreview->SetEffect(&effect);
+}
+
+void RidezuzariEx::onEffectSettingChanged()
+{
+    if (m_bEffectUpdating)
+        return;
+    CIEffect& effect = m_pInput->effect;
+    effect.brightness = ui->sliderBrightness->value();
+    effect.contrast = ui->sliderContrast->value();
+    effect.saturation = ui->sliderSaturation->value();
+    effect.hue = ui->sliderHue->value();
+    effect.deinterlace = ui->chkDeinterlacing->isChecked() ? 1 : 0;
+    sendEffect();
+    emit editSettingChanged();
+}
+
+void RidezuzariEx::onEffectSettingReset()
+{
+    {
+        const QScopedValueRollback updating(m_bEffectUpdating, true);
+        for (QSlider* slider : {static_cast<QSlider*>(ui->sliderBrightness), static_cast<QSlider*>(ui->sliderContrast),
+                                static_cast<QSlider*>(ui->sliderSaturation), static_cast<QSlider*>(ui->sliderHue)})
+            slider->setValue(0);
+        for (QSpinBox* spin : {ui->spinBrightness, ui->spinContrast, ui->spinSaturation, ui->spinHue})
+            spin->setValue(0);
+        ui->chkDeinterlacing->setChecked(m_pInput->mediaInfo.interlaced != 0);
+    }
+    onEffectSettingChanged();
+}
+
+void RidezuzariEx::loadAudioPage()
+{
+    const QScopedValueRollback updating(m_bAudioUpdating, true);
+    const int percent = volumePercent(m_pInput->effect.volume);
+    ui->outputVolume->setValue(percent);
+    ui->spinOutputVolume->setValue(percent);
+}
+
+void RidezuzariEx::onSliderOutputVolumeChanged(int value)
+{
+    if (m_bAudioUpdating)
+        return;
+    {
+        const QScopedValueRollback updating(m_bAudioUpdating, true);
+        ui->spinOutputVolume->setValue(value);
+    }
+    onAudioSettingChanged();
+}
+
+void RidezuzariEx::onSpinOutputVolumeChanged(int value)
+{
+    if (m_bAudioUpdating)
+        return;
+    {
+        const QScopedValueRollback updating(m_bAudioUpdating, true);
+        ui->outputVolume->setValue(value);
+    }
+    onAudioSettingChanged();
+}
+
+void RidezuzariEx::onAudioSettingChanged()
+{
+    if (m_bAudioUpdating)
+        return;
+    m_pInput->effect.volume = volumeOfPercent(ui->spinOutputVolume->value());
+    sendEffect();
+    emit editSettingChanged();
+}
+
+void RidezuzariEx::onAudioSettingReset()
+{
+    {
+        const QScopedValueRollback updating(m_bAudioUpdating, true);
+        ui->outputVolume->setValue(100);
+        ui->spinOutputVolume->setValue(100);
+    }
+    onAudioSettingChanged();
+}

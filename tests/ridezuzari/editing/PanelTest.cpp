@@ -1,0 +1,165 @@
+// The single-task panel in a host's dialog: what it edits reaches the task only on write-back, and converts.
+
+#include "ridezuzari/Steps.h"
+#include "ridezuzari/Tasks.h"
+#include "ridezuzari/view/Host.h"
+
+#include "ridezuzari/editing/Ridezuzari.h"
+#include "ridezuzari/model/items/FfVideoItem.h"
+#include "ridezuzari/model/items/FfVideoModelItemContainer.h"
+
+#include "raziredu/ZyTrimSeekingBar.h"
+
+#include "framework/ZySettings.h"
+
+#include "support/Media.h"
+#include "support/Support.h"
+
+namespace {
+
+struct Panel : fixture::Skinned {
+    Panel() : task(tasks.addTask(fixture::steppedClip("steps.mp4"))) { panel.show(); }
+
+    QModelIndex index(FfVideoModelItem* item) const { return tasks.model->itemIndex(item, 0); }
+    template <class T = QWidget> T* control(const char* name) { return test::child<T>(panel, name); }
+    void setTime(const char* editor, int seconds) { control<QTimeEdit>(editor)->setTime(QTime(0, 0).addSecs(seconds)); }
+    int seconds(const char* editor) { return QTime(0, 0).secsTo(control<QTimeEdit>(editor)->time()); }
+
+    fixture::Tasks tasks;
+    FfVideoItem* task;
+    Ridezuzari panel;
+};
+
+} // namespace
+
+TEST(SingleTaskPanel, TrimAndEffectReachTheTaskOnWriteBackAndConvert)
+{
+    Panel host;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 1));
+    EXPECT_EQ(host.seconds("tmTrimLength"), 4);
+    EXPECT_FALSE(host.panel.isParamsChanged());
+
+    // The selection is a second at least, and ends within the source.
+    host.setTime("tmTrimStart", 1);
+    EXPECT_EQ(host.seconds("tmTrimEnd"), 4);
+    EXPECT_EQ(host.seconds("tmTrimLength"), 3);
+    host.setTime("tmTrimStart", 4);
+    EXPECT_EQ(host.seconds("tmTrimStart"), 3);
+    host.setTime("tmTrimStart", 1);
+    host.setTime("tmTrimLength", 0);
+    EXPECT_EQ(host.seconds("tmTrimLength"), 1);
+    host.setTime("tmTrimEnd", 3);
+    EXPECT_EQ(host.seconds("tmTrimLength"), 2);
+    EXPECT_EQ(host.control<ZyTrimSeekingBar>("trimSeekingBar")->trimEnd(), 3);
+    EXPECT_EQ(host.control<QLabel>("labelTrimEnd")->text(), "00:00:03");
+
+    host.control<QSpinBox>("spxBrightness")->setValue(30);
+    EXPECT_EQ(host.task->input()->effect.brightness, 0); // not yet
+    bool applyToAll = true;
+    ASSERT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
+    EXPECT_FALSE(applyToAll);
+    EXPECT_FALSE(host.panel.isParamsChanged());
+    EXPECT_DOUBLE_EQ(host.task->input()->trimStart, 1);
+    EXPECT_DOUBLE_EQ(host.task->input()->trimLength, 2);
+    EXPECT_EQ(host.task->input()->effect.brightness, 30);
+
+    fixture::convertChecked(host.tasks, test::path("out"));
+    const QString file = test::path("out/steps.mp4");
+    EXPECT_NEAR(test::probe(file).duration(), 2, 0.15);
+    EXPECT_EQ(fixture::secondsShown(file), (QList<int>{1, 2}));
+}
+
+TEST(SingleTaskPanel, TheTextPictureIsThePanelsUntilWrittenBack)
+{
+    const QDir temp(ZySettings::instance()->outputTempDir());
+    {
+        Panel host;
+        ASSERT_TRUE(host.panel.Init(host.index(host.task), 3));
+        host.control<QCheckBox>("chkWatermarkEnable")->setChecked(true);
+        QTest::keyClicks(host.control("edtWatermarkText"), "Mark");
+        const FfWatermarkHelper& stored = *host.task->ffWatermarkHelper();
+        EXPECT_TRUE(stored.tempPictureFile.isEmpty() || !QFile::exists(stored.tempPictureFile) ||
+                    QImage(stored.tempPictureFile).isNull());
+        EXPECT_FALSE(host.task->input()->waterMark.file);
+        EXPECT_TRUE(host.panel.isParamsChanged());
+
+        bool applyToAll = false;
+        ASSERT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
+        ASSERT_TRUE(host.task->input()->waterMark.file);
+        // The task reads its own copy of the picture.
+        EXPECT_EQ(host.task->input()->waterMark.file.path(), stored.tempPictureFile);
+        EXPECT_FALSE(QImage(stored.tempPictureFile).isNull());
+        EXPECT_TRUE(stored.enabled);
+        EXPECT_EQ(stored.text, "Mark");
+    }
+    EXPECT_EQ(temp.entryList({"*.png"}, QDir::Files), QStringList()) << "no picture left behind";
+}
+
+TEST(SingleTaskPanel, LoadsOnlyTasksWithARecordAndGivesBackWhatTheLastOneTookAway)
+{
+    Panel host;
+    FfVideoItem* sound = host.tasks.addTask(test::makeClip("sound.m4a", {.video = ""}));
+    FfVideoItem* other = host.tasks.addTask(test::makeClip("other.mp4"));
+    ASSERT_TRUE(host.tasks.model->appendMergedItem({host.index(host.task), host.index(other)}));
+    FfVideoModelItem* merged = host.tasks.model->virtualRootItem()->item(3);
+
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 2));
+    host.control<QSpinBox>("spinCropWidth")->setValue(10); // below the smallest crop
+    EXPECT_EQ(host.control<QSpinBox>("spinCropWidth")->value(), 32);
+    // The arrows move the crop by a pixel; other keys on the viewer do nothing.
+    QTest::keyClick(host.control("wdgOrgVideo"), Qt::Key_Right);
+    QTest::keyClick(host.control("wdgOrgVideo"), Qt::Key_A);
+    EXPECT_EQ(host.control<QSpinBox>("spinCropLeft")->value(), 1);
+    EXPECT_FALSE(host.panel.Init(host.index(merged), 0));
+    EXPECT_FALSE(host.panel.Init({}, 0));
+    // Still the first task's edits.
+    bool applyToAll = false;
+    ASSERT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
+    EXPECT_EQ(host.task->input()->crop.width, 32);
+    EXPECT_EQ(host.task->input()->crop.left, 1);
+
+    auto* tabs = host.control<QTabWidget>("tabVideoEdit");
+    ASSERT_TRUE(host.panel.Init(host.index(sound), 0));
+    EXPECT_FALSE(tabs->isTabEnabled(2));
+    EXPECT_FALSE(host.control("sliderBrightness")->isEnabled());
+    ASSERT_TRUE(host.panel.Init(host.index(other), 0));
+    EXPECT_TRUE(tabs->isTabEnabled(2));
+    EXPECT_TRUE(tabs->isTabEnabled(3));
+    EXPECT_TRUE(host.control("sliderBrightness")->isEnabled());
+}
+
+TEST(SingleTaskPanel, PlaysAgainAfterAStop)
+{
+    Panel host;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 0));
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(host.control<QToolButton>("btnPlay"), Qt::LeftButton);
+        ASSERT_TRUE(test::waitUntil([&] { return host.control("btnPause")->isVisible(); })) << round;
+        if (round == 0) {
+            QTest::qWait(300);
+            fixture::keep(host.panel.grab().toImage(), "panel-playing");
+        }
+        QTest::mouseClick(host.control<QToolButton>("btnStop"), Qt::LeftButton);
+        EXPECT_TRUE(host.control("btnPlay")->isVisible());
+        QTest::qWait(50); // the stopped preview goes once its signal is over
+    }
+    auto* tabs = host.control<QTabWidget>("tabVideoEdit");
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        fixture::keep(host.panel.grab().toImage(), QString("panel-page-%1").arg(page));
+    }
+}
+
+TEST(SingleTaskPanel, PlayTriesAgainAfterThePreviewCouldNotStart)
+{
+    Panel host;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 0));
+    const QString source = test::path("steps.mp4");
+    ASSERT_TRUE(QFile::rename(source, source + ".away"));
+    QTest::mouseClick(host.control<QToolButton>("btnPlay"), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_FALSE(host.control("btnPause")->isVisible());
+    ASSERT_TRUE(QFile::rename(source + ".away", source));
+    QTest::mouseClick(host.control<QToolButton>("btnPlay"), Qt::LeftButton);
+    EXPECT_TRUE(test::waitUntil([&] { return host.control("btnPause")->isVisible(); }));
+}
