@@ -7,6 +7,10 @@
 #include "ridezuzari/model/items/FfVideoModelItem.h"
 #include "ridezuzari/model/loading/FfDVDParserModeDlg.h"
 
+#include "vavuridu/VavuriduAllGroup.h"
+#include "vavuridu/VavuriduModel.h"
+#include "vavuridu/widgets/VavuriduBox.h"
+
 #include "framework/ZySettings.h"
 
 #include "support/Discs.h"
@@ -18,6 +22,7 @@
 namespace {
 
 constexpr QSize Eye{160, 120};
+constexpr int WavProfile = 90; // PCM sound in WAV
 
 /// The window as a user meets it, with a side-by-side source whose left eye is red and right eye blue.
 struct Window {
@@ -208,4 +213,38 @@ TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
     const test::Probe probe = test::probe(folder.filePath(outputs[0]));
     EXPECT_EQ(probe.size(), QSize(1920, 1080));
     EXPECT_NEAR(probe.duration(), test::dvd::Title1Seconds, 0.3);
+}
+
+TEST(MainWindow, ACueSheetConvertsEveryTrackWithTheWindowsProfile)
+{
+    Window window;
+    test::click(window.main(), "btn2Dto3DEdit");
+    test::makeClip("music/album.mp3", {.seconds = 4, .video = ""});
+    const QString sheet = test::path("music/album.cue");
+    test::writeFileAt(sheet, "FILE \"album.mp3\" MP3\n"
+                             "  TRACK 01 AUDIO\n    TITLE \"Opening\"\n    INDEX 01 00:00:00\n"
+                             "  TRACK 02 AUDIO\n    TITLE \"Closing\"\n    INDEX 01 00:01:50\n");
+    test::expectFileDialog(sheet);
+    test::click(window.main(), "btn_Add");
+    ASSERT_TRUE(test::waitUntil([&] { return window.pageName() == "pgvideoediter"; }));
+
+    FfVideoModel& model = *window.main().videoModel();
+    ASSERT_EQ(model.rowCount(model.index(0, 0)), 2);
+    auto* profiles = test::child<VavuriduBox>(window.main(), "cmbProfile");
+    const VavuriduModel& catalogue = *profiles->profileModel();
+    profiles->setCurrentItemIndex(catalogue.indexByGroupIDAndProfileID(catalogue.groupAll()->groupID(), WavProfile));
+    test::expectMessage("Conversion completed.", ZyMessageBox::No);
+    test::click(window.main(), "btn_Convert");
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+
+    const QDir folder(ZySettings::instance()->outputVideoDir());
+    const QStringList outputs = folder.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(outputs.size(), 2) << outputs.join(", ").toStdString();
+    // Both tracks have the profile picked in the window, not only the window's own track.
+    const QList<double> lengths = {1 + 50.0 / 75, 4 - (1 + 50.0 / 75)};
+    for (int n = 0; n < 2; ++n) {
+        const test::Probe probe = test::probe(folder.filePath(outputs[n]));
+        EXPECT_TRUE(outputs[n].endsWith(".wav")) << outputs[n].toStdString();
+        EXPECT_NEAR(probe.duration(), lengths[outputs[n].contains("Opening") ? 0 : 1], 0.1) << outputs[n].toStdString();
+    }
 }
