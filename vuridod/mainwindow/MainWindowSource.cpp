@@ -177,9 +177,10 @@ void MainWindow::fillTrackCombos(FfVideoModelItem* item, bool offerNoAudio)
     const int audioCount = std::clamp(info.audioCount, 0, AVFileMediaInfo::MaxStreams);
     for (int i = 0; i < audioCount; ++i) {
         const AVAudioStream& stream = info.audioStreams[i];
+        const int streamId = stream.streamId; // a packed field: no reference may bind to it
         QString text;
-        if (audioMap && audioMap->contains(stream.streamId)) {
-            const CI_AudioInfo& disc = (*audioMap)[stream.streamId];
+        if (audioMap && audioMap->contains(streamId)) {
+            const CI_AudioInfo& disc = (*audioMap)[streamId];
             text = QString("%1 %2 %3ch (0x%4)")
                        .arg(language(disc.language, true), record::text(disc.codecName))
                        .arg(stream.channels)
@@ -188,9 +189,9 @@ void MainWindow::fillTrackCombos(FfVideoModelItem* item, bool offerNoAudio)
             text = QString("%1 %2 %3 (0x%4)")
                        .arg(language(stream.language, false), record::text(stream.codecName),
                             record::text(stream.channelLayout))
-                       .arg(stream.streamId, 0, 16);
+                       .arg(streamId, 0, 16);
         }
-        ui->cmbAudioTrack->addItem(text.trimmed(), stream.streamId);
+        ui->cmbAudioTrack->addItem(text.trimmed(), streamId);
     }
     if (offerNoAudio)
         ui->cmbAudioTrack->addItem(tr("No Audio"), CIInput::NoStream);
@@ -200,13 +201,14 @@ void MainWindow::fillTrackCombos(FfVideoModelItem* item, bool offerNoAudio)
     for (int i = 0; i < subtitleCount; ++i) {
         const AVSubtitleStream& stream = info.subtitleStreams[i];
         QString name = language(stream.language, false);
-        int shownId = stream.streamId;
-        if (subtitleMap && subtitleMap->contains(stream.streamId)) {
-            const CI_Subtitle& disc = (*subtitleMap)[stream.streamId];
+        const int streamId = stream.streamId;
+        int shownId = streamId;
+        if (subtitleMap && subtitleMap->contains(streamId)) {
+            const CI_Subtitle& disc = (*subtitleMap)[streamId];
             name = language(disc.language, true);
             shownId = disc.streamId;
         }
-        ui->cmbSubtitle->addItem(QString("%1 (0x%2)").arg(name).arg(shownId, 0, 16).trimmed(), stream.streamId);
+        ui->cmbSubtitle->addItem(QString("%1 (0x%2)").arg(name).arg(shownId, 0, 16).trimmed(), streamId);
     }
     ui->cmbSubtitle->addItem(tr("No Subtitle"), CIInput::NoStream);
     ui->cmbSubtitle->setCurrentIndex(ui->cmbSubtitle->findData(m_pInput->subtitleStreamId));
