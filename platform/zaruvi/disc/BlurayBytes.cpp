@@ -59,6 +59,8 @@ void shiftTransportPacket(std::uint8_t* packet, std::int64_t offset)
         shiftPesHeader(packet + at, 188 - at, offset);
 }
 
+BlurayBytes::BlurayBytes() : BlockBytes(PacketSize) {}
+
 std::unique_ptr<BlurayBytes> BlurayBytes::open(BlurayPtr disc, const QList<Clip>& clips, QString& error)
 {
     std::unique_ptr<BlurayBytes> bytes(new BlurayBytes);
@@ -75,10 +77,10 @@ std::unique_ptr<BlurayBytes> BlurayBytes::open(BlurayPtr disc, const QList<Clip>
         const std::int64_t count = clip.packets < 0 ? inFile - first : std::min(clip.packets, inFile - first);
         if (count <= 0)
             continue;
-        bytes->m_pieces.push_back({std::move(file), first, count, clip.offset, bytes->m_packets});
-        bytes->m_packets += count;
+        bytes->m_pieces.push_back({std::move(file), first, count, clip.offset, bytes->m_blocks});
+        bytes->m_blocks += count;
     }
-    if (bytes->m_packets == 0) {
+    if (bytes->m_blocks == 0) {
         error = tr("The Blu-ray's clips are empty.");
         return {};
     }
@@ -110,40 +112,6 @@ bool BlurayBytes::fill(std::int64_t packet)
     m_cacheStart = packet;
     m_cacheCount = count;
     return true;
-}
-
-int BlurayBytes::read(std::uint8_t* buffer, int size)
-{
-    int done = 0;
-    while (done < size && m_position < m_packets * PacketSize) {
-        const std::int64_t packet = m_position / PacketSize;
-        if (packet < m_cacheStart || packet >= m_cacheStart + m_cacheCount) {
-            if (!fill(packet))
-                return done > 0 ? done : AVERROR(EIO);
-        }
-        const std::int64_t at = m_position - m_cacheStart * PacketSize;
-        const int chunk = int(std::min<std::int64_t>(size - done, m_cacheCount * PacketSize - at));
-        std::memcpy(buffer + done, m_cache.data() + at, std::size_t(chunk));
-        done += chunk;
-        m_position += chunk;
-    }
-    return done;
-}
-
-std::int64_t BlurayBytes::seek(std::int64_t offset, int whence)
-{
-    if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END)
-        return AVERROR(EINVAL);
-    const std::int64_t base = whence == SEEK_CUR ? m_position : whence == SEEK_END ? size() : 0;
-    if (base + offset < 0)
-        return AVERROR(EINVAL);
-    m_position = base + offset;
-    return m_position;
-}
-
-std::int64_t BlurayBytes::size()
-{
-    return m_packets * PacketSize;
 }
 
 } // namespace disc

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "zaruvi/disc/BlockBytes.h"
 #include "zaruvi/disc/Bluray.h"
-#include "zaruvi/source/ByteSource.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace disc {
 /// Clips of a Blu-ray, one after the other, as one transport stream of 192-byte packets. Each clip's timestamps
 /// are moved to continue where the one before ends on the playlist, so that the demuxer sees one timeline, seeks
 /// on it exactly and states the playlist's length. The files are read through libbluray, which also reads images.
-class BlurayBytes final : public source::ByteSource {
+class BlurayBytes final : public BlockBytes {
 public:
     struct Clip {
         int number = 0; ///< Of its file in BDMV/STREAM.
@@ -22,13 +22,9 @@ public:
     /// Null, with the reason, when a clip's file can't be read.
     static std::unique_ptr<BlurayBytes> open(BlurayPtr disc, const QList<Clip>& clips, QString& error);
 
-    int read(std::uint8_t* buffer, int size) override;
-    std::int64_t seek(std::int64_t offset, int whence) override;
-    std::int64_t size() override;
-
 private:
-    BlurayBytes() = default;
-    bool fill(std::int64_t packet);
+    BlurayBytes();
+    bool fill(std::int64_t packet) override;
 
     struct Piece {
         BlurayFilePtr file;
@@ -40,11 +36,6 @@ private:
 
     BlurayPtr m_disc;
     std::vector<Piece> m_pieces;
-    std::int64_t m_packets = 0;
-    std::int64_t m_position = 0;
-    std::vector<std::uint8_t> m_cache;
-    std::int64_t m_cacheStart = -1;
-    std::int64_t m_cacheCount = 0;
 };
 
 /// Moves the clock reference and PES stamps of one 188-byte transport packet.

@@ -27,6 +27,8 @@ QString tr(const char* text)
 
 } // namespace
 
+DvdTitleBytes::DvdTitleBytes() : BlockBytes(SectorSize) {}
+
 std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc, const DvdTitle& title, int firstCell,
                                                    int cellCount, QString& error)
 {
@@ -66,11 +68,11 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
             return {};
         }
         for (const DvdExtent& extent : extents) {
-            bytes->m_pieces.push_back({extent.first, extent.count, offset, bytes->m_sectors});
-            bytes->m_sectors += extent.count;
+            bytes->m_pieces.push_back({extent.first, extent.count, offset, bytes->m_blocks});
+            bytes->m_blocks += extent.count;
         }
     }
-    if (bytes->m_sectors == 0) {
+    if (bytes->m_blocks == 0) {
         error = tr("Title %1 has nothing to play.").arg(title.number);
         return {};
     }
@@ -79,11 +81,10 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
     // Where a chapter starts inside a title, its sound starts inside frames. Each substream first shows within a
     // unit or two.
     QList<int> seen;
-    for (std::int64_t sector = 0; sector < std::min<std::int64_t>(FragmentSearch, bytes->m_sectors); ++sector) {
-        const bool cached = sector >= bytes->m_cacheStart && sector < bytes->m_cacheStart + bytes->m_cacheCount;
-        if (!cached && !bytes->fill(sector))
+    for (std::int64_t sector = 0; sector < std::min<std::int64_t>(FragmentSearch, bytes->m_blocks); ++sector) {
+        if (!bytes->isCached(sector) && !bytes->fill(sector))
             break;
-        const std::uint8_t* data = bytes->m_cache.data() + (sector - bytes->m_cacheStart) * SectorSize;
+        const std::uint8_t* data = bytes->cachedBlock(sector);
         for (const int substream : leadingFragments(data, seen))
             bytes->m_fragments.push_back({sector, substream});
     }
@@ -112,41 +113,6 @@ bool DvdTitleBytes::fill(std::int64_t sector)
     m_cacheStart = sector;
     m_cacheCount = count;
     return true;
-}
-
-int DvdTitleBytes::read(std::uint8_t* buffer, int size)
-{
-    int done = 0;
-    while (done < size && m_position < m_sectors * SectorSize) {
-        const std::int64_t sector = m_position / SectorSize;
-        if (sector < m_cacheStart || sector >= m_cacheStart + m_cacheCount) {
-            if (!fill(sector))
-                return done > 0 ? done : AVERROR(EIO);
-        }
-        const std::int64_t at = m_position - m_cacheStart * SectorSize;
-        const int chunk = int(std::min<std::int64_t>(size - done, m_cacheCount * SectorSize - at));
-        std::memcpy(buffer + done, m_cache.data() + at, std::size_t(chunk));
-        done += chunk;
-        m_position += chunk;
-    }
-    return done;
-}
-
-std::int64_t DvdTitleBytes::seek(std::int64_t offset, int whence)
-{
-    const std::int64_t base = whence == SEEK_CUR ? m_position : whence == SEEK_END ? size() : 0;
-    if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END)
-        return AVERROR(EINVAL);
-    const std::int64_t target = base + offset;
-    if (target < 0)
-        return AVERROR(EINVAL);
-    m_position = target;
-    return m_position;
-}
-
-std::int64_t DvdTitleBytes::size()
-{
-    return m_sectors * SectorSize;
 }
 
 } // namespace disc

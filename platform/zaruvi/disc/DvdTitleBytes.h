@@ -1,7 +1,7 @@
 #pragma once
 
+#include "zaruvi/disc/BlockBytes.h"
 #include "zaruvi/disc/Dvd.h"
-#include "zaruvi/source/ByteSource.h"
 
 #include <vector>
 
@@ -10,22 +10,18 @@ namespace disc {
 /// The programme stream of a title or a run of its chapters, as one file: its cells in playing order, of the first
 /// angle. Where a cell's timestamps start over, those of the cells from there on are moved to continue the cell
 /// before, so that the demuxer sees one timeline, seeks on it and states the length that the disc does.
-class DvdTitleBytes final : public source::ByteSource {
+class DvdTitleBytes final : public BlockBytes {
 public:
     /// Null, with the reason, when the cells can't be read.
     static std::unique_ptr<DvdTitleBytes> open(std::unique_ptr<DvdDisc> disc, const DvdTitle& title, int firstCell,
                                                int cellCount, QString& error);
 
-    int read(std::uint8_t* buffer, int size) override;
-    std::int64_t seek(std::int64_t offset, int whence) override;
-    std::int64_t size() override;
-
     /// Where the first cell's picture starts (90 kHz); -1 when its navigation pack doesn't say.
     std::int64_t startStamp() const { return m_startStamp; }
 
 private:
-    DvdTitleBytes() = default;
-    bool fill(std::int64_t sector);
+    DvdTitleBytes();
+    bool fill(std::int64_t sector) override;
 
     /// Sectors of one cell that lie together, with what moves their timestamps.
     struct Piece {
@@ -45,13 +41,7 @@ private:
     std::unique_ptr<DvdDisc> m_disc;
     DvdFilePtr m_video;
     std::vector<Piece> m_pieces;
-    std::int64_t m_sectors = 0;
-    std::int64_t m_position = 0;
     std::int64_t m_startStamp = -1;
-    /// The sectors read last, already moved.
-    std::vector<std::uint8_t> m_cache;
-    std::int64_t m_cacheStart = -1;
-    std::int64_t m_cacheCount = 0;
 };
 
 } // namespace disc
