@@ -71,11 +71,27 @@ QByteArray QFFCUEInfoWrapper::parsableText(const QByteArray& bytes)
     static const QStringList trackModes = {"AUDIO",      "CDG",        "MODE1/2048", "MODE1/2352",
                                            "MODE2/2336", "MODE2/2352", "CDI/2336",   "CDI/2352"};
 
+    // A file is passed on only with a track, and a track only with its first index: the parser wants both.
     QStringList kept;
-    bool inFile = false, inTrack = false, anyTrack = false;
+    QStringList fileLines;  ///< The file's line and what follows it up to a track that is passed on.
+    QStringList trackLines; ///< The track being read.
+    bool inFile = false, inTrack = false, indexed = false, anyTrack = false;
+    const auto endTrack = [&] {
+        if (inTrack && indexed) {
+            kept += fileLines;
+            fileLines.clear();
+            kept += trackLines;
+            anyTrack = true;
+        }
+        trackLines.clear();
+        inTrack = indexed = false;
+    };
     QString text = decoded(bytes);
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
+    // A control character (a NUL above all, which ends the parser's text) is no part of a sheet.
+    static const QRegularExpression controls(R"([\x{0}-\x{8}\x{b}-\x{1f}\x{7f}])");
+    text.remove(controls);
     for (const QString& entry : text.split('\n')) {
         const QRegularExpressionMatch match = line.match(entry);
         if (!match.hasMatch())
@@ -83,32 +99,36 @@ QByteArray QFFCUEInfoWrapper::parsableText(const QByteArray& bytes)
         const QString keyword = match.captured(1).toUpper();
         const QString value = match.captured(2);
         if (texts.contains(keyword) && !value.isEmpty()) {
-            kept << keyword + ' ' + quoted(value);
+            (inTrack ? trackLines : inFile ? fileLines : kept) << keyword + ' ' + quoted(value);
         } else if (keyword == "FILE") {
             const QRegularExpressionMatch name = file.match(value);
             if (!name.hasMatch())
                 continue;
+            endTrack();
             // The file's kind says nothing that a probe doesn't, and the parser knows only some kinds.
-            kept << "FILE " + quoted(name.captured(1)) + " WAVE";
+            fileLines = {"FILE " + quoted(name.captured(1)) + " WAVE"};
             inFile = true;
-            inTrack = false;
         } else if (keyword == "TRACK") {
+            endTrack();
             const QRegularExpressionMatch number = track.match(value);
             inTrack = inFile && number.hasMatch();
             if (!inTrack)
                 continue;
             const QString mode = number.captured(2).toUpper();
-            kept << "TRACK " + number.captured(1) + ' ' + (trackModes.contains(mode) ? mode : QString("AUDIO"));
-            anyTrack = true;
+            trackLines << "TRACK " + number.captured(1) + ' ' + (trackModes.contains(mode) ? mode : QString("AUDIO"));
         } else if (keyword == "INDEX") {
-            if (inTrack && index.match(value).hasMatch())
-                kept << "INDEX " + value.simplified();
+            const QRegularExpressionMatch number = index.match(value);
+            if (inTrack && number.hasMatch()) {
+                trackLines << "INDEX " + value.simplified();
+                indexed = indexed || number.captured(1).toInt() == 1;
+            }
         } else if (keyword == "PREGAP" || keyword == "POSTGAP") {
             if (inTrack && time.match(value.trimmed()).hasMatch())
-                kept << keyword + ' ' + value.trimmed();
+                trackLines << keyword + ' ' + value.trimmed();
         }
         // Everything else (remarks, flags, codes) tells nothing about where the tracks are.
     }
+    endTrack();
     return anyTrack ? (kept.join('\n') + '\n').toUtf8() : QByteArray();
 }
 

@@ -134,6 +134,24 @@ TEST(Cue, SheetsInEveryEncodingReadTheSame)
     EXPECT_EQ(odd.getTrackFileName(1), "side a.flac");
     EXPECT_EQ(odd.getTitlePerformer(0, 0), "Words without quotes");
     EXPECT_DOUBLE_EQ(odd.getTrackLength(0), 60);
+    // A track without its first index, or a file without a track, would stop the parser too (which then leaks what
+    // it had read): they are left out.
+    const QFFCUEInfoWrapper unindexed(test::writeFile("unindexed.cue", "FILE \"a.wav\" WAVE\n"
+                                                                       "  TRACK 01 AUDIO\n"
+                                                                       "    TITLE \"No start\"\n"
+                                                                       "    INDEX 00 00:00:00\n"
+                                                                       "  TRACK 02 AUDIO\n"
+                                                                       "    INDEX 01 00:10:00\n"
+                                                                       "FILE \"b.wav\" WAVE\n"
+                                                                       "  TRACK 03 AUDIO\n"));
+    ASSERT_EQ(unindexed.getTrackNumber(), 1);
+    EXPECT_DOUBLE_EQ(unindexed.getTrackStart(0), 10);
+    EXPECT_FALSE(QFFCUEInfoWrapper(test::writeFile("no index.cue", "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n")).isValid());
+    const QFFCUEInfoWrapper nul(test::writeFile(
+        "nul.cue", QByteArray("FILE \"a.wav\0\" WAVE\nTRACK 01 AUDIO\nTITLE \"A\0B\"\nINDEX 01 00:00:00\n", 64)));
+    ASSERT_EQ(nul.getTrackNumber(), 1);
+    EXPECT_EQ(nul.getTrackFileName(0), "a.wav");
+    EXPECT_EQ(nul.getTitlePerformer(0, 0), "AB");
     EXPECT_FALSE(QFFCUEInfoWrapper(test::writeFile("noise.cue", QByteArray(3000, '\x9c'))).isValid());
     EXPECT_EQ(QFFCUEInfoWrapper(test::path("missing.cue")).getTrackNumber(), 0);
 }
