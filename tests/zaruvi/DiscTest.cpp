@@ -382,6 +382,12 @@ const Damage Damages[] = {
              test::writeFileAt(disc + "/VIDEO_TS/" + name, QByteArray(12288, '\x5a'));
      },
      "can't be read"},
+    {"cut table of titles", false, // libdvdread frees it twice
+     [](const QString& disc) {
+         for (const char* name : {"VIDEO_TS.IFO", "VIDEO_TS.BUP"})
+             truncate(disc + "/VIDEO_TS/" + name, 2060);
+     },
+     "table of titles"},
     {"cut video file", false, [](const QString& disc) { truncate(disc + "/VIDEO_TS/VTS_01_1.VOB", 200'000); },
      "can't be read", true},
     {"missing video file", false, [](const QString& disc) { QFile::remove(disc + "/VIDEO_TS/VTS_01_1.VOB"); },

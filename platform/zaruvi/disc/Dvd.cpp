@@ -21,6 +21,31 @@ namespace disc {
 
 namespace {
 
+/// Whether libdvdread can read the tables of titles of a folder's VIDEO_TS.IFO and its backup without freeing one
+/// twice. It does so when a file ends right where its table's sector would begin: the seek there passes, and the
+/// read fails. True when there is no such file to look at (a device), which libdvdread reads in its own way.
+bool titleTablesAreSafe(const QString& root)
+{
+    for (const char* name : {"VIDEO_TS.IFO", "VIDEO_TS.BUP"}) {
+        QFile file(root + "/VIDEO_TS/" + name);
+        if (!file.exists())
+            file.setFileName(root + "/video_ts/" + QString::fromLatin1(name).toLower());
+        if (!file.exists())
+            continue;
+        constexpr qint64 TableSector = 0xC4; // where the manager's information says where the table is
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(TableSector))
+            return false;
+        const QByteArray field = file.read(4);
+        if (field.size() < 4)
+            continue; // libdvdread refuses the file before it looks for the table
+        const qint64 sector = qint64(std::uint8_t(field[0])) << 24 | std::uint8_t(field[1]) << 16 |
+                              std::uint8_t(field[2]) << 8 | std::uint8_t(field[3]);
+        if (sector != 0 && sector == file.size() / 2048)
+            return false;
+    }
+    return true;
+}
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("Zaruvi", text);
@@ -172,7 +197,7 @@ std::unique_ptr<DvdDisc> DvdDisc::open(const QString& root, QString& error)
         error = tr("There is no DVD at %1.").arg(root);
         return {};
     }
-    IfoPtr manager(ifoOpen(disc->m_reader.get(), 0));
+    IfoPtr manager(titleTablesAreSafe(path) ? ifoOpen(disc->m_reader.get(), 0) : nullptr);
     if (!manager || !manager->tt_srpt || !manager->vmgi_mat) {
         error = tr("The DVD's table of titles can't be read.");
         return {};
