@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Feeds damaged inputs to the engine and the readers, built with the sanitizers, and keeps whatever breaks them.
 
-    tools/abuse/abuse.py [--build build-sanitize] [--kinds media,cue,dvd,profiles] [--count 500] [--jobs 4]
-                         [--seed 1] [--keep abuse-findings]
+    tools/abuse/abuse.py [--build build-sanitize] [--kinds media,cue,dvd,bluray,profiles] [--count 500]
+                         [--jobs 4] [--seed 1] [--keep abuse-findings] [--bluray FOLDER]
 
 Small seeds of each kind are made: media files of several containers (with the ffmpeg program), CUE sheets, a DVD
 folder (with dvdauthor) and the user's two profile files. Each is copied --count times with damage: cut short at a
-random place, bits flipped (most of them near the start, where the headers are), or both; a DVD copy has one of
+random place, bits flipped (most of them near the start, where the headers are), or both; a disc's copy has one of
 its files damaged. Media go through `engine-driver probe` and, when that succeeds, `engine-driver convert`; sheets,
-DVDs and profile files through `abuse-readers`, and each DVD title through `engine-driver probe` too. A run is a
+discs and profile files through `abuse-readers`, and each disc's titles through `engine-driver probe` too. A run is a
 finding when a program crashes, hangs, reports a sanitizer error or a leak, answers with a usage error, claims
 success without writing the output, or leaves a partial file behind after failing. Each finding is kept with the
 program's log, to be turned into a small test. The exit code is 1 when there were findings.
@@ -16,6 +16,7 @@ program's log, to be turned into a small test. The exit code is 1 when there wer
 
 import argparse
 import concurrent.futures
+import glob
 import os
 import random
 import shutil
@@ -199,13 +200,16 @@ def try_one(tools, work, number, seed, data, description):
 def try_reader(tools, work, number, kind, seed, data, description):
     """Runs a reader over a damaged sheet, DVD or profile file."""
     path = os.path.join(work, f"{number:04d}-{kind}")
-    if kind == "dvd":
+    if kind in ("dvd", "bluray"):
         shutil.copytree(seed, path)
         name, contents = data
-        with open(os.path.join(path, "VIDEO_TS", name), "wb") as file:
+        with open(os.path.join(path, name), "wb") as file:
             file.write(contents)
-        commands = [[tools["readers"], "dvd", path]]
-        commands += [[tools["driver"], "probe", f"udvd:{path}//{title}"] for title in (1, 2)]
+        commands = [[tools["readers"], kind, path]]
+        if kind == "dvd":
+            commands += [[tools["driver"], "probe", f"udvd:{path}//{title}"] for title in (1, 2)]
+        else:
+            commands += [[tools["driver"], "probe", uri] for uri in (f"ubd:{path}/1", f"ubf:{path}/2")]
     else:
         with open(path, "wb") as file:
             file.write(data)
@@ -231,7 +235,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--keep", default="abuse-findings")
-    parser.add_argument("--kinds", default="media,cue,dvd,profiles")
+    parser.add_argument("--kinds", default="media,cue,dvd,bluray,profiles")
+    parser.add_argument("--bluray", help="a Blu-ray folder to damage copies of")
     options = parser.parse_args()
     kinds = options.kinds.split(",")
 
@@ -262,16 +267,31 @@ def main():
             kind, seed = ("users", user_profiles()) if number % 2 == 0 else ("recent", recent_profiles())
             data, description = damage(seed, rng)
             cases.append((try_reader, (number, kind, None, data, description)))
+    discs = {}
     if "dvd" in kinds:
-        dvd = make_dvd(seeds_folder)
-        files = sorted(name for name in os.listdir(os.path.join(dvd, "VIDEO_TS")) if not name.endswith(".VOB"))
-        files += sorted(name for name in os.listdir(os.path.join(dvd, "VIDEO_TS")) if name.endswith(".VOB"))
+        discs["dvd"] = make_dvd(seeds_folder)
+    if "bluray" in kinds:
+        made = sorted(glob.glob(os.path.join(tempfile.gettempdir(), "vuridod-discs-*", "bluray", "disc")),
+                      key=os.path.getmtime)
+        seed = options.bluray or (made[-1] if made else None)
+        if not seed or not os.path.isdir(os.path.join(seed, "BDMV")):
+            sys.exit("no Blu-ray folder to damage: give --bluray, or run the disc tests once")
+        discs["bluray"] = seed
+    for kind, disc in discs.items():
+        # The structure first, whose every byte counts; the streams seldom.
+        structure, streams = [], []
+        for folder, _, names in os.walk(disc):
+            for name in names:
+                relative = os.path.relpath(os.path.join(folder, name), disc)
+                (streams if name.lower().endswith((".vob", ".m2ts")) else structure).append(relative)
+        structure.sort()
+        streams.sort()
         for number in range(options.count):
-            # Mostly the information files, whose every byte is structure.
-            name = files[number % len(files)] if rng.random() < 0.8 else rng.choice(files)
-            with open(os.path.join(dvd, "VIDEO_TS", name), "rb") as file:
+            files = structure if rng.random() < 0.8 else streams
+            name = files[number % len(files)]
+            with open(os.path.join(disc, name), "rb") as file:
                 data, description = damage(file.read(), rng)
-            cases.append((try_reader, (number, "dvd", dvd, (name, data), f"{name}: {description}")))
+            cases.append((try_reader, (number, kind, disc, (name, data), f"{name}: {description}")))
 
     findings = 0
     tally = {}
