@@ -68,6 +68,9 @@ TEST_F(Picker, OpensOnTheCurrentProfileAndPicksWithAClick)
     EXPECT_EQ(profiles->currentIndex().data().toString(), "H.264 HD Video (1080p)");
     EXPECT_TRUE(search->text().isEmpty());
     EXPECT_FALSE(test::child<QWidget>(*view, "frmAbout3DUrl")->isVisible());
+    // The rows paint their texts with the lists' palette, on the popup's light panes whatever the window's skin.
+    for (const QListView* list : {groups, profiles})
+        EXPECT_LT(list->palette().color(QPalette::Text).lightness(), 100) << list->objectName().toStdString();
 
     QSignalSpy changed(&box, &VavuriduBox::currentItemIndexChanged);
     clickProfile(2);

@@ -331,3 +331,55 @@ TEST(SettingDlg, ShowsTheTasksValuesOnlyForItsOwnProfileAndRestoresTheStoredOnes
     EXPECT_EQ(shown(), std::make_tuple("1920*1080", "Auto", "Keep Original", "8000 kbps", int(zoom::Letterbox)));
     EXPECT_TRUE(dialog.isModified());
 }
+
+TEST(SettingDlg, DeletingTheOnlyUserProfileThatIsTheDefaultFallsBackToTheStartProfile)
+{
+    VavuriduModel model;
+    fixture::loadShipped(model);
+    VavuriduUserGroup* users = model.groupUserDefined();
+    auto* only = new VavuriduItem(model.profileByID(2), &model);
+    only->setProfileID(users->nextProfileID());
+    only->setNativeName("Only");
+    only->setModel(&model);
+    const QModelIndex mine = model.addUserProfile(only);
+    model.setDefaultIndex(mine);
+
+    VavuriduSettingDlg dialog;
+    dialog.init(&model, mine, nullptr, nullptr);
+    dialog.show();
+    test::expectMessage("Delete user defined profile \"Only\", are you sure?", ZyMessageBox::Yes);
+    test::click(dialog, "btnProfileDelete");
+
+    // The product's start profile: group 1, profile 1.
+    const QModelIndex start = model.indexByGroupIDAndProfileID(1, 1);
+    ASSERT_TRUE(start.isValid());
+    EXPECT_EQ(dialog.selectedItemIndex(), start);
+    EXPECT_EQ(model.defaultIndex(), start);
+    ASSERT_TRUE(test::waitUntil([&] { return users->itemCount() == 0; }));
+    EXPECT_FALSE(test::child<QWidget>(dialog, "btnProfileDelete")->isEnabled());
+}
+
+TEST(SettingDlg, AnAudioProfileOffersNoVideoOr3DChoices)
+{
+    VavuriduModel model;
+    fixture::loadShipped(model);
+    VavuriduSettingDlg dialog;
+    dialog.setZoomSettingEnabled(true);
+    dialog.init(&model, model.indexByGroupIDAndProfileID(5, 80), nullptr, nullptr);
+    for (const char* name : {"cmbVideoCodecs", "cmbResolutions", "cmbOutputAspectRatio", "cmbFrameRates",
+                             "cmbVideoBitrates", "cmbZoomMode"}) {
+        const auto* box = test::child<QComboBox>(dialog, name);
+        EXPECT_FALSE(box->isEnabled()) << name;
+        EXPECT_EQ(box->count(), 0) << name;
+    }
+    EXPECT_FALSE(test::child<QWidget>(dialog, "chk3DEnable")->isEnabled());
+    EXPECT_FALSE(test::child<QWidget>(dialog, "radio3DSplitScreen")->isEnabled());
+    EXPECT_TRUE(test::child<QWidget>(dialog, "cmbAudioCodecs")->isEnabled());
+    EXPECT_EQ(dialog.getzoomSetting(), 0);
+
+    VavuriduItem out;
+    out.width = 123;
+    ASSERT_TRUE(dialog.getUserSettings(&out));
+    EXPECT_EQ(out.width, 0) << "the profile's own, not read back from the empty boxes";
+    EXPECT_EQ(out.audioCodecName, model.profileByID(80)->audioCodecName);
+}
