@@ -122,6 +122,9 @@ protected slots:
     void onPlaySeekingBarPlayPosPreChanged(int);
     void onPlaySeekingBarPlayPosChanged(int value);
     void onPreviewVolumeChanged();
+    // The sound buttons are wired by the shared sound controls; these give the same effect by name.
+    void onbtnSpeakerOnClicked();
+    void onbtnSpeakerOffClicked();
     void onGotOutputOriginal();
     void onGotOutputRender();
     void onPreviewStarted();
