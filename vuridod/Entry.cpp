@@ -1,5 +1,7 @@
 // The module's one export: start-up, the event loop and the orderly end.
 
+#include "vuridod/dialogs/ATISupportNotifyDlg.h"
+#include "vuridod/dialogs/ConversionSettings.h"
 #include "vuridod/mainwindow/MainWindowBase.h"
 
 #include "framework/Framework.h"
@@ -8,6 +10,7 @@
 #include "framework/ZySettings.h"
 #include "framework/ZySingleInstance.h"
 #include "framework/ZySplashScreen.h"
+#include "zaruvi/Zaruvi.h"
 
 #include <QApplication>
 
@@ -25,6 +28,14 @@ void showProgress(ZySplashScreen& splash, const char* text)
 {
     splash.showMessage(QString("<font color = %1>%2</font>").arg(splash.MessageColor(), splashText(text)));
     QCoreApplication::processEvents();
+}
+
+/// The AMD driver note is for products that show AMD controls, on AMD hardware whose encoder does not open, and
+/// only until the user turns it off. The tests run cheapest first.
+bool atiNoticeWanted(const ZyProductInfo& product)
+{
+    return product.extendParam("showATIControls", "").toInt() == 1 && atiSupportShowAtStartUp() &&
+           Zaruvi::isATIHardwareSupported() && !Zaruvi::isATISystemSupported();
 }
 
 } // namespace
@@ -83,6 +94,12 @@ extern "C" __attribute__((visibility("default"))) int main_entry(int argc, char*
     ZySingleInstance::instance()->setTopLevelWidget(frame.get());
     splash->finish(frame.get());
     QCoreApplication::processEvents();
+
+    if (atiNoticeWanted(product)) {
+        ATISupportNotifyDlg notice(frame.get());
+        notice.setWindowTitle(product.productName());
+        notice.exec();
+    }
 
     const int result = QApplication::exec();
     ZySingleInstance::release();

@@ -17,6 +17,7 @@
 #include "support/Media.h"
 #include "support/Support.h"
 
+#include <QAbstractSlider>
 #include <QStackedWidget>
 
 namespace {
@@ -78,6 +79,28 @@ TEST(MainWindow, StartsOnTheModesAndGuidesThroughAMode)
 
     test::click(window.main(), "btn_Back"); // nothing loaded: no question
     EXPECT_EQ(window.pageName(), "pgMainwindow");
+}
+
+TEST(MainWindow, PreviewSoundStartsOnAtHalfAndItsMuteIsKeptAtClose)
+{
+    Window window;
+    auto* volume = test::child<QAbstractSlider>(window.main(), "previewVolume");
+    EXPECT_EQ(volume->value(), 50);
+    EXPECT_TRUE(volume->isEnabled());
+    EXPECT_FALSE(ZySettings::instance()->applicationParam("Preview/volume", QVariant()).isValid())
+        << "written only at close";
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window.main(), "onbtnSpeakerOnClicked"));
+    EXPECT_FALSE(volume->isEnabled());
+    // The editor page isn't showing yet, so ask what the window hid rather than what is on screen.
+    EXPECT_FALSE(test::child(window.main(), "btnSpeakerOff")->isHidden());
+    EXPECT_TRUE(test::child(window.main(), "btnSpeakerOn")->isHidden());
+    window.frame.close();
+    EXPECT_FALSE(ZySettings::instance()->applicationParam("Preview/enableVolume", true).toBool());
+    EXPECT_EQ(ZySettings::instance()->applicationParam("Preview/volume", 0).toInt(), 50);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window.main(), "onbtnSpeakerOffClicked"));
+    EXPECT_TRUE(volume->isEnabled());
 }
 
 TEST(MainWindow, ThreeDToThreeDConvertsAsChosen)

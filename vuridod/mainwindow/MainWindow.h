@@ -79,6 +79,12 @@ public slots:
     QString lastSelectedBDPlaylist();
     void setLastSelectedBDPlaylist(const QString& playlist);
     void onActionOptionsClicked();
+    // Mouse tracking on the two output combos makes a release elsewhere commit their edit; the event filter turns
+    // it on and off with the focus, these do the same on request.
+    void StartOutputAspectRatiomousetracking();
+    void FinishOutputAspectRatiomousetracking();
+    void StartDisplayResolutionmousetracking();
+    void FinishDisplayResolutionmousetracking();
 
 protected slots:
     void onTypeBtnClicked();
@@ -122,6 +128,9 @@ protected slots:
     void onPlaySeekingBarPlayPosPreChanged(int);
     void onPlaySeekingBarPlayPosChanged(int value);
     void onPreviewVolumeChanged();
+    // The sound buttons are wired by the shared sound controls; these give the same effect by name.
+    void onbtnSpeakerOnClicked();
+    void onbtnSpeakerOffClicked();
     void onGotOutputOriginal();
     void onGotOutputRender();
     void onPreviewStarted();

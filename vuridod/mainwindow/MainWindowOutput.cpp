@@ -245,6 +245,26 @@ void MainWindow::showOutputInfo(const CIInput* input, const COOutput* output)
     }
 }
 
+void MainWindow::StartOutputAspectRatiomousetracking()
+{
+    ui->cmbOutputAspectRatio->setAttribute(Qt::WA_MouseTracking, true);
+}
+
+void MainWindow::FinishOutputAspectRatiomousetracking()
+{
+    ui->cmbOutputAspectRatio->setAttribute(Qt::WA_MouseTracking, false);
+}
+
+void MainWindow::StartDisplayResolutionmousetracking()
+{
+    ui->cbbDisplayResolution->setAttribute(Qt::WA_MouseTracking, true);
+}
+
+void MainWindow::FinishDisplayResolutionmousetracking()
+{
+    ui->cbbDisplayResolution->setAttribute(Qt::WA_MouseTracking, false);
+}
+
 void MainWindow::commitEditsOnRelease(QPoint position)
 {
     const auto outside = [position](const QWidget* box) {

@@ -161,6 +161,16 @@ void MainWindow::onPreviewVolumeChanged()
     }
 }
 
+void MainWindow::onbtnSpeakerOnClicked()
+{
+    m_pSound->set(false, m_pSound->percent());
+}
+
+void MainWindow::onbtnSpeakerOffClicked()
+{
+    m_pSound->set(true, m_pSound->percent());
+}
+
 void MainWindow::loadPreviewItem(bool clear)
 {
     if (clear) {
