@@ -2,6 +2,9 @@
 
 #include "zaruvi/av/Av.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <map>
 #include <mutex>
 
@@ -58,7 +61,15 @@ bool Zaruvi::isATISystemSupported()
 
 bool Zaruvi::isATIHardwareSupported()
 {
-    return opens("h264_amf");
+    // An AMD graphics device, whether or not its driver lets the encoder open: the kernel lists each one with the
+    // PCI vendor id of AMD.
+    const QDir cards(QStringLiteral("/sys/class/drm"));
+    for (const QString& card : cards.entryList({QStringLiteral("card*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile vendor(cards.filePath(card + QStringLiteral("/device/vendor")));
+        if (vendor.open(QIODevice::ReadOnly) && vendor.readAll().trimmed() == "0x1002")
+            return true;
+    }
+    return false;
 }
 
 bool Zaruvi::isCPVideoCodecExist(const QString& codecName)
