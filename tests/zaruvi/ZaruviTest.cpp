@@ -8,7 +8,7 @@ TEST(Zaruvi, AnEncoderExistsWhenItOpens)
     EXPECT_TRUE(Zaruvi::isCPVideoCodecExist("mpeg4"));
     EXPECT_FALSE(Zaruvi::isCPVideoCodecExist("nosuchencoder"));
     EXPECT_FALSE(Zaruvi::isCPVideoCodecExist("aac")) << "not a video encoder";
-    // The hardware queries must answer (here, without the devices, no) rather than hang or crash.
-    EXPECT_EQ(Zaruvi::isATISystemSupported(), Zaruvi::isATIHardwareSupported());
+    // The hardware queries must answer rather than hang or crash; AMD's encoder opens only on AMD hardware.
+    EXPECT_TRUE(!Zaruvi::isATISystemSupported() || Zaruvi::isATIHardwareSupported());
     Zaruvi::isCUDASystemSupported();
 }
