@@ -25,12 +25,12 @@ void FfFileCannotConvertDlg::setFileList(const QStringList& names, const QString
 {
     m_names = names;
     m_reasons = reasons;
-    failures::fillTable(*m_form->tableErrorFiles, names, reasons);
+    failures::fillTable(*m_form->tableErrorFiles, {tr("File Name"), tr("Reason")}, names, reasons);
 }
 
 void FfFileCannotConvertDlg::onExport()
 {
-    failures::exportToFile(this, "CannotConvert.txt", m_names, m_reasons);
+    failures::exportToFile(this, tr("Save"), "CannotConvert.txt", m_names, m_reasons);
 }
 
 void FfFileCannotConvertDlg::changeEvent(QEvent* event)
@@ -41,5 +41,5 @@ void FfFileCannotConvertDlg::changeEvent(QEvent* event)
     m_form->retranslateUi(this);
     if (!m_message.isEmpty())
         m_form->label->setText(m_message);
-    failures::fillTable(*m_form->tableErrorFiles, m_names, m_reasons);
+    failures::fillTable(*m_form->tableErrorFiles, {tr("File Name"), tr("Reason")}, m_names, m_reasons);
 }
