@@ -8,6 +8,7 @@ FfFileCannotConvertDlg::FfFileCannotConvertDlg(QWidget* parent)
     : ZyDialogBase(parent), m_form(new Ui::FfFileCannotConvertDlg)
 {
     m_form->setupUi(this);
+    m_formTitle = windowTitle();
     connect(m_form->btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_form->btnExport, &QPushButton::clicked, this, &FfFileCannotConvertDlg::onExport);
     postCreateDerivedDialog(true, false, nullptr);
@@ -38,7 +39,12 @@ void FfFileCannotConvertDlg::changeEvent(QEvent* event)
     ZyDialogBase::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    const QString shownTitle = windowTitle();
     m_form->retranslateUi(this);
+    // A caller that named the list itself ("Profile") keeps its title, as it keeps its message.
+    const QString formTitle = std::exchange(m_formTitle, windowTitle());
+    if (shownTitle != formTitle)
+        setWindowTitle(shownTitle);
     if (!m_message.isEmpty())
         m_form->label->setText(m_message);
     failures::fillTable(*m_form->tableErrorFiles, {tr("File Name"), tr("Reason")}, m_names, m_reasons);

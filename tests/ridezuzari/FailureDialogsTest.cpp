@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTranslator>
 
@@ -47,4 +48,28 @@ TEST(FailureDialogs, ColumnTitlesAreTranslatedAsTheTextsOfTheDialogThatShowsThem
               QStringList({"FfAddFileResultDlg:File Name", "FfAddFileResultDlg:Reason"}));
     EXPECT_EQ(headers(converting, "tableErrorFiles"),
               QStringList({"FfFileCannotConvertDlg:File Name", "FfFileCannotConvertDlg:Reason"}));
+}
+
+TEST(FailureDialogs, ACallersTitleAndMessageOutlastAChangeOfLanguage)
+{
+    FfFileCannotConvertDlg dialog(nullptr);
+    dialog.setWindowTitle("Profile");
+    dialog.setMessage("Failed to set profile for the following file(s):");
+    dialog.setFileList({"a"}, {"refused"});
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(dialog.windowTitle(), "Profile");
+    EXPECT_EQ(dialog.findChild<QLabel*>("label")->text(), "Failed to set profile for the following file(s):");
+    EXPECT_EQ(headers(dialog, "tableErrorFiles").value(1), "FfFileCannotConvertDlg:Reason");
+
+    // Without a title of its own the dialog follows the language.
+    FfFileCannotConvertDlg plain(nullptr);
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendEvent(&plain, &change);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(plain.windowTitle(), "FfFileCannotConvertDlg:Conversion");
 }
