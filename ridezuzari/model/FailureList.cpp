@@ -11,13 +11,12 @@
 
 namespace failures {
 
-void fillTable(QTableWidget& table, const QStringList& names, const QStringList& reasons)
+void fillTable(QTableWidget& table, const QStringList& headers, const QStringList& names, const QStringList& reasons)
 {
     table.clear();
     table.setColumnCount(2);
     table.setRowCount(int(names.size()));
-    table.setHorizontalHeaderLabels({QCoreApplication::translate("FailureList", "File Name"),
-                                     QCoreApplication::translate("FailureList", "Reason")});
+    table.setHorizontalHeaderLabels(headers);
     table.setColumnWidth(0, 200);
     table.horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < names.size(); ++row) {
@@ -32,10 +31,10 @@ void fillTable(QTableWidget& table, const QStringList& names, const QStringList&
     table.verticalHeader()->setMinimumWidth(10 * digits + 8);
 }
 
-void exportToFile(QWidget* parent, const QString& proposedName, const QStringList& names, const QStringList& reasons)
+void exportToFile(QWidget* parent, const QString& caption, const QString& proposedName, const QStringList& names,
+                  const QStringList& reasons)
 {
-    const QString path =
-        QFileDialog::getSaveFileName(parent, QCoreApplication::translate("FailureList", "Save"), proposedName);
+    const QString path = QFileDialog::getSaveFileName(parent, caption, proposedName);
     if (path.isEmpty())
         return;
     QSaveFile file(path);
@@ -48,7 +47,7 @@ void exportToFile(QWidget* parent, const QString& proposedName, const QStringLis
             return;
     }
     ZyMessageBox::warning(
-        parent, QCoreApplication::translate("FailureList", "Save"),
+        parent, caption,
         QCoreApplication::translate("FailureList", "\"%1\" could not be written: %2").arg(path, file.errorString()),
         ZyMessageBox::Ok);
 }

@@ -8,6 +8,7 @@ FfFileCannotConvertDlg::FfFileCannotConvertDlg(QWidget* parent)
     : ZyDialogBase(parent), m_form(new Ui::FfFileCannotConvertDlg)
 {
     m_form->setupUi(this);
+    m_formTitle = windowTitle();
     connect(m_form->btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_form->btnExport, &QPushButton::clicked, this, &FfFileCannotConvertDlg::onExport);
     postCreateDerivedDialog(true, false, nullptr);
@@ -25,12 +26,12 @@ void FfFileCannotConvertDlg::setFileList(const QStringList& names, const QString
 {
     m_names = names;
     m_reasons = reasons;
-    failures::fillTable(*m_form->tableErrorFiles, names, reasons);
+    failures::fillTable(*m_form->tableErrorFiles, {tr("File Name"), tr("Reason")}, names, reasons);
 }
 
 void FfFileCannotConvertDlg::onExport()
 {
-    failures::exportToFile(this, "CannotConvert.txt", m_names, m_reasons);
+    failures::exportToFile(this, tr("Save"), "CannotConvert.txt", m_names, m_reasons);
 }
 
 void FfFileCannotConvertDlg::changeEvent(QEvent* event)
@@ -38,8 +39,13 @@ void FfFileCannotConvertDlg::changeEvent(QEvent* event)
     ZyDialogBase::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    const QString shownTitle = windowTitle();
     m_form->retranslateUi(this);
+    // A caller that named the list itself ("Profile") keeps its title, as it keeps its message.
+    const QString formTitle = std::exchange(m_formTitle, windowTitle());
+    if (shownTitle != formTitle)
+        setWindowTitle(shownTitle);
     if (!m_message.isEmpty())
         m_form->label->setText(m_message);
-    failures::fillTable(*m_form->tableErrorFiles, m_names, m_reasons);
+    failures::fillTable(*m_form->tableErrorFiles, {tr("File Name"), tr("Reason")}, m_names, m_reasons);
 }

@@ -29,5 +29,6 @@ private:
     std::unique_ptr<Ui::FfFileCannotConvertDlg> m_form;
     QStringList m_names;
     QStringList m_reasons;
-    QString m_message; ///< Set by the caller; kept over a change of language.
+    QString m_message;   ///< Set by the caller; kept over a change of language.
+    QString m_formTitle; ///< The form's own title, so that a caller's title can be told from it.
 };

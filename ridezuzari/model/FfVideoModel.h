@@ -257,8 +257,16 @@ protected:
     bool isAllSubItemInList(const QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const;
     bool removeChildren(QList<FfVideoModelItem*>& list, FfVideoModelItem* item) const;
     FfVideoModelItem* getLastItemInRemoveLst(const QList<FfVideoModelItem*>& list) const;
+    /// Lists every first-level merged task all of whose rows are listed, in place of those rows.
+    bool combineRemoveMergeItemIfWhole(QList<FfVideoModelItem*>& list) const;
     bool getNextFocusItem(const QList<FfVideoModelItem*>& list, const FfVideoModelItem* item,
                           FfVideoModelItem*& out) const;
+    /// Searches the rows of `item`, depth first, for the first listed one; `out` is the first unlisted row after it
+    /// (null past the last row, untouched when it is the last). False when nothing below `item` is listed.
+    bool retrieveNextFocusItem(const QList<FfVideoModelItem*>& list, const FfVideoModelItem* item,
+                               FfVideoModelItem*& out) const;
+    /// Whether the list holds anything; a removal list never holds a task's input beside the task itself.
+    bool filterMergeInputItemIfParentIn(QList<FfVideoModelItem*>& list) const;
     void applyProfile2Child(FfVideoModelItem* item, const QModelIndex& profileIndex, const VavuriduItem* profile,
                             FfVideoModelItem* sourceItem, QStringList& names, QStringList& reasons);
     void applyEffect2Child(FfVideoModelItem* item, const CIInput* input, bool withAudio);

@@ -3,6 +3,8 @@
 #include "ridezuzari/model/FfVideoModel.h"
 
 #include "ridezuzari/model/FfFileCannotConvertDlg.h"
+#include "ridezuzari/model/items/FfDVDChapterItemContainer.h"
+#include "ridezuzari/model/items/FfDVDTitleItem.h"
 #include "ridezuzari/model/items/FfMediaItem.h"
 #include "ridezuzari/model/items/FfMergedItem.h"
 #include "ridezuzari/model/items/FfTrimItem.h"
@@ -124,6 +126,53 @@ bool FfVideoModel::getNextFocusItem(const QList<FfVideoModelItem*>& list, const 
     return true;
 }
 
+bool FfVideoModel::combineRemoveMergeItemIfWhole(QList<FfVideoModelItem*>& list) const
+{
+    for (int row = 0; row < m_pVirtualRoot->itemCount(); ++row) {
+        FfVideoModelItem* task = m_pVirtualRoot->item(row);
+        if (task->itemType() == FfVideoModelItem::MergedType && isAllSubItemInList(list, task))
+            appendAncestorItem(list, task);
+    }
+    return true;
+}
+
+bool FfVideoModel::retrieveNextFocusItem(const QList<FfVideoModelItem*>& list, const FfVideoModelItem* item,
+                                         FfVideoModelItem*& out) const
+{
+    const int count = item ? item->itemCount() : 0;
+    for (int row = 0; row < count; ++row) {
+        FfVideoModelItem* child = item->item(row);
+        const bool listed = list.contains(child);
+        if (!listed) {
+            // A listed row deeper down decides, unless nothing after it is left there.
+            FfVideoModelItem* deeper = nullptr;
+            if (!retrieveNextFocusItem(list, child, deeper))
+                continue;
+            if (deeper) {
+                out = deeper;
+                return true;
+            }
+        }
+        if (listed && row == count - 1)
+            return true;
+        out = nullptr;
+        for (int next = row + 1; next < count; ++next) {
+            if (!list.contains(item->item(next))) {
+                out = item->item(next);
+                break;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+bool FfVideoModel::filterMergeInputItemIfParentIn(QList<FfVideoModelItem*>& list) const
+{
+    // appendAncestorItem keeps a merged task's inputs out of a list that holds the task already.
+    return !list.isEmpty();
+}
+
 bool FfVideoModel::removeIndexes(const QList<QModelIndex>& indexes, FfVideoModelItem*& nextFocus)
 {
     QList<FfVideoModelItem*> list;
@@ -184,7 +233,9 @@ bool FfVideoModel::getProfileRelatedInputOutput(FfVideoModelItem* item, CIInput*
         return false;
     output = item->output(0, false);
     input = item->input();
-    if (!input && item->itemType() == FfVideoModelItem::MergedType && item->item(0))
+    // A merged task and a merging trim task have no source of their own: their first piece stands for them.
+    const auto* trim = qobject_cast<const FfTrimItem*>(item);
+    if (!input && (item->itemType() == FfVideoModelItem::MergedType || (trim && trim->m_bMerge)) && item->item(0))
         input = item->item(0)->input();
     return input && output;
 }
@@ -265,7 +316,13 @@ bool FfVideoModel::getSubItemWithOutput(FfVideoModelItem* item, QList<FfVideoMod
         FfVideoModelItem* child = item->item(row);
         if (child->outputCount(false) > 0)
             list.append(child);
-        getSubItemWithOutput(child, list);
+        // A title's outputs are its own; below it only its chapters have outputs of their own.
+        if (const auto* title = qobject_cast<const FfDVDTitleItem*>(child)) {
+            if (title->chapterContainer())
+                getSubItemWithOutput(title->chapterContainer(), list);
+        } else {
+            getSubItemWithOutput(child, list);
+        }
     }
     return true;
 }

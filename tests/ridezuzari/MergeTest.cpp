@@ -92,6 +92,12 @@ TEST(TrimTask, MergedSegmentsBecomeOneFileInRowOrder)
     EXPECT_TRUE(tasks.model->isOutputItem(indexOf(tasks, trim), hasVideo, is3D));
     EXPECT_TRUE(hasVideo);
     EXPECT_FALSE(is3D);
+    // Its first segment stands for it when its settings are read for a profile.
+    CIInput* input = nullptr;
+    COOutput* output = nullptr;
+    ASSERT_TRUE(tasks.model->getProfileRelatedInputOutput(trim, input, output));
+    EXPECT_EQ(input, trim->item(0)->input());
+    EXPECT_EQ(output, trim->output(0, false));
 
     const QString out = test::path("out");
     EXPECT_NEAR(fixture::convertChecked(tasks, out), 3, 0.01);

@@ -191,3 +191,44 @@ TEST(TaskTree, DiscTitlesSortByNumberAndByDurationWithStrictOrders)
     EXPECT_FALSE(disc::durationLessThan(disc.item(1), disc.item(2))) << "equal keys are not less";
     EXPECT_FALSE(disc::numberLessThan(nullptr, nullptr));
 }
+
+namespace {
+
+/// The model's removal helpers, opened for a test.
+struct RemovalModel : FfVideoModel {
+    RemovalModel() : FfVideoModel(nullptr) {}
+    using FfVideoModel::retrieveNextFocusItem;
+};
+
+} // namespace
+
+TEST(TaskTree, TheDeepSearchForTheNextFocusFindsTheRowAfterTheFirstListedOne)
+{
+    RemovalModel model;
+    // A tree of plain rows: a (with the rows a0 and a1), b, c.
+    FfVideoModelItemContainer tree(&model, nullptr);
+    auto* a = new FfVideoModelItemContainer(&model, nullptr);
+    a->appendItem({new FfMediaOutputItem(&model, nullptr), new FfMediaOutputItem(&model, nullptr)});
+    tree.appendItem({a, new FfMediaOutputItem(&model, nullptr), new FfMediaOutputItem(&model, nullptr)});
+    FfVideoModelItem *a0 = a->item(0), *a1 = a->item(1), *b = tree.item(1), *c = tree.item(2);
+    FfMediaOutputItem untouched(&model, nullptr); // stands for a proposal made before
+
+    const struct {
+        QList<FfVideoModelItem*> listed;
+        bool found;
+        FfVideoModelItem* next;
+    } cases[] = {
+        {{}, false, &untouched}, // nothing listed at any depth
+        {{b}, true, c},          // the row after the listed one
+        {{b, c}, true, nullptr}, // nothing unlisted after it
+        {{c}, true, &untouched}, // the last row listed leaves the proposal alone
+        {{a0}, true, a1},        // found deeper down
+        {{a1}, true, b},         // deeper down, but last there: the search goes on after its parent
+        {{a0, a1, b}, true, c},  // the first listed row decides
+    };
+    for (const auto& [listed, found, next] : cases) {
+        FfVideoModelItem* out = &untouched;
+        EXPECT_EQ(model.retrieveNextFocusItem(listed, &tree, out), found) << listed.size();
+        EXPECT_EQ(out, next) << listed.size();
+    }
+}

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 /// A name that can be part of a file name: no folder separators or characters that file systems refuse.
@@ -77,11 +79,13 @@ bool FfMediaInputItem::loadFile(const QString& path, QString& errorMessage, bool
         errorMessage = tr("Load file failed.");
         return false;
     }
-    const char* refusal = info.duration < 1.0                            ? "File duration is less than 1 second."
-                          : info.videoCount == 0 && info.audioCount == 0 ? "No video and audio track found."
-                          : requireAudio && info.audioCount == 0         ? "No audio track found."
+    // A length that is no number is no length, as for the loader's worker.
+    const char* refusal = !std::isfinite(info.duration) || info.duration < 1.0
+                              ? QT_TR_NOOP("File duration is less than 1 second.")
+                          : info.videoCount == 0 && info.audioCount == 0 ? QT_TR_NOOP("No video and audio track found.")
+                          : requireAudio && info.audioCount == 0         ? QT_TR_NOOP("No audio track found.")
                           : info.videoCount != 0 && (info.width < 16 || info.height < 16)
-                              ? "Video width or height is less than 16."
+                              ? QT_TR_NOOP("Video width or height is less than 16.")
                               : nullptr;
     if (refusal) {
         errorMessage = tr(refusal);

@@ -24,12 +24,12 @@ void FfAddFileResultDlg::setFailedFiles(const QStringList& paths, const QStringL
 {
     m_paths = paths;
     m_reasons = reasons;
-    failures::fillTable(*m_form->tblFailedFiles, paths, reasons);
+    failures::fillTable(*m_form->tblFailedFiles, {tr("File Name"), tr("Reason")}, paths, reasons);
 }
 
 void FfAddFileResultDlg::onExport()
 {
-    failures::exportToFile(this, "loadError.txt", m_paths, m_reasons);
+    failures::exportToFile(this, tr("Save"), "loadError.txt", m_paths, m_reasons);
 }
 
 void FfAddFileResultDlg::changeEvent(QEvent* event)
@@ -38,5 +38,5 @@ void FfAddFileResultDlg::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     m_form->retranslateUi(this);
-    failures::fillTable(*m_form->tblFailedFiles, m_paths, m_reasons);
+    failures::fillTable(*m_form->tblFailedFiles, {tr("File Name"), tr("Reason")}, m_paths, m_reasons);
 }
