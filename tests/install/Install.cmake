@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/prefix OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
-foreach(file bin/vuridod share/applications/vuridod.desktop share/icons/hicolor/scalable/apps/vuridod.svg
+foreach(file bin/vuridod libexec/vuridod/vuridod-disc-check share/applications/vuridod.desktop share/icons/hicolor/scalable/apps/vuridod.svg
         share/vuridod/profiles.db share/vuridod/product.ini include/vuridod/ridezuzari/model/FfVideoModel.h)
     if(NOT EXISTS ${WORK}/prefix/${file})
         message(FATAL_ERROR "Not installed: ${file}")

@@ -395,6 +395,17 @@ const Damage Damages[] = {
     {"encrypted title", false, [](const QString& disc) { scramble(disc + "/VIDEO_TS/VTS_01_1.VOB"); }, "encrypted"},
     {"cut playlist", true, [](const QString& disc) { truncate(disc + "/BDMV/PLAYLIST/00001.mpls", 60); },
      "no playlist"},
+    {"flipped playlist", true, // libbluray reads past its tables on it
+     [](const QString& disc) {
+         QByteArray bytes = test::readFile(disc + "/BDMV/PLAYLIST/00001.mpls");
+         const std::pair<int, char> flips[] = {{10, 0x02},  {58, 0x20},  {79, 0x40},  {97, 0x10},  {108, 0x20},
+                                               {118, 0x80}, {148, 0x01}, {161, 0x10}, {178, 0x02}, {199, 0x10},
+                                               {262, 0x01}, {276, 0x01}, {293, 0x02}};
+         for (const auto& [at, bit] : flips)
+             bytes[at] = char(bytes[at] ^ bit);
+         test::writeFileAt(disc + "/BDMV/PLAYLIST/00001.mpls", bytes);
+     },
+     "structure is damaged"},
     {"garbage clip information", true,
      [](const QString& disc) {
          test::writeFileAt(disc + "/BDMV/CLIPINF/00002.clpi", QByteArray(400, '\x33'));

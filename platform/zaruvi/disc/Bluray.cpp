@@ -1,5 +1,7 @@
 #include "zaruvi/disc/Bluray.h"
 
+#include "zaruvi/disc/StructureCheck.h"
+
 extern "C" {
 #include <libbluray/bluray.h>
 #include <libbluray/clpi_data.h>
@@ -139,6 +141,10 @@ BlurayPtr openBluray(const QString& root, QString& error)
     QString path = root;
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
+    if (QFile::exists(path) && !structureIsSafe(Kind::Bluray, path)) {
+        error = tr("The Blu-ray's structure is damaged.");
+        return {};
+    }
     BlurayPtr disc;
     if (QFile::exists(path))
         disc.reset(bd_open(QFile::encodeName(path).constData(), nullptr));

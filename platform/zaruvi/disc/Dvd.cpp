@@ -1,5 +1,6 @@
 #include "zaruvi/disc/Dvd.h"
 #include "zaruvi/disc/Stamps.h"
+#include "zaruvi/disc/StructureCheck.h"
 
 #include "zaruvi/QFFDVDInfoWrapper.h"
 
@@ -190,6 +191,10 @@ std::unique_ptr<DvdDisc> DvdDisc::open(const QString& root, QString& error)
         path.chop(1);
     if (!QFile::exists(path)) {
         error = tr("There is no DVD at %1.").arg(root);
+        return {};
+    }
+    if (!structureIsSafe(Kind::Dvd, path)) {
+        error = tr("The DVD's structure is damaged.");
         return {};
     }
     disc->m_reader.reset(DVDOpen2(nullptr, &QuietLogger, QFile::encodeName(path).constData()));
