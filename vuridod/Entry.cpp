@@ -34,8 +34,8 @@ void showProgress(ZySplashScreen& splash, const char* text)
 /// only until the user turns it off. The tests run cheapest first.
 bool atiNoticeWanted(const ZyProductInfo& product)
 {
-    return product.extendParam("showATIControls", "").toInt() == 1 && atiSupportShowAtStartUp() &&
-           Zaruvi::isATIHardwareSupported() && !Zaruvi::isATISystemSupported();
+    return product.isOn("showATIControls") && atiSupportShowAtStartUp() && Zaruvi::isATIHardwareSupported() &&
+           !Zaruvi::isATISystemSupported();
 }
 
 } // namespace

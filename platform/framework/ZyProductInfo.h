@@ -22,8 +22,10 @@ public:
     bool isSupportAutoUpdate() const { return false; }
 
     QString extendParam(const QString& key, const QString& defaultValue = {}) const;
+    /// A parameter read as an integer, 0 where it is missing or not a number.
+    int number(const QString& key) const { return extendParam(key).toInt(); }
     /// Whether a parameter reads as the integer 1.
-    bool isOn(const QString& key) const { return extendParam(key).toInt() == 1; }
+    bool isOn(const QString& key) const { return number(key) == 1; }
 
     /// Overrides a parameter until the next reload(), for hosts and tests.
     void setExtendParam(const QString& key, const QString& value);

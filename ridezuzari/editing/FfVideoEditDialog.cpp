@@ -73,7 +73,7 @@ bool FfVideoEditDialog::initVideoItemView(FfVideoModel* model)
 
 void FfVideoEditDialog::startAutoPreview()
 {
-    if (ZyProductInfo::instance()->extendParam("isEditDialogAutoPreview", "").toInt() == 1)
+    if (ZyProductInfo::instance()->isOn("isEditDialogAutoPreview"))
         m_pAutoPreviewTimer->start(1000);
 }
 

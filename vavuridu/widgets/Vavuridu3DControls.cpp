@@ -1,5 +1,6 @@
 #include "vavuridu/widgets/Vavuridu3DControls.h"
 
+#include "framework/ZyProductInfo.h"
 #include "zaruvi/Records.h"
 
 #include <QCheckBox>
@@ -101,4 +102,10 @@ void Vavuridu3DControls::updateState() const
     depthSlider->setEnabled(on);
     depthSpin->setEnabled(on);
     switchLR->setEnabled(on);
+}
+
+QString Vavuridu3DControls::about3DLink(const QString& text)
+{
+    return QString("<a href=\"%1\">%2</a>")
+        .arg(ZyProductInfo::instance()->extendParam("about3DUrl").toHtmlEscaped(), text.toHtmlEscaped());
 }

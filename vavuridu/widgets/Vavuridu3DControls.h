@@ -1,6 +1,7 @@
 #pragma once
 
 class QCheckBox;
+class QString;
 class QComboBox;
 class QRadioButton;
 class QSlider;
@@ -34,4 +35,7 @@ public:
     void setOutputType(int code, int depth, bool swap) const;
     /// Enables what the choice shown allows.
     void updateState() const;
+
+    /// The link to the product's page about 3D formats, showing `text` (translated by the page's owner).
+    static QString about3DLink(const QString& text);
 };

@@ -62,7 +62,7 @@ VavuriduSettingDlg::VavuriduSettingDlg(QWidget* parent)
                                          ui.cmbFrameRates, ui.cmbVideoBitrates, ui.cmbZoomMode, ui.cmbAudioCodecs,
                                          ui.cmbSampleRates, ui.cmbChannels, ui.cmbAudioBitrates})
         watched->installEventFilter(this);
-    ui.groupBox_3->setVisible(ZyProductInfo::instance()->extendParam("enableShow3DSettings", "").toInt() == 1);
+    ui.groupBox_3->setVisible(ZyProductInfo::instance()->isOn("enableShow3DSettings"));
     for (QWidget* watched :
          std::initializer_list<QWidget*>{ui.chk3DEnable, ui.radio3DAnaglyph, ui.cmb3DAnaglyph, ui.radio3DSplitScreen,
                                          ui.radio3DSideHalf, ui.radio3DSide, ui.radioTopBottomHalf, ui.radioTopBottom,
@@ -310,8 +310,8 @@ QModelIndex VavuriduSettingDlg::indexAfterRemoval(const VavuriduItem* profile) c
     if (!isUserDefined(m_model->profileByModelIndex(defaultIndex)))
         return defaultIndex;
     const ZyProductInfo* product = ZyProductInfo::instance();
-    const VavuriduGroup* group = m_model->groupByID(product->extendParam("profile_group_id", "").toInt());
-    const VavuriduItem* fallback = m_model->profileByID(product->extendParam("profile_item_id", "").toInt());
+    const VavuriduGroup* group = m_model->groupByID(product->number("profile_group_id"));
+    const VavuriduItem* fallback = m_model->profileByID(product->number("profile_item_id"));
     if (!group || !fallback)
         return {};
     return m_model->index(group->itemIndex(fallback), 0, m_model->groupModelIndex(group));

@@ -7,7 +7,6 @@
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
 
-#include "framework/ZyProductInfo.h"
 #include "zaruvi/Records.h"
 
 #include "ui_VavuriduSettingDlg.h"
@@ -121,9 +120,7 @@ void VavuriduSettingDlg::retranslateUi()
         ui.cmbZoomMode->setCurrentIndex(0);
     }
     m_3D.fillAnaglyphs("VavuriduSettingDlg");
-    ui.labelAbout3DUrl->setText(
-        QString("<a href=\"%1\">%2</a>")
-            .arg(ZyProductInfo::instance()->extendParam("about3DUrl", ""), tr("Learn more about 3D format")));
+    ui.labelAbout3DUrl->setText(Vavuridu3DControls::about3DLink(tr("Learn more about 3D format")));
 }
 
 bool VavuriduSettingDlg::eventFilter(QObject* watched, QEvent* event)

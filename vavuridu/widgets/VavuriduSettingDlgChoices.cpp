@@ -346,7 +346,7 @@ bool VavuriduSettingDlg::isModified()
         out.audioBitrate != copy.audioBitRate || out.channels != copy.channel)
         return true;
     if (m_input->partMask & CIInput::Video3DPart) {
-        if (ZyProductInfo::instance()->extendParam("enableShow3DSettings", "").toInt() != 1)
+        if (!ZyProductInfo::instance()->isOn("enableShow3DSettings"))
             return false;
         const AVVideo3D& stereo = m_input->video3D;
         return stereo.outputType != copy.a3DOutput || stereo.depth != copy.a3DDepth ||

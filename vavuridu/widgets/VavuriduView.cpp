@@ -5,7 +5,8 @@
 #include "vavuridu/widgets/VavuriduItemDelegate.h"
 #include "vavuridu/widgets/VavuriduItemModel.h"
 
-#include "framework/ZyProductInfo.h"
+#include "vavuridu/widgets/Vavuridu3DControls.h"
+
 #include "framework/ZyResourceMgr.h"
 
 #include "ui_VavuriduView.h"
@@ -125,9 +126,7 @@ bool VavuriduView::showGroupIndex(const QModelIndex& group, bool applySearch, co
 
 void VavuriduView::updateAbout3DLink()
 {
-    m_form->labelAbout3DUrl->setText(
-        QString("<a href=\"%1\">%2</a>")
-            .arg(ZyProductInfo::instance()->extendParam("about3DUrl", ""), tr("Learn more about 3D format")));
+    m_form->labelAbout3DUrl->setText(Vavuridu3DControls::about3DLink(tr("Learn more about 3D format")));
 }
 
 QString VavuriduView::searchPattern(const QString& text)

@@ -28,7 +28,7 @@ void setSetting(const char* key, const QVariant& value)
 int processorCount()
 {
     static const int count = [] {
-        const int configured = ZyProductInfo::instance()->extendParam("ProcessorsCount", "").toInt();
+        const int configured = ZyProductInfo::instance()->number("ProcessorsCount");
         return configured > 0 ? configured : Desktop::instance().processorCount();
     }();
     return count;

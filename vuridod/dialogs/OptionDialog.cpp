@@ -23,11 +23,6 @@ namespace {
 /// Processors past this can't be chosen singly; choosing all of them still frees them all.
 constexpr int ChoosableProcessors = 32;
 
-bool parameterOn(const char* key)
-{
-    return ZyProductInfo::instance()->extendParam(key, "").toInt() == 1;
-}
-
 } // namespace
 
 OptionDialog::OptionDialog(QWidget* parent) : ZyDialogBase(parent), m_form(new Ui::OptionDialog)
@@ -48,9 +43,9 @@ OptionDialog::OptionDialog(QWidget* parent) : ZyDialogBase(parent), m_form(new U
     retranslateExtras();
     m_form->buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
 
-    if (!parameterOn("showCPUAccelControls"))
+    if (!product.isOn("showCPUAccelControls"))
         m_form->groupBoxCPU->hide();
-    const bool cuda = parameterOn("showCUDAControls"), ati = parameterOn("showATIControls");
+    const bool cuda = product.isOn("showCUDAControls"), ati = product.isOn("showATIControls");
     if (!cuda && !ati) {
         m_form->grpCUDASetting->hide();
     } else {

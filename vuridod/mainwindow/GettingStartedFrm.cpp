@@ -11,8 +11,8 @@ GettingStartedFrm::GettingStartedFrm(QWidget* parent) : QFrame(parent), m_form(n
 {
     m_form->setupUi(this);
     const ZyProductInfo& product = *ZyProductInfo::instance();
-    m_form->lblCUDALogo->setVisible(product.extendParam("showCUDAControls", "").toInt() == 1);
-    m_form->lblATILogo->setVisible(product.extendParam("showATIControls", "").toInt() == 1);
+    m_form->lblCUDALogo->setVisible(product.isOn("showCUDAControls"));
+    m_form->lblATILogo->setVisible(product.isOn("showATIControls"));
     retranslateIcons();
 }
 

@@ -20,15 +20,6 @@
 #include <QFileDialog>
 #include <QScopedValueRollback>
 
-namespace {
-
-int productNumber(const char* key)
-{
-    return ZyProductInfo::instance()->extendParam(key, "").toInt();
-}
-
-} // namespace
-
 int MainWindow::currentProfileZoomMode() const
 {
     const VavuriduItem* profile = m_pProfileModel->profileByModelIndex(ui->cmbProfile->currentItemIndex());
@@ -43,8 +34,8 @@ void MainWindow::selectStartProfile()
     int group = remembered.groupId, profile = remembered.profileId;
     const auto inRange = [](int id) { return id >= 1 && id <= 65535; };
     if (!inRange(group) || !inRange(profile) || !m_pProfileModel->groupByID(group)) {
-        group = productNumber("profile_group_id");
-        profile = productNumber("profile_item_id");
+        group = ZyProductInfo::instance()->number("profile_group_id");
+        profile = ZyProductInfo::instance()->number("profile_item_id");
     }
     const QModelIndex index = m_pProfileModel->indexByGroupIDAndProfileID(group, profile);
     m_pProfileModel->setDefaultIndex(index);
@@ -102,8 +93,8 @@ QModelIndex MainWindow::currentOrDefaultProfileIndex() const
         return current;
     if (m_pProfileModel->profileByModelIndex(m_pProfileModel->defaultIndex()))
         return m_pProfileModel->defaultIndex();
-    return m_pProfileModel->indexByGroupIDAndProfileID(productNumber("profile_group_id"),
-                                                       productNumber("profile_item_id"));
+    return m_pProfileModel->indexByGroupIDAndProfileID(ZyProductInfo::instance()->number("profile_group_id"),
+                                                       ZyProductInfo::instance()->number("profile_item_id"));
 }
 
 VavuriduItem* MainWindow::currentProfile() const

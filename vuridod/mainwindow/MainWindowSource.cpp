@@ -151,8 +151,7 @@ void MainWindow::retranslateSourceCombos(FfVideoModelItem* item)
         const QScopedValueRollback check(m_bCheckProfileChange, false);
         ui->cmbProfile->setCurrentItemIndex(profile);
     }
-    const bool noAudio = m_pInput->mediaInfo.videoCount != 0 &&
-                         ZyProductInfo::instance()->extendParam("isOnlyAudioOutput", "").toInt() != 1 &&
+    const bool noAudio = m_pInput->mediaInfo.videoCount != 0 && !ZyProductInfo::instance()->isOn("isOnlyAudioOutput") &&
                          item->isDisableAudioCanPerformed(profile);
     fillTrackCombos(item, noAudio);
 }

@@ -258,11 +258,11 @@ void FfMediaOutputItem::appendHardwareSwitch(const VavuriduItem& profile)
     const QString codec = record::text(m_output.videoCodec);
     QString flag;
     if (Zaruvi::isCUDASystemSupported() && settings.applicationParam("Conversion/CUDAEnabled", true).toBool() &&
-        product.extendParam("showCUDAControls", "").toInt() == 1) {
+        product.isOn("showCUDAControls")) {
         if (profile.isCUDASupportVideoCodec(codec))
             flag = "-flags2 cudae";
     } else if (Zaruvi::isATISystemSupported() && settings.applicationParam("Conversion/ATIEnabled", true).toBool() &&
-               product.extendParam("showATIControls", "").toInt() == 1 && profile.isATISupportVideoCodec(codec)) {
+               product.isOn("showATIControls") && profile.isATISupportVideoCodec(codec)) {
         const int rate = profile.frameRate == COOutput::SourceFrameRate && m_pOwner
                              ? m_pOwner->getKeepOriginalFrameRateValue()
                              : profile.frameRate;

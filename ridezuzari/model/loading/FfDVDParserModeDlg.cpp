@@ -8,7 +8,7 @@ FfDVDParserModeDlg::FfDVDParserModeDlg(QWidget* parent) : ZyDialogBase(parent), 
 {
     m_form->setupUi(this);
     m_form->radNavMode->setChecked(true);
-    const int type = ZyProductInfo::instance()->extendParam("DVDLoadingModeType", "").toInt();
+    const int type = ZyProductInfo::instance()->number("DVDLoadingModeType");
     m_modeType = type == 2 || type == 3 ? type : 1; // anything else offers what the first type offers
     const bool deepAndFast = m_modeType == 2;
     m_form->radNavMode->setVisible(!deepAndFast);

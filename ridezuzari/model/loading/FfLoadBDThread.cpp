@@ -69,7 +69,7 @@ void FfLoadBDThread::run()
     auto disc = std::make_unique<FfBDItem>(m_pModel, nullptr);
     disc->setName(m_displayName);
     disc->setDiscPath(QDir::toNativeSeparators(m_path));
-    m_thumbnails = ZyProductInfo::instance()->extendParam("isShowBDThumbnail", "").toInt() == 1;
+    m_thumbnails = ZyProductInfo::instance()->isOn("isShowBDThumbnail");
     if (m_mode == 1)
         loadPlaylists(*disc);
     else

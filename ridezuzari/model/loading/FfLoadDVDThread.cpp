@@ -96,8 +96,8 @@ void FfLoadDVDThread::run()
     }
     m_encryptedTitle = false;
     const ZyProductInfo& product = *ZyProductInfo::instance();
-    m_titleThumbnails = product.extendParam("isShowTitleThumbnail", "").toInt() == 1;
-    m_chapterThumbnails = product.extendParam("isShowChapterThumbnail", "").toInt() == 1;
+    m_titleThumbnails = product.isOn("isShowTitleThumbnail");
+    m_chapterThumbnails = product.isOn("isShowChapterThumbnail");
     m_succeeded = true;
     m_message.clear();
     if (!m_pWrapper) {

@@ -84,12 +84,12 @@ bool FfLoadFilesThread::isCUEFile(const QString& path)
 
 bool FfLoadFilesThread::isCUEFileSupported()
 {
-    return ZyProductInfo::instance()->extendParam("isCUEFileUnsupported", "").toInt() != 1;
+    return !ZyProductInfo::instance()->isOn("isCUEFileUnsupported");
 }
 
 bool FfLoadFilesThread::isMustHaveVideoStream()
 {
-    return ZyProductInfo::instance()->extendParam("isMustHaveVideoStream", "").toInt() == 1;
+    return ZyProductInfo::instance()->isOn("isMustHaveVideoStream");
 }
 
 void FfLoadFilesThread::refuse(const QString& path, const QString& message)
