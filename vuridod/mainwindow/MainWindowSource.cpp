@@ -11,7 +11,6 @@
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
 
-#include "framework/ZyFileUtils.h"
 #include "framework/ZyProductInfo.h"
 #include "framework/ZyResourceMgr.h"
 #include "framework/ZySettings.h"
