@@ -18,6 +18,7 @@
 #include "support/Support.h"
 
 #include <QAbstractSlider>
+#include <QLabel>
 #include <QStackedWidget>
 
 namespace {
@@ -79,6 +80,21 @@ TEST(MainWindow, StartsOnTheModesAndGuidesThroughAMode)
 
     test::click(window.main(), "btn_Back"); // nothing loaded: no question
     EXPECT_EQ(window.pageName(), "pgMainwindow");
+}
+
+TEST(MainWindow, AModesTitleAndTextPickItLikeItsButton)
+{
+    Window window;
+    const std::pair<const char*, const char*> labels[] = {
+        {"lbl2Dto3D", "2D to 3D"}, {"lbl_3Dto3D_1", "3D to 3D"}, {"lbl_3Dto3D_2", "3D to 2D"}};
+    for (const auto& [label, mode] : labels) {
+        SCOPED_TRACE(label);
+        QTest::mouseClick(test::child(window.main(), label), Qt::LeftButton);
+        EXPECT_EQ(window.pageName(), "pgGettingStart");
+        EXPECT_TRUE(test::child<QLabel>(window.main(), "lbl_step")->text().startsWith(mode));
+        test::click(window.main(), "btn_Back");
+        ASSERT_EQ(window.pageName(), "pgMainwindow");
+    }
 }
 
 TEST(MainWindow, PreviewSoundStartsOnAtHalfAndItsMuteIsKeptAtClose)

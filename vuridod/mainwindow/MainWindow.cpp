@@ -53,6 +53,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     for (QToolButton* mode : {ui->btn2Dto3DEdit, ui->btn3Dto3DEdit, ui->btn3Dto2DEdit})
         connect(mode, &QToolButton::clicked, this, &MainWindow::onTypeBtnClicked);
+    for (QLabel* text :
+         {ui->lbl2Dto3D, ui->lbl_2Dto3D_1, ui->lbl3Dto3D, ui->lbl_3Dto3D_1, ui->lbl3Dto2D, ui->lbl_3Dto3D_2}) {
+        text->installEventFilter(this);
+        text->setCursor(Qt::PointingHandCursor);
+    }
     connect(ui->btn_Next, &QToolButton::clicked, this, &MainWindow::onbtn_NextClicked);
     connect(ui->btn_Back, &QToolButton::clicked, this, &MainWindow::onbtn_BackClicked);
     connect(ui->btn_Convert, &QToolButton::clicked, this, &MainWindow::onbtn_ConvertClicked);

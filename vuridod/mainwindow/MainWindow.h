@@ -241,6 +241,8 @@ private:
     void connectPreviewControls();
     /// Puts the 3D buttons in their start states.
     void reset3DButtons();
+    /// The start page's mode button whose row holds a label, or null: a click on a mode's title or text picks it too.
+    QToolButton* modeButtonOfLabel(const QObject* label) const;
     /// Sets what each page layout shows: true shows, false hides, no value leaves it.
     struct Visibility;
     void applyLayout(const Visibility& visibility);

@@ -292,6 +292,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             commitEditsOnRelease(static_cast<QMouseEvent*>(event)->position().toPoint());
         return false;
     }
+    if (QToolButton* mode = modeButtonOfLabel(watched)) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && mode->isEnabled()) {
+            mode->click();
+            return true;
+        }
+        return false;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -38,6 +38,19 @@ void MainWindow::reset3DButtons()
         button->setChecked(true);
 }
 
+QToolButton* MainWindow::modeButtonOfLabel(const QObject* label) const
+{
+    const std::pair<const QLabel*, QToolButton*> rows[] = {
+        {ui->lbl2Dto3D, ui->btn2Dto3DEdit}, {ui->lbl_2Dto3D_1, ui->btn2Dto3DEdit},
+        {ui->lbl3Dto3D, ui->btn3Dto3DEdit}, {ui->lbl_3Dto3D_1, ui->btn3Dto3DEdit},
+        {ui->lbl3Dto2D, ui->btn3Dto2DEdit}, {ui->lbl_3Dto3D_2, ui->btn3Dto2DEdit},
+    };
+    for (const auto& [text, button] : rows)
+        if (text == label)
+            return button;
+    return nullptr;
+}
+
 void MainWindow::onTypeBtnClicked()
 {
     m_nPage = 1;
