@@ -3,6 +3,7 @@
 #include "framework/desktop/Desktop.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <optional>
@@ -48,6 +49,17 @@ bool ZyFileUtils::isFolderPathWritable(const QString& path)
         folder = QFileInfo(folder.path());
     // Permissions don't tell about read-only mounts, so try it.
     return QTemporaryFile(folder.filePath() + "/.write-test-XXXXXX").open();
+}
+
+QString ZyFileUtils::dialogStart(const QString& last)
+{
+    const QFileInfo chosen(last);
+    if (!last.isEmpty() && chosen.exists())
+        return chosen.filePath();
+    if (!last.isEmpty() && chosen.dir().exists())
+        return chosen.dir().path();
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return QFileInfo(videos).isDir() ? videos : QDir::homePath();
 }
 
 bool ZyFileUtils::getCDDrivers(QStringList& drives)

@@ -11,6 +11,9 @@ public:
     static QString createdFolder(const QString& path);
     /// Whether a file can be created in a folder; for a missing folder, whether that could be created.
     static bool isFolderPathWritable(const QString& path);
+    /// Where a file or folder dialog starts: the path chosen last, or its folder, while it is still there; else the
+    /// folder where videos are kept, if there is one; else the home folder.
+    static QString dialogStart(const QString& last);
 
     /// Lists the mounted optical discs. False when there is none.
     static bool getCDDrivers(QStringList& drives);

@@ -103,6 +103,25 @@ TEST(FileUtils, AFolderIsWritableWhenItCouldBeCreated)
     EXPECT_FALSE(ZyFileUtils::isFolderPathWritable("/proc/new"));
 }
 
+TEST(FileUtils, ADialogStartsAtWhatIsStillThere)
+{
+    // Nothing chosen yet and no folder of videos: the home folder, not a name that the dialog takes for a file.
+    EXPECT_EQ(ZyFileUtils::dialogStart(""), QDir::homePath());
+    EXPECT_EQ(ZyFileUtils::dialogStart("/gone/clip.mp4"), QDir::homePath());
+
+    const QString clip = test::writeFile("films/clip.mp4", "");
+    QDir().mkpath(test::path("Videos"));
+    const std::pair<QString, QString> cases[] = {
+        {clip, clip},
+        {test::path("films/removed.mp4"), test::path("films")},
+        {test::path("films"), test::path("films")},
+        {"/gone/clip.mp4", test::path("Videos")},
+        {"", test::path("Videos")},
+    };
+    for (const auto& [last, start] : cases)
+        EXPECT_EQ(ZyFileUtils::dialogStart(last), start) << last.toStdString();
+}
+
 TEST(FileUtils, TellsADiscFromAFolderAndNoticesItsRemoval)
 {
     test::writeFile("disc/video_ts/video_ts.ifo", "");

@@ -202,9 +202,9 @@ void OptionDialog::onOutputFolderOpenClicked()
 
 void OptionDialog::onOutputFolderBrowseClicked()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Select Output Folder"), m_form->editOutputFolder->text(),
-                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Select Output Folder"), ZyFileUtils::dialogStart(m_form->editOutputFolder->text()),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         applyOutputFolder(folder);
 }

@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 namespace {
 
@@ -58,12 +57,6 @@ void warn(const QString& text)
 }
 
 constexpr QFileDialog::Options FolderOptions = QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks;
-
-/// Where a folder dialog starts: the last folder, or before there was one, where videos are kept.
-QString startFolder(const QString& last)
-{
-    return last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) : last;
-}
 
 } // namespace
 
@@ -162,7 +155,7 @@ void MainWindow::onActLoadBDFolder()
 {
     QString start;
     if (!findBlurayDrive(start))
-        start = startFolder(lastSelectedBDFolder());
+        start = ZyFileUtils::dialogStart(lastSelectedBDFolder());
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Blu-ray Folder"), start, FolderOptions);
     if (!folder.isEmpty())
         loadBluray(folder, 1);
@@ -179,8 +172,8 @@ void MainWindow::onBtnLoadDVD()
 
 void MainWindow::onActLoadDVDFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select DVD Folder"),
-                                                             startFolder(lastSelectedDVDFolder()), FolderOptions);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Select DVD Folder"), ZyFileUtils::dialogStart(lastSelectedDVDFolder()), FolderOptions);
     if (folder.isEmpty())
         return;
     const QString root = findDvdRoot(folder);

@@ -11,15 +11,14 @@
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
 
+#include "framework/ZyFileUtils.h"
 #include "framework/ZyProductInfo.h"
 #include "framework/ZyResourceMgr.h"
 #include "framework/ZySettings.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QScopedValueRollback>
-#include <QStandardPaths>
 #include <QTimer>
 
 void MainWindow::onbtn_AddClicked()
@@ -30,11 +29,8 @@ void MainWindow::onbtn_AddClicked()
 void MainWindow::addSourceFile(const QModelIndex& profileIndex)
 {
     const QString filter = m_pInputFilter ? m_pInputFilter->openFileInputfilterString() : QString();
-    QString start = QFileInfo(lastVideoFilePath()).filePath();
-    // Before anything was chosen, start where videos are kept rather than wherever the program was started from.
-    if (start.isEmpty())
-        start = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select Video File"), start, filter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Video File"),
+                                                      ZyFileUtils::dialogStart(lastVideoFilePath()), filter);
     if (path.isEmpty())
         return;
     if (m_pTaskItem) {
