@@ -82,6 +82,34 @@ TEST(MainWindow, StartsOnTheModesAndGuidesThroughAMode)
     EXPECT_EQ(window.pageName(), "pgMainwindow");
 }
 
+TEST(MainWindow, KeepsItsSizeThroughEveryModesPages)
+{
+    Window window;
+    window.frame.resize(window.frame.minimumSizeHint().width() + 120, 760);
+    QCoreApplication::processEvents();
+    const QSize size = window.frame.size();
+    const auto unchanged = [&](const char* step) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.frame.size(), size) << step;
+    };
+    for (const char* mode : {"btn2Dto3DEdit", "btn3Dto3DEdit", "btn3Dto2DEdit"}) {
+        SCOPED_TRACE(mode);
+        test::click(window.main(), mode);
+        unchanged("mode");
+        window.addSource();
+        unchanged("source");
+        if (std::string(mode) != "btn2Dto3DEdit") {
+            test::click(window.main(), "btn_Next");
+            unchanged("next");
+            test::click(window.main(), "btn_Back");
+            unchanged("back to the source page");
+        }
+        test::expectMessage("The operation you have done will not be saved", ZyMessageBox::Yes);
+        test::click(window.main(), "btn_Back");
+        unchanged("back to the start");
+    }
+}
+
 TEST(MainWindow, AModesTitleAndTextPickItLikeItsButton)
 {
     Window window;

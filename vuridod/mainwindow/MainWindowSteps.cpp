@@ -185,27 +185,33 @@ void MainWindow::resetToStart()
 
 void MainWindow::applyLayout(const Visibility& visibility)
 {
-    const auto apply = [](QWidget* widget, const std::optional<bool>& shown) {
-        if (shown)
-            widget->setVisible(*shown);
-    };
-    apply(ui->frmEditCtrlButtonBox, visibility.buttonRow);
     if (visibility.addFile)
         setAddActionsEnabled(*visibility.addFile);
-    apply(ui->btn_Add, visibility.add);
-    apply(ui->btn_Back, visibility.back);
-    apply(ui->btn_Next, visibility.next);
-    apply(ui->btn_Convert, visibility.convert);
-    apply(ui->frmVideoPlayer, visibility.source);
-    apply(ui->frmVideoPlayer_out, visibility.rendered);
-    apply(ui->grpOrginfo, visibility.sourceInfo);
-    apply(ui->grpOutinfo, visibility.outputInfo);
-    apply(ui->frmdepthandswitch, visibility.depth);
+    const std::pair<QWidget*, std::optional<bool>> parts[] = {
+        {ui->frmEditCtrlButtonBox, visibility.buttonRow},
+        {ui->btn_Add, visibility.add},
+        {ui->btn_Back, visibility.back},
+        {ui->btn_Next, visibility.next},
+        {ui->btn_Convert, visibility.convert},
+        {ui->frmVideoPlayer, visibility.source},
+        {ui->frmVideoPlayer_out, visibility.rendered},
+        {ui->grpOrginfo, visibility.sourceInfo},
+        {ui->grpOutinfo, visibility.outputInfo},
+        {ui->frmdepthandswitch, visibility.depth},
+    };
+    // Showing a widget lays the window out at once, so everything goes before anything comes: in between, the
+    // window would otherwise widen itself to hold both pages' parts, and stay that wide.
+    for (const auto& [widget, shown] : parts)
+        if (shown == false)
+            widget->hide();
+    show3DPanel();
+    for (const auto& [widget, shown] : parts)
+        if (shown == true)
+            widget->show();
     if (visibility.depthEnabled) {
         ui->slider3DDepth->setEnabled(*visibility.depthEnabled);
         ui->spin3DDepth->setEnabled(*visibility.depthEnabled);
     }
-    show3DPanel();
 }
 
 void MainWindow::layout2Dto3D()
@@ -275,7 +281,11 @@ void MainWindow::show3DPanel()
     if (m_n3DPanel != EyePanel && m_n3DPanel != OutputPanel && m_n3DPanel != SourcePanel)
         return;
     for (const auto& [panel, frame] : panels)
-        frame->setVisible(panel == m_n3DPanel);
+        if (panel != m_n3DPanel)
+            frame->hide();
+    for (const auto& [panel, frame] : panels)
+        if (panel == m_n3DPanel)
+            frame->show();
 }
 
 void MainWindow::updateStepLabels()
