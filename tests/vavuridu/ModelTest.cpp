@@ -376,8 +376,8 @@ INSERT INTO input_set_filter VALUES (1, 1), (1, 2), (2, 4), (3, 1);
     FfFileInputFilter two;
     ASSERT_TRUE(two.loadFileInputFilterFromDB(database, 1));
     EXPECT_EQ(two.openFileInputfilterString(),
-              "All Supported Files (*.MP4; *.m4v; *.vob;);;Supported Video Files (*.MP4; *.m4v; *.vob;);;"
-              "Films (*.MP4; *.m4v);;Discs (*.vob;)");
+              "All Supported Files (*.MP4 *.m4v *.vob);;Supported Video Files (*.MP4 *.m4v *.vob);;"
+              "Films (*.MP4 *.m4v);;Discs (*.vob)");
     const std::pair<const char*, bool> extensions[] = {{"mp4", true},   {"MP4", true},  {"m4v", true}, {"", true},
                                                        {"mp4 ", false}, {"mkv", false}, {"EXE", false}};
     for (const auto& [extension, accepted] : extensions)
@@ -391,5 +391,5 @@ INSERT INTO input_set_filter VALUES (1, 1), (1, 2), (2, 4), (3, 1);
 
     FfFileInputFilter one;
     ASSERT_TRUE(one.loadFileInputFilterFromDB(database, 3));
-    EXPECT_EQ(one.openFileInputfilterString(), "Films (*.MP4; *.m4v)");
+    EXPECT_EQ(one.openFileInputfilterString(), "Films (*.MP4 *.m4v)");
 }

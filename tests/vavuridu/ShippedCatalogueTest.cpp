@@ -133,6 +133,7 @@ TEST(ShippedCatalogue, AcceptsTheCommonSourcesAndCueSheets)
     EXPECT_FALSE(filter.isInputFileExtSupported("txt"));
     EXPECT_FALSE(filter.isInputFileExtSupported(""));
     const QString dialogFilter = filter.openFileInputfilterString();
-    EXPECT_TRUE(dialogFilter.startsWith("All Supported Files (*.mp4;")) << dialogFilter.toStdString();
+    EXPECT_TRUE(dialogFilter.startsWith("All Supported Files (*.mp4 ")) << dialogFilter.toStdString();
+    EXPECT_FALSE(dialogFilter.contains(';' + QString("*.")) || dialogFilter.contains("; ")) << "the dialog's separator";
     EXPECT_TRUE(dialogFilter.contains(";;Supported Audio Files (") && dialogFilter.contains(";;CUE Sheets (*.cue)"));
 }
