@@ -1,3 +1,5 @@
+#include "Engine.h"
+
 #include "support/Support.h"
 
 #include "support/Media.h"
@@ -60,4 +62,22 @@ TEST_F(EngineDriver, ConvertsWithEditsAndTellsFailureAndWrongUsageApart)
          {QStringList{}, QStringList{"convert", out}, QStringList{"convert", out, "bogus=1", "-i", clip},
           QStringList{"convert", out, "-i", clip, "crop=1,2"}, QStringList{"probe"}})
         EXPECT_EQ(driver(wrong).exitCode, 2) << wrong.join(' ').toStdString();
+}
+
+TEST_F(EngineDriver, AFullDiskEndsInAFailureThatSaysSoAndLeavesTheEarlierFile)
+{
+    const QString clip = test::makeClip("clip.mp4", {2, "testsrc2=size=320x240:rate=25", "sine", {}});
+    const QByteArray earlier("an earlier output");
+    const QString out = test::writeFile("out.mp4", earlier);
+    // The shell's file size limit stands in for a full disk: past it, every write fails.
+    const test::Finished run =
+        test::execute("/bin/sh",
+                      {"-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" \"$@\"",
+                       QCoreApplication::applicationDirPath() + "/engine-driver", "convert", out, "videoCodec=libx264",
+                       "videoBitrate=8000000", "extraParams=-preset ultrafast", "-i", clip},
+                      60'000);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(QString::fromUtf8(run.errors).contains("File too large")) << run.errors.toStdString();
+    EXPECT_EQ(test::readFile(out), earlier);
+    EXPECT_EQ(test::strayFiles({"clip.mp4", "out.mp4"}), QStringList());
 }
