@@ -8,6 +8,7 @@
 #include "raziredu/ZyPreviewTransport.h"
 
 #include <QFrame>
+#include <QScopedValueRollback>
 #include <QSize>
 
 #include <memory>
@@ -136,6 +137,18 @@ private:
     void updateOutputInfo(const CIInput* input, const COOutput* output);
     /// The effect as the preview plays it: the task's, with the preview's volume.
     void sendEffect();
+    /// Shows the value that the user gave one control of a slider and spin box pair on the other, then runs `changed`
+    /// once. Nothing happens while `guard` is set, so that the panel's own updates stay quiet.
+    template <class Control> void mirror(bool& guard, Control* other, int value, void (RidezuzariEx::*changed)())
+    {
+        if (guard)
+            return;
+        {
+            const QScopedValueRollback updating(guard, true);
+            other->setValue(value);
+        }
+        (this->*changed)();
+    }
 
     std::unique_ptr<Ui::RidezuzariEx> ui;
     QFFPreviewWrapper* m_pPreview = nullptr;

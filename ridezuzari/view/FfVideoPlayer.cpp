@@ -7,6 +7,7 @@
 
 #include "framework/ZyResourceMgr.h"
 #include "framework/ZySettings.h"
+#include "raziredu/ZyClockText.h"
 #include "raziredu/ZyPreviewSound.h"
 #include "raziredu/ZyPreviewTransport.h"
 #include "raziredu/ZyVideoFullScreenViewer.h"
@@ -14,25 +15,7 @@
 
 #include <QDesktopServices>
 #include <QScreen>
-#include <QTime>
 #include <QUrl>
-
-FfVideoControlBar::FfVideoControlBar(QWidget* parent) : QFrame(parent), ui(new Ui::FfVideoControlBar)
-{
-    ui->setupUi(this);
-}
-
-FfVideoControlBar::~FfVideoControlBar()
-{
-    delete ui;
-}
-
-void FfVideoControlBar::changeEvent(QEvent* event)
-{
-    QFrame::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
-}
 
 FfVideoPlayer::FfVideoPlayer(QWidget* parent)
     : QFrame(parent), ui(std::make_unique<Ui::FfVideoPlayer>()), m_pControlBar(new FfVideoControlBar)
@@ -184,9 +167,10 @@ void FfVideoPlayer::setPreviewVolume(bool soundOn, int volume)
 
 void FfVideoPlayer::getInput3DScreenInfo(int code, bool& is3D, bool& topBottom, bool& half)
 {
-    is3D = code >= 1 && code <= 4;
-    topBottom = code == 3 || code == 4;
-    half = code == 2 || code == 4;
+    const stereo::Flags flags = stereo::flagsOf(code);
+    is3D = flags.is3D;
+    topBottom = flags.topBottom;
+    half = flags.half;
 }
 
 bool FfVideoPlayer::updatePlayRangeState()
@@ -211,9 +195,8 @@ bool FfVideoPlayer::updatePlayRangeState()
 
 void FfVideoPlayer::updatePlayPosition(int current, int total)
 {
-    const QTime zero(0, 0, 0, 0);
-    ui->labelCurrentTime->setText(zero.addSecs(current).toString("hh:mm:ss"));
-    ui->labelTotalTime->setText(zero.addSecs(total).toString("hh:mm:ss"));
+    ui->labelCurrentTime->setText(zyClockText(current));
+    ui->labelTotalTime->setText(zyClockText(total));
 }
 
 bool FfVideoPlayer::initFFPreview()
@@ -270,7 +253,7 @@ bool FfVideoPlayer::startFFPreview()
         m_renderVideoSize = outputFrame
                                 ? ui->wdgRender->calcVideoHint(reference, output->aspectWidth, output->aspectHeight)
                                 : ui->wdgRender->calcVideoHint(sourceFrame, info.aspectNum, info.aspectDen);
-        getOutput3DScreenInfo((m_pInput->partMask & 0x20) ? video3D.outputType : 0, is3D, topBottom, half);
+        getOutput3DScreenInfo(stereo::outputOf(*m_pInput), is3D, topBottom, half);
         ui->wdgRender->setInputVideo(m_renderVideoSize, is3D, topBottom, half);
 
         engineSize = QSize(info.width / 8 * 8, info.height / 4 * 4);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ridezuzari/view/FfVideoControlBar.h"
+
 #include "raziredu/ZyPreviewTransport.h"
 
 #include <QFrame>
@@ -17,22 +19,7 @@ struct CIInput;
 
 namespace Ui {
 class FfVideoPlayer;
-class FfVideoControlBar;
-} // namespace Ui
-
-/// The control bar that the full-screen viewer carries. It has no behaviour of its own: the player drives it.
-class FfVideoControlBar : public QFrame {
-    Q_OBJECT
-
-public:
-    explicit FfVideoControlBar(QWidget* parent = nullptr);
-    ~FfVideoControlBar() override;
-
-    Ui::FfVideoControlBar* ui;
-
-protected:
-    void changeEvent(QEvent* event) override;
-};
+}
 
 /// An embeddable preview of one task: the rendered picture, a position bar, transport, sound and snapshot buttons,
 /// and a full-screen viewer with its own control bar.

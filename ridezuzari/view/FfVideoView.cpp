@@ -563,35 +563,3 @@ void FfVideoView::changeEvent(QEvent* event)
 {
     QTreeView::changeEvent(event);
 }
-
-// Default pictures.
-
-namespace {
-
-/// The skin's default picture of each kind; chapters have none.
-constexpr const char* DefaultFiles[FfVideoView::ThumbKinds] = {
-    "/Ridezuzari/video.png", "/Ridezuzari/audio.png", "/Ridezuzari/merge.png",
-    "/Ridezuzari/trim.png",  "/Ridezuzari/merge.png", "/Ridezuzari/DVD.png",
-    "/Ridezuzari/BD.png",    "/Ridezuzari/cue.png",   nullptr};
-
-} // namespace
-
-QImage FfVideoView::thumbImage(Thumb kind, bool small)
-{
-    QImage& image = m_thumbs[kind][small];
-    if (image.isNull() && DefaultFiles[kind])
-        image.load(ZyResourceMgr::instance()->productResourceRoot() + DefaultFiles[kind]);
-    return image;
-}
-
-void FfVideoView::setThumbImage(Thumb kind, bool small, const QString& path)
-{
-    m_paths[kind][small] = path;
-    m_thumbs[kind][small].load(path);
-}
-
-void FfVideoView::setOutputThumbImage(OutputThumb kind, bool small, const QString& path)
-{
-    m_outputPaths[kind][small] = path;
-    m_outputThumbs[kind][small].load(path);
-}

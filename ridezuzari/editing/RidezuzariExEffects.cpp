@@ -1,6 +1,8 @@
-// The edit panel's effect and audio pages.
+// The edit panel's effect, watermark and audio pages; the watermark editor itself is FfWatermarkEditor.
 
 #include "ridezuzari/editing/RidezuzariEx.h"
+
+#include "ridezuzari/editing/FfWatermarkEditor.h"
 
 #include "raziredu/ZyPreviewSound.h"
 
@@ -71,24 +73,12 @@ void RidezuzariEx::loadAudioPage()
 
 void RidezuzariEx::onSliderOutputVolumeChanged(int value)
 {
-    if (m_bAudioUpdating)
-        return;
-    {
-        const QScopedValueRollback updating(m_bAudioUpdating, true);
-        ui->spinOutputVolume->setValue(value);
-    }
-    onAudioSettingChanged();
+    mirror(m_bAudioUpdating, ui->spinOutputVolume, value, &RidezuzariEx::onAudioSettingChanged);
 }
 
 void RidezuzariEx::onSpinOutputVolumeChanged(int value)
 {
-    if (m_bAudioUpdating)
-        return;
-    {
-        const QScopedValueRollback updating(m_bAudioUpdating, true);
-        ui->outputVolume->setValue(value);
-    }
-    onAudioSettingChanged();
+    mirror(m_bAudioUpdating, ui->outputVolume, value, &RidezuzariEx::onAudioSettingChanged);
 }
 
 void RidezuzariEx::onAudioSettingChanged()
@@ -108,4 +98,20 @@ void RidezuzariEx::onAudioSettingReset()
         ui->spinOutputVolume->setValue(100);
     }
     onAudioSettingChanged();
+}
+
+void RidezuzariEx::onWatermarkSettingChanged()
+{
+    if (m_pPreview) {
+        const AVWaterMark shown = m_pMark->scaled(m_dMarkScaleX, m_dMarkScaleY);
+        m_pPreview->SetWaterMark(&shown);
+    } else {
+        ui->frmOutVideoViewer->update();
+    }
+    emit editSettingChanged();
+}
+
+void RidezuzariEx::onWatermarkSettingReset()
+{
+    m_pMark->reset();
 }
