@@ -11,7 +11,6 @@
 #include "raziredu/ZyPreviewSound.h"
 
 #include "framework/ZyMessageBox.h"
-#include "zaruvi/QFFPreviewWrapper.h"
 
 #include "ui_RidezuzariEx.h"
 
