@@ -56,10 +56,6 @@ public:
     /// Stops the preview and lets go of its engine object.
     void stopAndReleasePreview();
 
-    /// The percent shown for an engine volume, and back; 256 is 100 %.
-    static int volumePercent(int volume) { return (volume * 100) >> 8; }
-    static int volumeOfPercent(int percent) { return (percent * 256 + 99) / 100; }
-
 signals:
     void gotOutputLog(const QString& text);
     void editSettingChanged();

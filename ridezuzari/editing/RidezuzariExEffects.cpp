@@ -2,6 +2,7 @@
 
 #include "ridezuzari/editing/RidezuzariEx.h"
 
+#include "ridezuzari/editing/EffectVolume.h"
 #include "ridezuzari/editing/FfWatermarkEditor.h"
 
 #include "raziredu/ZyPreviewSound.h"
@@ -66,7 +67,7 @@ void RidezuzariEx::onEffectSettingReset()
 void RidezuzariEx::loadAudioPage()
 {
     const QScopedValueRollback updating(m_bAudioUpdating, true);
-    const int percent = volumePercent(m_pInput->effect.volume);
+    const int percent = effectvolume::percentOf(m_pInput->effect.volume);
     ui->outputVolume->setValue(percent);
     ui->spinOutputVolume->setValue(percent);
 }
@@ -85,7 +86,7 @@ void RidezuzariEx::onAudioSettingChanged()
 {
     if (m_bAudioUpdating)
         return;
-    m_pInput->effect.volume = volumeOfPercent(ui->spinOutputVolume->value());
+    m_pInput->effect.volume = effectvolume::fromPercent(ui->spinOutputVolume->value());
     sendEffect();
     emit editSettingChanged();
 }

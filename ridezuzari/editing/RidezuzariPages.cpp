@@ -2,6 +2,7 @@
 
 #include "ridezuzari/editing/Ridezuzari.h"
 
+#include "ridezuzari/editing/EffectVolume.h"
 #include "ridezuzari/editing/FfCropEditor.h"
 #include "ridezuzari/editing/FfWatermarkEditor.h"
 
@@ -149,7 +150,7 @@ void Ridezuzari::on_effectChanged()
         spin->setValue(slider->value());
     }
     effect.deinterlace = ui.chkDeinterlacing->isChecked() ? 1 : 0;
-    effect.volume = (ui.outputVolume->value() * 256 + 99) / 100;
+    effect.volume = effectvolume::fromPercent(ui.outputVolume->value());
     if (m_pPreview) {
         const CIEffect previewed = previewedEffect();
         m_pPreview->SetEffect(&previewed);
