@@ -3,6 +3,7 @@
 
 #include "ridezuzari/editing/FfTrimEditDialog.h"
 
+#include "ridezuzari/editing/EngineLog.h"
 #include "ridezuzari/editing/FfTrimPieceListView.h"
 #include "ridezuzari/editing/FfTrimPieceWidget.h"
 #include "ridezuzari/model/FfVideoModel.h"
@@ -18,7 +19,6 @@
 #include "ui_FfTrimEditDialog.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QTimer>
 
 FfTrimEditDialog::FfTrimEditDialog(QWidget* parent)
@@ -29,10 +29,7 @@ FfTrimEditDialog::FfTrimEditDialog(QWidget* parent)
     m_pUi->frmTrimPieceList->retranslateUi();
     m_pSound = new ZyPreviewSound(m_pUi->btnSpeakerOn, m_pUi->btnSpeakerOff, m_pUi->previewVolume, this);
 
-    if (const QString folder = ZyResourceMgr::instance()->testOutputDir(); !folder.isEmpty() && QDir(folder).exists()) {
-        m_logFile.setFileName(folder + "/trim_log.txt");
-        m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
-    }
+    enginelog::open(m_logFile, "trim_log.txt");
 
     const Ui::FfTrimEditDialog& ui = *m_pUi;
     m_transport.add({ui.btnPlay, ui.btnPause, ui.btnStepFrame, ui.btnStop, ui.btnPlayTrim});

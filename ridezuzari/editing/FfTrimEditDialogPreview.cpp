@@ -2,6 +2,7 @@
 
 #include "ridezuzari/editing/FfTrimEditDialog.h"
 
+#include "ridezuzari/editing/EngineLog.h"
 #include "ridezuzari/editing/FfTrimPieceListView.h"
 #include "ridezuzari/editing/FfTrimPieceWidget.h"
 
@@ -186,8 +187,5 @@ void FfTrimEditDialog::setPreviewVolume(bool soundOn, int volume)
 
 void FfTrimEditDialog::onGotOutputLog(const QString& text)
 {
-    if (m_logFile.isOpen() && m_logFile.isWritable()) {
-        m_logFile.write(text.toUtf8());
-        m_logFile.flush();
-    }
+    enginelog::append(m_logFile, text);
 }
