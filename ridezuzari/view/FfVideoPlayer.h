@@ -126,3 +126,9 @@ private:
     ZyPreviewSound* m_pSound = nullptr;
     ZyPreviewTransport m_transport;
 };
+
+template <class Apply> void FfVideoPlayer::forBothBars(Apply apply)
+{
+    apply(*ui);
+    apply(*m_pControlBar->ui);
+}
