@@ -105,6 +105,7 @@ private:
     /// Both sets of buttons, the form's and the full-screen bar's, in the stopped or the running form.
     void showRunning(bool running, bool playing);
     void showStartPicture();
+    /// Runs `apply` on the form and on the full-screen bar's, which hold the same controls by the same names.
     template <class Apply> void forBothBars(Apply apply);
     /// Follows the current task's model, so that a task that is removed is let go of first.
     void watchModel(const FfVideoModel* model);
