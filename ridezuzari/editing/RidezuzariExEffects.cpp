@@ -64,6 +64,22 @@ void RidezuzariEx::onEffectSettingReset()
     onEffectSettingChanged();
 }
 
+void RidezuzariEx::onWatermarkSettingChanged()
+{
+    if (m_pPreview) {
+        const AVWaterMark shown = m_pMark->scaled(m_dMarkScaleX, m_dMarkScaleY);
+        m_pPreview->SetWaterMark(&shown);
+    } else {
+        ui->frmOutVideoViewer->update();
+    }
+    emit editSettingChanged();
+}
+
+void RidezuzariEx::onWatermarkSettingReset()
+{
+    m_pMark->reset();
+}
+
 void RidezuzariEx::loadAudioPage()
 {
     const QScopedValueRollback updating(m_bAudioUpdating, true);
@@ -99,20 +115,4 @@ void RidezuzariEx::onAudioSettingReset()
         ui->spinOutputVolume->setValue(100);
     }
     onAudioSettingChanged();
-}
-
-void RidezuzariEx::onWatermarkSettingChanged()
-{
-    if (m_pPreview) {
-        const AVWaterMark shown = m_pMark->scaled(m_dMarkScaleX, m_dMarkScaleY);
-        m_pPreview->SetWaterMark(&shown);
-    } else {
-        ui->frmOutVideoViewer->update();
-    }
-    emit editSettingChanged();
-}
-
-void RidezuzariEx::onWatermarkSettingReset()
-{
-    m_pMark->reset();
 }
