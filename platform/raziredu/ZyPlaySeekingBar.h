@@ -30,7 +30,6 @@ public:
     int maxUsablePos() const { return std::min(m_usableTo, maximum()); }
 
     void setTrimRangeShowOnly(bool showOnly);
-    bool isTrimRangeShowOnly() const { return m_showOnly; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

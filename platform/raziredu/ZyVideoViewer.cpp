@@ -33,11 +33,10 @@ void ZyVideoViewer::setInputVideo(const QSize& size, bool is3D, bool topBottom, 
     updateGeometry();
 }
 
-void ZyVideoViewer::update3DInput(bool is3D, bool topBottom, bool half)
+void ZyVideoViewer::update3DInput(bool is3D, bool topBottom, bool /*half*/)
 {
     m_is3D = is3D;
     m_topBottom = topBottom;
-    m_half = half;
     update();
 }
 

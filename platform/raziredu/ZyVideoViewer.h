@@ -21,7 +21,8 @@ public:
     /// The same, as wide as the viewer is now.
     QSize calcVideoHint(const QSize& size, int aspectNum, int aspectDen) const;
 
-    /// `size` is one eye's display size; the flags say how the frames that follow are packed.
+    /// `size` is one eye's display size; the flags say how the frames that follow are packed. Eyes at half size are
+    /// shown as those at full size are, at the eye's display size.
     virtual void setInputVideo(const QSize& size, bool is3D, bool topBottom, bool half);
     /// Changes only the packing.
     void update3DInput(bool is3D, bool topBottom, bool half);
@@ -32,8 +33,6 @@ public:
 
     QSize eyeSize() const { return m_eye; }
     bool is3D() const { return m_is3D; }
-    bool isTopBottom() const { return m_topBottom; }
-    bool isHalf() const { return m_half; }
     /// The frame shown last; null after clearVideo().
     const QImage& currentFrame() const { return m_frame; }
 
@@ -57,7 +56,6 @@ private:
     QSize m_eye;
     bool m_is3D = false;
     bool m_topBottom = false;
-    bool m_half = false;
     QImage m_frame;
     bool m_showStatic = false;
     QImage m_static;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QStyledItemDelegate>
 #include <QTreeView>
 
 class FfVideoModel;
@@ -16,21 +15,4 @@ public:
 
 private:
     FfVideoModel* m_pVideoModel = nullptr;
-};
-
-/// Paints a task's name with a small thumbnail, and lets no click check or edit anything.
-class FfVideoEditItemDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-
-public:
-    explicit FfVideoEditItemDelegate(QObject* parent = nullptr);
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override
-    {
-        return false;
-    }
-
-    QWidget* m_pView = nullptr;
 };

@@ -103,6 +103,8 @@ protected slots:
 private:
     bool hasVideo() const;
     int duration() const;
+    /// Where the source task's own trim ends: its end, or the source's when it has none.
+    int sourceTrimEnd() const;
     int progress() const;
     /// A new start of the current row, from any of the places that set one; the handles, labels and engine follow.
     void takeStart(int start, bool seek);

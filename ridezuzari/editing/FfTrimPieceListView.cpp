@@ -2,7 +2,6 @@
 
 #include "ridezuzari/editing/FfTrimPieceWidget.h"
 
-#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>

@@ -1,17 +1,17 @@
 #include "ridezuzari/editing/FfVideoEditDialog.h"
 
+#include "ridezuzari/editing/EngineLog.h"
 #include "ridezuzari/editing/FfEditDialogVideoView.h"
+#include "ridezuzari/editing/FfVideoEditItemDelegate.h"
 #include "ridezuzari/editing/RidezuzariEx.h"
 #include "ridezuzari/model/FfVideoModel.h"
 
 #include "framework/Framework.h"
 #include "framework/ZyProductInfo.h"
-#include "framework/ZyResourceMgr.h"
 
 #include "ui_FfVideoEditDialog.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QTimer>
 
 FfVideoEditDialog::FfVideoEditDialog(QWidget* parent)
@@ -20,10 +20,7 @@ FfVideoEditDialog::FfVideoEditDialog(QWidget* parent)
     m_pUi->setupUi(this);
     Framework::customStyleNoEtchWin8(m_pUi->zyDialogExClient);
     m_pUi->btnApply->setEnabled(false);
-    if (const QString folder = ZyResourceMgr::instance()->testOutputDir(); !folder.isEmpty() && QDir(folder).exists()) {
-        m_logFile.setFileName(folder + "/edit_log.txt");
-        m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
-    }
+    enginelog::open(m_logFile, "edit_log.txt");
     connect(m_pUi->btnRestoreAll, &QPushButton::clicked, this, &FfVideoEditDialog::onBtnRestoreAllClicked);
     connect(m_pUi->btnApply, &QPushButton::clicked, this, &FfVideoEditDialog::onBtnApplyClicked);
     connect(m_pUi->btnClose, &QPushButton::clicked, this, &FfVideoEditDialog::onBtnCloseClicked);
@@ -191,10 +188,7 @@ void FfVideoEditDialog::onItemChangeAotuPlay()
 
 void FfVideoEditDialog::onGotOutputLog(const QString& text)
 {
-    if (m_logFile.isOpen() && m_logFile.isWritable()) {
-        m_logFile.write(text.toUtf8());
-        m_logFile.flush();
-    }
+    enginelog::append(m_logFile, text);
 }
 
 QModelIndex FfVideoEditDialog::lastEditItem() const

@@ -2,6 +2,7 @@
 
 #include "ridezuzari/editing/Ridezuzari.h"
 
+#include "ridezuzari/editing/EffectVolume.h"
 #include "ridezuzari/editing/FfCropEditor.h"
 #include "ridezuzari/editing/FfWatermarkEditor.h"
 #include "ridezuzari/model/FfVideoModel.h"
@@ -211,7 +212,7 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
     ui.sliderSaturation->setValue(int(effect.saturation));
     ui.sliderHue->setValue(int(effect.hue));
     ui.chkDeinterlacing->setChecked(effect.deinterlace != 0);
-    ui.outputVolume->setValue((effect.volume * 100) >> 8);
+    ui.outputVolume->setValue(effectvolume::percentOf(effect.volume));
     if (m_pInput->audioStreamId == CIInput::NoStream) {
         ui.outputVolume->setEnabled(false);
         ui.spxOutputVolume->setEnabled(false);

@@ -11,7 +11,6 @@
 #include "raziredu/ZyPreviewSound.h"
 
 #include "framework/ZyMessageBox.h"
-#include "zaruvi/QFFPreviewWrapper.h"
 
 #include "ui_RidezuzariEx.h"
 
@@ -84,22 +83,10 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
          {std::pair{ui->sliderBrightness, ui->spinBrightness}, std::pair{ui->sliderContrast, ui->spinContrast},
           std::pair{ui->sliderSaturation, ui->spinSaturation}, std::pair{ui->sliderHue, ui->spinHue}}) {
         connect(slider, &QSlider::valueChanged, this, [this, spin = spin](int value) {
-            if (m_bEffectUpdating)
-                return;
-            {
-                const QScopedValueRollback updating(m_bEffectUpdating, true);
-                spin->setValue(value);
-            }
-            onEffectSettingChanged();
+            mirror(m_bEffectUpdating, spin, value, &RidezuzariEx::onEffectSettingChanged);
         });
         connect(spin, &QSpinBox::valueChanged, this, [this, slider = slider](int value) {
-            if (m_bEffectUpdating)
-                return;
-            {
-                const QScopedValueRollback updating(m_bEffectUpdating, true);
-                slider->setValue(value);
-            }
-            onEffectSettingChanged();
+            mirror(m_bEffectUpdating, slider, value, &RidezuzariEx::onEffectSettingChanged);
         });
     }
     connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this, &RidezuzariEx::onEffectSettingChanged);
@@ -508,32 +495,4 @@ void RidezuzariEx::changeEvent(QEvent* event)
         updateOriginalInfo(m_bViaChild ? nullptr : m_pInput.get());
         updateOutputInfo(m_pItem ? m_pInput.get() : nullptr, m_pOutput);
     }
-}
-
-void RidezuzariEx::onCropSettingChanged()
-{
-    if (m_pPreview)
-        m_pPreview->SetCropAndZoom(&m_pInput->crop, m_pInput->zoomMode);
-    emit editSettingChanged();
-}
-
-void RidezuzariEx::onCropSettingReset()
-{
-    m_pCrop->reset();
-}
-
-void RidezuzariEx::onWatermarkSettingChanged()
-{
-    if (m_pPreview) {
-        const AVWaterMark shown = m_pMark->scaled(m_dMarkScaleX, m_dMarkScaleY);
-        m_pPreview->SetWaterMark(&shown);
-    } else {
-        ui->frmOutVideoViewer->update();
-    }
-    emit editSettingChanged();
-}
-
-void RidezuzariEx::onWatermarkSettingReset()
-{
-    m_pMark->reset();
 }

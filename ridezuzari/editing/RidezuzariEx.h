@@ -8,6 +8,7 @@
 #include "raziredu/ZyPreviewTransport.h"
 
 #include <QFrame>
+#include <QScopedValueRollback>
 #include <QSize>
 
 #include <memory>
@@ -54,10 +55,6 @@ public:
     void setPreviewVolume(bool soundOn, int volume);
     /// Stops the preview and lets go of its engine object.
     void stopAndReleasePreview();
-
-    /// The percent shown for an engine volume, and back; 256 is 100 %.
-    static int volumePercent(int volume) { return (volume * 100) >> 8; }
-    static int volumeOfPercent(int percent) { return (percent * 256 + 99) / 100; }
 
 signals:
     void gotOutputLog(const QString& text);
@@ -136,6 +133,18 @@ private:
     void updateOutputInfo(const CIInput* input, const COOutput* output);
     /// The effect as the preview plays it: the task's, with the preview's volume.
     void sendEffect();
+    /// Shows the value that the user gave one control of a slider and spin box pair on the other, then runs `changed`
+    /// once. Nothing happens while `guard` is set, so that the panel's own updates stay quiet.
+    template <class Control> void mirror(bool& guard, Control* other, int value, void (RidezuzariEx::*changed)())
+    {
+        if (guard)
+            return;
+        {
+            const QScopedValueRollback updating(guard, true);
+            other->setValue(value);
+        }
+        (this->*changed)();
+    }
 
     std::unique_ptr<Ui::RidezuzariEx> ui;
     QFFPreviewWrapper* m_pPreview = nullptr;

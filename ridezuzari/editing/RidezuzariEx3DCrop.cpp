@@ -1,7 +1,8 @@
-// The edit panel's 3D page.
+// The edit panel's 3D and crop pages; the crop editor itself is FfCropEditor.
 
 #include "ridezuzari/editing/RidezuzariEx.h"
 
+#include "ridezuzari/editing/FfCropEditor.h"
 #include "ridezuzari/model/FfVideoModel.h"
 #include "ridezuzari/model/items/FfVideoModelItem.h"
 
@@ -42,20 +43,12 @@ void RidezuzariEx::on3DOutputTypeChanged()
 
 void RidezuzariEx::onSlider3DDepthChanged(int value)
 {
-    if (!m_b3DUpdating) {
-        const QScopedValueRollback updating(m_b3DUpdating, true);
-        ui->spin3DDepth->setValue(value);
-    }
-    on3DSettingChanged();
+    mirror(m_b3DUpdating, ui->spin3DDepth, value, &RidezuzariEx::on3DSettingChanged);
 }
 
 void RidezuzariEx::onSpin3DDepthChanged(int value)
 {
-    if (!m_b3DUpdating) {
-        const QScopedValueRollback updating(m_b3DUpdating, true);
-        ui->slider3DDepth->setValue(value);
-    }
-    on3DSettingChanged();
+    mirror(m_b3DUpdating, ui->slider3DDepth, value, &RidezuzariEx::on3DSettingChanged);
 }
 
 void RidezuzariEx::on3DSettingChanged()
@@ -92,4 +85,16 @@ void RidezuzariEx::on3DSettingReset()
         return;
     set3DOutputSettings(profile->a3DOutput, profile->a3DDepth, profile->a3DSwitchLR);
     on3DSettingChanged();
+}
+
+void RidezuzariEx::onCropSettingChanged()
+{
+    if (m_pPreview)
+        m_pPreview->SetCropAndZoom(&m_pInput->crop, m_pInput->zoomMode);
+    emit editSettingChanged();
+}
+
+void RidezuzariEx::onCropSettingReset()
+{
+    m_pCrop->reset();
 }

@@ -3,7 +3,9 @@
 #include "ridezuzari/editing/RidezuzariEx.h"
 
 #include "ridezuzari/editing/FfCropEditor.h"
+#include "ridezuzari/editing/FfWatermarkEditor.h"
 
+#include "raziredu/ZyClockText.h"
 #include "raziredu/ZyPreviewSound.h"
 #include "raziredu/ZyVideoOperationViewer.h"
 
@@ -13,7 +15,6 @@
 #include "ui_RidezuzariEx.h"
 
 #include <QFile>
-#include <QTime>
 
 #include <numeric>
 
@@ -72,10 +73,7 @@ bool RidezuzariEx::startFFPreview()
                                       : QSize(m_pOutput->width, m_pOutput->height);
         m_dMarkScaleX = frame.width() > 0 ? double(m_outViewSize.width()) / frame.width() : 1.0;
         m_dMarkScaleY = frame.height() > 0 ? double(m_outViewSize.height()) / frame.height() : 1.0;
-        input.waterMark.left = int(mark.left * m_dMarkScaleX);
-        input.waterMark.width = int(mark.width * m_dMarkScaleX);
-        input.waterMark.top = int(mark.top * m_dMarkScaleY);
-        input.waterMark.height = int(mark.height * m_dMarkScaleY);
+        input.waterMark = m_pMark->scaled(m_dMarkScaleX, m_dMarkScaleY);
     }
     const bool ok =
         m_pPreview->Init(video, m_orgViewSize, m_outViewSize, m_engineSize, false, window()->winId(), &input);
@@ -187,9 +185,7 @@ void RidezuzariEx::onGotOutputRender()
 void RidezuzariEx::updatePlayPosition(int current, int total)
 {
     ui->playSeekingBar->setValue(current);
-    const QTime zero(0, 0, 0, 0);
-    ui->labelPlayPosition->setText(
-        QString("%1/%2").arg(zero.addSecs(current).toString("hh:mm:ss"), zero.addSecs(total).toString("hh:mm:ss")));
+    ui->labelPlayPosition->setText(QString("%1/%2").arg(zyClockText(current), zyClockText(total)));
 }
 
 bool RidezuzariEx::previewVolume(int& volume) const

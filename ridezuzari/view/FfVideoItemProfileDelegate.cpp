@@ -3,7 +3,6 @@
 #include "ridezuzari/model/FfVideoModel.h"
 #include "ridezuzari/view/FfVideoView.h"
 
-#include "framework/ZyResourceMgr.h"
 #include "vavuridu/VavuriduModel.h"
 #include "vavuridu/VavuriduModelItem.h"
 #include "vavuridu/widgets/VavuriduBox.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ridezuzari/view/FfVideoControlBar.h"
+
 #include "raziredu/ZyPreviewTransport.h"
 
 #include <QFrame>
@@ -17,22 +19,7 @@ struct CIInput;
 
 namespace Ui {
 class FfVideoPlayer;
-class FfVideoControlBar;
-} // namespace Ui
-
-/// The control bar that the full-screen viewer carries. It has no behaviour of its own: the player drives it.
-class FfVideoControlBar : public QFrame {
-    Q_OBJECT
-
-public:
-    explicit FfVideoControlBar(QWidget* parent = nullptr);
-    ~FfVideoControlBar() override;
-
-    Ui::FfVideoControlBar* ui;
-
-protected:
-    void changeEvent(QEvent* event) override;
-};
+}
 
 /// An embeddable preview of one task: the rendered picture, a position bar, transport, sound and snapshot buttons,
 /// and a full-screen viewer with its own control bar.
@@ -118,6 +105,7 @@ private:
     /// Both sets of buttons, the form's and the full-screen bar's, in the stopped or the running form.
     void showRunning(bool running, bool playing);
     void showStartPicture();
+    /// Runs `apply` on the form and on the full-screen bar's, which hold the same controls by the same names.
     template <class Apply> void forBothBars(Apply apply);
     /// Follows the current task's model, so that a task that is removed is let go of first.
     void watchModel(const FfVideoModel* model);
@@ -139,3 +127,9 @@ private:
     ZyPreviewSound* m_pSound = nullptr;
     ZyPreviewTransport m_transport;
 };
+
+template <class Apply> void FfVideoPlayer::forBothBars(Apply apply)
+{
+    apply(*ui);
+    apply(*m_pControlBar->ui);
+}

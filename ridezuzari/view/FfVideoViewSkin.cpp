@@ -1,8 +1,11 @@
-// The skin of the task list: decoding its properties, and list mode's own painting of backgrounds and branches.
+// The skin of the task list: decoding its properties, the default pictures of each kind of task, and list mode's own
+// painting of backgrounds and branches.
 
 #include "ridezuzari/view/FfVideoView.h"
 
 #include "ridezuzari/model/FfVideoModel.h"
+
+#include "framework/ZyResourceMgr.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -49,6 +52,40 @@ void FfVideoView::imageBorderWriteHelper(QRect* border, const QString& text)
     border->setBottom(parts[2].trimmed().toInt());
     border->setLeft(parts[3].trimmed().toInt());
 }
+
+// The pictures of each kind of task and output: the skin's, else the defaults.
+
+namespace {
+
+/// The skin's default picture of each kind; chapters have none.
+constexpr const char* DefaultFiles[FfVideoView::ThumbKinds] = {
+    "/Ridezuzari/video.png", "/Ridezuzari/audio.png", "/Ridezuzari/merge.png",
+    "/Ridezuzari/trim.png",  "/Ridezuzari/merge.png", "/Ridezuzari/DVD.png",
+    "/Ridezuzari/BD.png",    "/Ridezuzari/cue.png",   nullptr};
+
+} // namespace
+
+QImage FfVideoView::thumbImage(Thumb kind, bool small)
+{
+    QImage& image = m_thumbs[kind][small];
+    if (image.isNull() && DefaultFiles[kind])
+        image.load(ZyResourceMgr::instance()->productResourceRoot() + DefaultFiles[kind]);
+    return image;
+}
+
+void FfVideoView::setThumbImage(Thumb kind, bool small, const QString& path)
+{
+    m_paths[kind][small] = path;
+    m_thumbs[kind][small].load(path);
+}
+
+void FfVideoView::setOutputThumbImage(OutputThumb kind, bool small, const QString& path)
+{
+    m_outputPaths[kind][small] = path;
+    m_outputThumbs[kind][small].load(path);
+}
+
+// List mode's painting.
 
 const QPixmap& FfVideoView::rowPicture(const ImageSpec& spec, bool selected, bool hover, bool activeWindow)
 {

@@ -1,6 +1,9 @@
-// The edit panel's effect and audio pages.
+// The edit panel's effect, watermark and audio pages; the watermark editor itself is FfWatermarkEditor.
 
 #include "ridezuzari/editing/RidezuzariEx.h"
+
+#include "ridezuzari/editing/EffectVolume.h"
+#include "ridezuzari/editing/FfWatermarkEditor.h"
 
 #include "raziredu/ZyPreviewSound.h"
 
@@ -61,41 +64,45 @@ void RidezuzariEx::onEffectSettingReset()
     onEffectSettingChanged();
 }
 
+void RidezuzariEx::onWatermarkSettingChanged()
+{
+    if (m_pPreview) {
+        const AVWaterMark shown = m_pMark->scaled(m_dMarkScaleX, m_dMarkScaleY);
+        m_pPreview->SetWaterMark(&shown);
+    } else {
+        ui->frmOutVideoViewer->update();
+    }
+    emit editSettingChanged();
+}
+
+void RidezuzariEx::onWatermarkSettingReset()
+{
+    m_pMark->reset();
+}
+
 void RidezuzariEx::loadAudioPage()
 {
     const QScopedValueRollback updating(m_bAudioUpdating, true);
-    const int percent = volumePercent(m_pInput->effect.volume);
+    const int percent = effectvolume::percentOf(m_pInput->effect.volume);
     ui->outputVolume->setValue(percent);
     ui->spinOutputVolume->setValue(percent);
 }
 
 void RidezuzariEx::onSliderOutputVolumeChanged(int value)
 {
-    if (m_bAudioUpdating)
-        return;
-    {
-        const QScopedValueRollback updating(m_bAudioUpdating, true);
-        ui->spinOutputVolume->setValue(value);
-    }
-    onAudioSettingChanged();
+    mirror(m_bAudioUpdating, ui->spinOutputVolume, value, &RidezuzariEx::onAudioSettingChanged);
 }
 
 void RidezuzariEx::onSpinOutputVolumeChanged(int value)
 {
-    if (m_bAudioUpdating)
-        return;
-    {
-        const QScopedValueRollback updating(m_bAudioUpdating, true);
-        ui->outputVolume->setValue(value);
-    }
-    onAudioSettingChanged();
+    mirror(m_bAudioUpdating, ui->outputVolume, value, &RidezuzariEx::onAudioSettingChanged);
 }
 
 void RidezuzariEx::onAudioSettingChanged()
 {
     if (m_bAudioUpdating)
         return;
-    m_pInput->effect.volume = volumeOfPercent(ui->spinOutputVolume->value());
+    m_pInput->effect.volume = effectvolume::fromPercent(ui->spinOutputVolume->value());
     sendEffect();
     emit editSettingChanged();
 }
