@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QPalette>
@@ -112,6 +113,12 @@ QString ZyResourceMgr::shareDir()
 QString ZyResourceMgr::productResourceRoot() const
 {
     return skinFolder(m_skin.isEmpty() ? ZyProductInfo::instance()->defaultSkin() : m_skin);
+}
+
+QString ZyResourceMgr::previewAudioPicturePath(const QString& name) const
+{
+    const QString own = productResourceRoot() + '/' + name;
+    return QFile::exists(own) ? own : previewAudioPicturePath();
 }
 
 QString ZyResourceMgr::splashScreenImagePath(const QString& language)

@@ -40,6 +40,9 @@ public:
     static QString splashScreenImagePath(const QString& language);
     QString previewInitPictruePath() const { return productResourceRoot() + "/preview-init.svg"; }
     QString previewAudioPicturePath() const { return productResourceRoot() + "/preview-audio.svg"; }
+    /// A window's own picture for a source without pictures, `name` in the skin, when the skin has it; else the
+    /// common one.
+    QString previewAudioPicturePath(const QString& name) const;
 
     // The user's files. Their folders are created on demand, except for the test output.
     QString productDataDir() const;

@@ -12,3 +12,13 @@ void FfEditDialogVideoView::setModel(QAbstractItemModel* model)
     m_pVideoModel = videoModel;
     QTreeView::setModel(model);
 }
+
+void FfEditDialogVideoView::mousePressEvent(QMouseEvent* event)
+{
+    QTreeView::mousePressEvent(event);
+}
+
+void FfEditDialogVideoView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+}

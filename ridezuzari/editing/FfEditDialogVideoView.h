@@ -13,6 +13,11 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+protected:
+    // Hooks for subclasses; the tree's own handling is all they do here.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     FfVideoModel* m_pVideoModel = nullptr;
 };

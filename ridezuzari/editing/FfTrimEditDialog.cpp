@@ -130,9 +130,7 @@ bool FfTrimEditDialog::init(const QModelIndex& index)
     updatePlayPosition(0, duration());
     m_transport.show(false, false, hasVideo());
     if (!hasVideo()) {
-        QString picture = ZyResourceMgr::instance()->productResourceRoot() + "/audiopreview_clip.png";
-        if (!QFile::exists(picture))
-            picture = ZyResourceMgr::instance()->previewAudioPicturePath();
+        const QString picture = ZyResourceMgr::instance()->previewAudioPicturePath("audiopreview_clip.png");
         m_pUi->wdgOrgVideo->setShowStaticPicture(true, picture);
     }
     QTimer::singleShot(1, this, &FfTrimEditDialog::postDialogInit);

@@ -156,12 +156,7 @@ void FfWatermarkEditor::updateFractions()
 
 AVWaterMark FfWatermarkEditor::scaled(double scaleX, double scaleY) const
 {
-    AVWaterMark shown = m_input->waterMark;
-    shown.left = int(shown.left * scaleX);
-    shown.width = int(shown.width * scaleX);
-    shown.top = int(shown.top * scaleY);
-    shown.height = int(shown.height * scaleY);
-    return shown;
+    return FfWatermarkHelper::scaled(m_input->waterMark, scaleX, scaleY);
 }
 
 void FfWatermarkEditor::setArea(int width, int height)

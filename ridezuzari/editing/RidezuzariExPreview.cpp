@@ -14,8 +14,6 @@
 
 #include "ui_RidezuzariEx.h"
 
-#include <QFile>
-
 #include <numeric>
 
 namespace {
@@ -245,9 +243,7 @@ void RidezuzariEx::setupViewers()
     } else {
         org.setShowFocusZone(false);
         out.setShowFocusZone(false);
-        QString picture = ZyResourceMgr::instance()->productResourceRoot() + "/audiopreview_edit.png";
-        if (!QFile::exists(picture))
-            picture = ZyResourceMgr::instance()->previewAudioPicturePath();
+        const QString picture = ZyResourceMgr::instance()->previewAudioPicturePath("audiopreview_edit.png");
         org.setShowStaticPicture(true, picture);
         out.setShowStaticPicture(!(m_bViaChild && !audioOnly), picture);
     }

@@ -4,6 +4,7 @@
 #include "ridezuzari/view/FfVideoPlayer.h"
 
 #include "ridezuzari/model/items/FfVideoModelItem.h"
+#include "ridezuzari/model/items/FfWatermarkHelper.h"
 #include "ui_FfVideoControlBar.h"
 #include "ui_FfVideoPlayer.h"
 
@@ -100,11 +101,7 @@ bool FfVideoPlayer::startFFPreview()
         if (reference.width() > 0 && reference.height() > 0) {
             const double sx = double(m_renderVideoSize.width()) / reference.width();
             const double sy = double(m_renderVideoSize.height()) / reference.height();
-            AVWaterMark& mark = m_pInput->waterMark;
-            mark.left = int(mark.left * sx);
-            mark.width = int(mark.width * sx);
-            mark.top = int(mark.top * sy);
-            mark.height = int(mark.height * sy);
+            m_pInput->waterMark = FfWatermarkHelper::scaled(m_pInput->waterMark, sx, sy);
         }
     }
     const int savedVolume = m_pInput->effect.volume;

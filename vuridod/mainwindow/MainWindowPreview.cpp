@@ -10,7 +10,6 @@
 #include "framework/ZyResourceMgr.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
-#include <QFile>
 #include <QScopedValueRollback>
 #include <QTime>
 
@@ -222,10 +221,7 @@ void MainWindow::loadPreviewItem(bool clear)
         ui->frmVideoView->setShowStaticPicture(false, {});
         ui->frmVideoView_out->setShowStaticPicture(false, {});
     } else {
-        const ZyResourceMgr& resources = *ZyResourceMgr::instance();
-        QString picture = resources.productResourceRoot() + "/audiopreview.png";
-        if (!QFile::exists(picture))
-            picture = resources.previewAudioPicturePath();
+        const QString picture = ZyResourceMgr::instance()->previewAudioPicturePath("audiopreview.png");
         ui->frmVideoView_out->setShowStaticPicture(true, picture);
         ui->frmVideoView->setShowStaticPicture(true, picture);
     }

@@ -1,6 +1,7 @@
 #include "ridezuzari/model/items/FfWatermarkHelper.h"
 
 #include "framework/ZySettings.h"
+#include "zaruvi/Records.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -31,4 +32,14 @@ void FfWatermarkHelper::copyPictureFrom(const FfWatermarkHelper& other)
     createTempPictureFile();
     QFile::remove(tempPictureFile);
     QFile::copy(other.tempPictureFile, tempPictureFile);
+}
+
+AVWaterMark FfWatermarkHelper::scaled(const AVWaterMark& mark, double scaleX, double scaleY)
+{
+    AVWaterMark shown = mark;
+    shown.left = int(mark.left * scaleX);
+    shown.width = int(mark.width * scaleX);
+    shown.top = int(mark.top * scaleY);
+    shown.height = int(mark.height * scaleY);
+    return shown;
 }

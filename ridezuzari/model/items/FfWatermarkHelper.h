@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+struct AVWaterMark;
+
 /// What the watermark editor keeps beside the watermark of an input record: the text or picture, and where it goes.
 ///
 /// The record's `waterMark.file` names `activeFileUtf8`, the picture in use. A rendered text lives in a temporary
@@ -19,6 +21,9 @@ public:
     void removeTempPictureFile();
     /// Gives this record a copy of another's temporary picture.
     void copyPictureFrom(const FfWatermarkHelper& other);
+
+    /// A watermark's place and size in a picture that is `scaleX` and `scaleY` times the size of the output's.
+    static AVWaterMark scaled(const AVWaterMark& mark, double scaleX, double scaleY);
 
     bool enabled = false;
     bool textMode = true;
