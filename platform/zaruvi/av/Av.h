@@ -91,6 +91,9 @@ inline PacketPtr makePacket()
     return PacketPtr(av_packet_alloc());
 }
 
+/// A frame with room for `samples` of sound in that format; null when memory runs out.
+FramePtr makeSoundFrame(AVSampleFormat format, int sampleRate, const AVChannelLayout& layout, int samples);
+
 /// Keeps FFmpeg's own log to errors. Called wherever the engine starts working.
 void quietLibraries();
 

@@ -1,6 +1,7 @@
 #include "zaruvi/preview/Session.h"
 
 #include "zaruvi/preview/SoundQueue.h"
+#include "zaruvi/source/Choice.h"
 #include "zaruvi/source/Reader.h"
 
 #include <QCoreApplication>
@@ -22,22 +23,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("Zaruvi", text);
 }
 
-bool hasVideo(const CIInput& input)
-{
-    return input.mediaInfo.videoCount != 0 && input.videoStreamId != CIInput::NoStream;
-}
-
-bool hasSound(const CIInput& input)
-{
-    if (input.audioStreamId == CIInput::NoStream)
-        return false;
-    for (int i = 0; i < std::min(input.mediaInfo.audioCount, AVFileMediaInfo::MaxStreams); ++i) {
-        if (input.mediaInfo.audioStreams[i].streamId == input.audioStreamId)
-            return true;
-    }
-    return false;
-}
-
 /// The trimmed range, as positions.
 std::pair<double, double> rangeOf(const CIInput& input)
 {
@@ -52,7 +37,7 @@ std::pair<double, double> rangeOf(const CIInput& input)
 source::Request Session::requestFor(const CIInput& input, bool sound)
 {
     source::Request request;
-    if (hasVideo(input)) {
+    if (source::hasVideo(input)) {
         request.videoStreamId = input.videoStreamId;
         request.subtitleStreamId = input.subtitleStreamId;
         // Pictures come as ticks of the source's own rate, cut to the range as the converter cuts them.
@@ -62,15 +47,13 @@ source::Request Session::requestFor(const CIInput& input, bool sound)
                                 : AVRational{25, 1};
     }
     // Without pictures the sound is what the clock follows, heard or not.
-    if (hasSound(input) && (sound || !hasVideo(input))) {
+    if (source::hasSound(input) && (sound || !source::hasVideo(input))) {
         request.audioStreamId = input.audioStreamId;
         request.sampleRate = SoundQueue::SampleRate;
         request.channels = SoundQueue::Channels;
     }
     request.start = std::max(0.0, input.trimOffset + rangeOf(input).first);
-    request.length = input.trimLength >= CIInput::ShortestTrim ? input.trimLength : input.mediaInfo.duration;
-    if (request.length < CIInput::ShortestTrim)
-        request.length = -1;
+    request.length = source::lengthOf(input);
     // A seek decodes from the key frame before it as fast as it can; that is what the user waits for.
     request.threads = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
     return request;
