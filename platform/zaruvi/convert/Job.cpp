@@ -4,6 +4,7 @@
 #include "zaruvi/convert/Painter.h"
 #include "zaruvi/convert/StageQueue.h"
 #include "zaruvi/picture/Pipeline.h"
+#include "zaruvi/picture/ToImage.h"
 #include "zaruvi/source/Choice.h"
 #include "zaruvi/source/Reader.h"
 

@@ -2,6 +2,7 @@
 
 #include "zaruvi/convert/OutputFile.h"
 #include "zaruvi/picture/Pipeline.h"
+#include "zaruvi/picture/SubtitleRenderer.h"
 #include "zaruvi/source/Reader.h"
 
 #include <memory>

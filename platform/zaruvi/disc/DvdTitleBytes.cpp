@@ -1,5 +1,7 @@
 #include "zaruvi/disc/DvdTitleBytes.h"
 
+#include "zaruvi/disc/DvdSectors.h"
+
 extern "C" {
 #include <dvdread/dvd_reader.h>
 #include <libavutil/error.h>

@@ -1,5 +1,6 @@
 #include "zaruvi/preview/Session.h"
 
+#include "zaruvi/picture/ToImage.h"
 #include "zaruvi/preview/SoundQueue.h"
 #include "zaruvi/source/Choice.h"
 #include "zaruvi/source/Reader.h"
@@ -354,10 +355,8 @@ void Session::handle(source::Item& item, bool stepping)
             show(*m_lastFrame, position, item.seconds);
             m_lastShown = Clock::now();
         }
-        if (stepping) {
-            const std::lock_guard lock(m_mutex);
-            m_commands.steps = std::max(0, m_commands.steps - 1);
-        }
+        if (stepping)
+            stepTaken();
         reportPosition(position);
         break;
     }
@@ -366,10 +365,8 @@ void Session::handle(source::Item& item, bool stepping)
         if (item.frame && !stepping)
             queueSound(*item.frame);
         if (!m_reader->facts().video) {
-            if (stepping) {
-                const std::lock_guard lock(m_mutex);
-                m_commands.steps = std::max(0, m_commands.steps - 1);
-            }
+            if (stepping)
+                stepTaken();
             reportPosition(position);
         }
         break;
@@ -380,6 +377,12 @@ void Session::handle(source::Item& item, bool stepping)
     case source::Item::End:
         break;
     }
+}
+
+void Session::stepTaken()
+{
+    const std::lock_guard lock(m_mutex);
+    m_commands.steps = std::max(0, m_commands.steps - 1);
 }
 
 void Session::show(const AVFrame& frame, double position, double rangeSeconds)
@@ -393,14 +396,8 @@ void Session::show(const AVFrame& frame, double position, double rangeSeconds)
     if (!m_pipeline)
         return;
     const QImage subtitle = m_subtitles ? m_subtitles->at(rangeSeconds) : QImage();
-    av::FramePtr made = m_pipeline->process(frame, subtitle);
-    if (!made)
-        return;
-    // The rendered frame is handed over pixel for pixel; the viewer knows how its eyes are packed.
-    made->sample_aspect_ratio = {0, 1};
-    QImage rendered = picture::toImage(*made, QSize(made->width, made->height), {1, 1});
-    if (!rendered.isNull())
-        m_outbox.post(Event::frame(Event::Render, position, std::move(rendered)));
+    if (const av::FramePtr made = m_pipeline->process(frame, subtitle))
+        postMade(Event::Render, position, *made);
 }
 
 void Session::makeSnapshot()
@@ -421,13 +418,17 @@ void Session::makeSnapshot()
             std::make_unique<picture::Pipeline>(picture::Source{facts.size, facts.rotation, facts.sampleAspect}, edits,
                                                 picture::Target{m_setup.engineSize, {}}, m_setup.threads);
     }
-    av::FramePtr made = m_snapshotPipeline->process(*m_lastFrame);
-    if (!made)
-        return;
-    made->sample_aspect_ratio = {0, 1};
-    QImage picture = picture::toImage(*made, QSize(made->width, made->height), {1, 1});
+    if (const av::FramePtr made = m_snapshotPipeline->process(*m_lastFrame))
+        postMade(Event::Picture, m_lastPosition, *made);
+}
+
+void Session::postMade(Event::Kind kind, double position, AVFrame& made)
+{
+    // A made frame is handed over pixel for pixel; the viewer knows how its eyes are packed.
+    made.sample_aspect_ratio = {0, 1};
+    QImage picture = picture::toImage(made, QSize(made.width, made.height), {1, 1});
     if (!picture.isNull())
-        m_outbox.post(Event::frame(Event::Picture, m_lastPosition, std::move(picture)));
+        m_outbox.post(Event::frame(kind, position, std::move(picture)));
 }
 
 void Session::queueSound(const AVFrame& frame)

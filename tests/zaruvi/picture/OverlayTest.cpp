@@ -2,6 +2,8 @@
 
 #include "support/Support.h"
 
+#include "zaruvi/picture/SubtitleRenderer.h"
+
 #include <QPainter>
 
 extern "C" {
