@@ -10,8 +10,6 @@ extern "C" {
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 namespace disc {
 

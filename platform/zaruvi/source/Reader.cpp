@@ -4,20 +4,9 @@
 #include "zaruvi/source/ReaderState.h"
 #include "zaruvi/source/Streams.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 
 namespace source {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
-
-} // namespace
 
 bool Reader::State::openDecoder(Decoder& decoder, int index, QString& error)
 {
@@ -339,7 +328,7 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
             if (codec.width > 0 && codec.height > 0)
                 state.facts.subtitleCanvas = {codec.width, codec.height};
         } else {
-            state.log << tr("The subtitles can't be decoded: %1").arg(ignored);
+            state.log << State::tr("The subtitles can't be decoded: %1").arg(ignored);
         }
     }
     // Only what is read is demuxed into packets.

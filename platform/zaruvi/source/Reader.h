@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <deque>
 #include <memory>
 
 namespace source {
@@ -61,7 +60,8 @@ struct Item {
 /// Reads one source: demuxes, decodes the chosen streams, and repairs time in one place. Whatever the source's
 /// stamps do (variable rates, late starts, gaps, resets), what leaves the reader is a clean timeline: with a frame
 /// rate, one picture for every tick; sound without gaps or overlaps; both cut exactly to the requested range.
-/// The converter uses it on its reading stage; one object is used by one thread.
+/// The converter uses it on its reading stage and the preview on its session's thread; one object is used by one
+/// thread.
 class Reader {
 public:
     /// Null, with the reason, when the source can't be opened or a chosen stream can't be decoded.

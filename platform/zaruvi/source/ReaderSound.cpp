@@ -1,22 +1,11 @@
 #include "zaruvi/source/ReaderState.h"
 
-#include <QCoreApplication>
-
 #include <vector>
 
 // The reader's sound clock: decoded sound is resampled to the rate asked for, its gaps become silence and its
 // overlaps are cut, and what leaves lies inside the range.
 
 namespace source {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
-
-} // namespace
 
 void Reader::State::takeSound(const AVFrame& frame)
 {

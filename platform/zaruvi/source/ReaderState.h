@@ -11,6 +11,9 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include <QCoreApplication>
+
+#include <deque>
 #include <optional>
 
 namespace source {
@@ -87,6 +90,9 @@ struct Reader::State {
         av_channel_layout_uninit(&layout);
         av_channel_layout_uninit(&resamplerLayout);
     }
+
+    /// The reader's messages, in the engine's translation context.
+    static QString tr(const char* text) { return QCoreApplication::translate("Zaruvi", text); }
 
     double tickSeconds(std::int64_t tick) const { return tick * av_q2d(av_inv_q(request.frameRate)); }
     std::int64_t samplesAt(double seconds) const { return std::llround(seconds * request.sampleRate); }

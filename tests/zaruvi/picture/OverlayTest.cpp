@@ -4,8 +4,6 @@
 
 #include "zaruvi/picture/SubtitleRenderer.h"
 
-#include <QPainter>
-
 extern "C" {
 #include <libavutil/mem.h>
 }
