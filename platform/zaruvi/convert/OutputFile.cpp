@@ -11,13 +11,11 @@ extern "C" {
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cstdio>
-#include <map>
+#include <cstring>
 #include <sys/stat.h>
-#include <vector>
 
 namespace convert {
 
@@ -74,7 +72,6 @@ struct OutputFile::State {
     }
     bool drain(AVCodecContext& encoder, AVStream& stream, QString& error);
     bool encodeSound(AVFrame* frame, QString& error);
-    bool applyOptions(const OutputPlan& plan, QStringList& log);
 };
 
 bool OutputFile::State::drain(AVCodecContext& encoder, AVStream& stream, QString& error)
@@ -109,92 +106,6 @@ bool OutputFile::State::encodeSound(AVFrame* frame, QString& error)
     if (frame)
         samplesWritten += frame->nb_samples;
     return drain(*sound, *soundStream, error);
-}
-
-bool OutputFile::State::applyOptions(const OutputPlan& plan, QStringList& log)
-{
-    // Each option goes to the first of the video encoder, the sound encoder and the muxer that knows its name.
-    const auto apply = [&](const QString& name, const QString& value) {
-        // ":v" and ":a" say which encoder an option is for; the command line's old short names say it by themselves.
-        static const std::map<QString, std::pair<char, QString>> aliases = {
-            {"vb", {'v', "b"}}, {"ab", {'a', "b"}}, {"qscale", {'v', "qscale"}}, {"q", {'v', "qscale"}}};
-        QString option = name;
-        char kind = 0;
-        if (const qsizetype colon = option.indexOf(':'); colon > 0) {
-            kind = option.mid(colon + 1).startsWith('a') ? 'a' : 'v';
-            option.truncate(colon);
-        }
-        if (const auto alias = aliases.find(option); alias != aliases.end()) {
-            kind = kind ? kind : alias->second.first;
-            option = alias->second.second;
-        }
-        const QByteArray key = option.toUtf8();
-        const QByteArray text = value.toUtf8();
-        int result = AVERROR_OPTION_NOT_FOUND;
-        if (option == "qscale" && video) {
-            // A fixed quantiser, in the encoder's units.
-            bool ok = false;
-            const double scale = value.toDouble(&ok);
-            result = ok ? 0 : AVERROR(EINVAL);
-            if (ok) {
-                video->flags |= AV_CODEC_FLAG_QSCALE;
-                video->global_quality = int(scale * FF_QP2LAMBDA);
-            }
-        }
-        std::vector<void*> targets;
-        if (kind != 'a')
-            targets.push_back(video.get());
-        if (kind != 'v')
-            targets.push_back(sound.get());
-        if (!kind)
-            targets.push_back(context.get());
-        for (void* target : targets) {
-            if (target && result == AVERROR_OPTION_NOT_FOUND)
-                result = av_opt_set(target, key.constData(), text.constData(), AV_OPT_SEARCH_CHILDREN);
-        }
-        if (result == AVERROR_OPTION_NOT_FOUND)
-            log << tr("Unknown parameter -%1 is ignored.").arg(name);
-        else if (result < 0)
-            log << tr("The value \"%2\" of -%1 is refused (%3).").arg(name, value, av::errorText(result));
-    };
-    // A preset names a file of name=value lines in the preset folder; the name can't lead out of it.
-    const auto applyPreset = [&](AVCodecContext* encoder, const QString& name) {
-        static const QRegularExpression plainName("^[A-Za-z0-9_][A-Za-z0-9_.-]*$");
-        if (!encoder || !plainName.match(name).hasMatch() || plan.presetFolder.isEmpty()) {
-            log << tr("The preset \"%1\" is ignored.").arg(name);
-            return;
-        }
-        const QDir folder(plan.presetFolder);
-        QFile file(folder.filePath(QString("%1-%2.ffpreset").arg(encoder->codec->name, name)));
-        if (!file.exists())
-            file.setFileName(folder.filePath(name + ".ffpreset"));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            log << tr("The preset \"%1\" isn't there; it is ignored.").arg(name);
-            return;
-        }
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
-            const qsizetype equals = line.indexOf('=');
-            if (line.startsWith('#') || equals <= 0)
-                continue;
-            const QByteArray key = line.left(equals).trimmed().toUtf8();
-            const QByteArray value = line.mid(equals + 1).trimmed().toUtf8();
-            if (av_opt_set(encoder, key.constData(), value.constData(), AV_OPT_SEARCH_CHILDREN) < 0)
-                log << tr("The preset \"%1\" sets %2, which %3 refuses.")
-                           .arg(name, QString::fromUtf8(key), encoder->codec->name);
-        }
-    };
-    for (const QString& stray : plan.extra.strays)
-        log << tr("Parameter \"%1\" is not a -name value pair and is ignored.").arg(stray);
-    for (const ExtraParams::Option& option : plan.extra.options) {
-        if (option.name == "vpre" || option.name == "fpre")
-            applyPreset(video.get(), option.value);
-        else if (option.name == "apre")
-            applyPreset(sound.get(), option.value);
-        else
-            apply(option.name, option.value);
-    }
-    return true;
 }
 
 std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPlan& plan, const PictureFormat& picture,
@@ -293,7 +204,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         }
         context->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
     }
-    state.applyOptions(plan, log);
+    plan.extra.applyTo(state.video.get(), state.sound.get(), context, plan.presetFolder, log);
     if (state.video && stereo::isPacked(picture.stereo) && QByteArray(plan.videoEncoder->name) == "libx264") {
         // x264 writes the frame-packing message only when it is told at its start.
         uint8_t* given = nullptr;
