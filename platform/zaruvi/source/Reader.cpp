@@ -164,18 +164,12 @@ void Reader::State::takePicture(av::FramePtr frame)
     // before it, or this one where the source starts late.
     const double halfTick = 0.5 / av_q2d(request.frameRate);
     while (!videoDone() && tickSeconds(nextTick) < seconds - halfTick) {
-        if (!held) {
+        if (!held)
             held = std::move(frame);
-            heldSeconds = seconds;
-            heldDuration = duration;
-        }
         emitTick();
     }
-    if (frame) {
+    if (frame)
         held = std::move(frame);
-        heldSeconds = seconds;
-        heldDuration = duration;
-    }
 }
 
 void Reader::State::emitTick()

@@ -64,8 +64,6 @@ struct Reader::State {
     std::int64_t nextTick = 0;
     std::int64_t tickLimit = -1; ///< -1 until the end is known.
     av::FramePtr held;           ///< The newest picture, not yet superseded.
-    double heldSeconds = 0;
-    double heldDuration = 0;
     double videoEnd = 0;
 
     // The sound clock. Samples are numbered from the range's start; negative ones lie before it.
