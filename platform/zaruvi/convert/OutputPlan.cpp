@@ -51,14 +51,14 @@ template <class T, class Value> int nearestOf(const T* list, Value value, int wa
 
 int nearestSampleRate(const AVCodec& codec, int wanted)
 {
-    return nearestOf(
-        codec.supported_samplerates, [](int rate) { return rate; }, wanted);
+    const auto rate = [](int value) { return value; };
+    return nearestOf(codec.supported_samplerates, rate, wanted);
 }
 
 int nearestChannels(const AVCodec& codec, int wanted)
 {
-    return nearestOf(
-        codec.ch_layouts, [](const AVChannelLayout& layout) { return layout.nb_channels; }, wanted);
+    const auto channels = [](const AVChannelLayout& layout) { return layout.nb_channels; };
+    return nearestOf(codec.ch_layouts, channels, wanted);
 }
 
 AVPixelFormat pixelFormatFor(const AVCodec& codec)
