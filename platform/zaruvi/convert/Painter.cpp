@@ -1,5 +1,7 @@
 #include "zaruvi/convert/Painter.h"
 
+#include "zaruvi/picture/Planes.h"
+
 extern "C" {
 #include <libavutil/imgutils.h>
 }
@@ -95,15 +97,7 @@ av::FramePtr Painter::fitted(const AVFrame& made)
 
 av::FramePtr Painter::outputFrame() const
 {
-    av::FramePtr frame = av::makeFrame();
-    if (!frame)
-        return {};
-    frame->format = m_target.format;
-    frame->width = m_format.size.width();
-    frame->height = m_format.size.height();
-    if (av_frame_get_buffer(frame.get(), 0) < 0)
-        return {};
-    return frame;
+    return picture::allocFrame(m_target.format, m_format.size.width(), m_format.size.height());
 }
 
 } // namespace convert
