@@ -8,7 +8,6 @@
 #include "support/Discs.h"
 #include "support/Support.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtEndian>

@@ -4,7 +4,7 @@
 
 #include "zaruvi/Records.h"
 
-#include <QImage>
+#include <QSize>
 #include <QStringList>
 
 #include <vector>

@@ -58,6 +58,16 @@ std::function<bool(const QString&)> doubleField(double& field)
 
 } // namespace
 
+bool splitField(const QString& argument, QString& name, QString& value)
+{
+    const qsizetype equals = argument.indexOf('=');
+    if (equals <= 0)
+        return false;
+    name = argument.left(equals);
+    value = argument.mid(equals + 1);
+    return true;
+}
+
 bool setOutputField(COOutput& output, const QString& name, const QString& value)
 {
     const std::map<QString, std::function<bool(const QString&)>> fields = {

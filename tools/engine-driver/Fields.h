@@ -9,6 +9,8 @@
 
 namespace driver {
 
+/// Splits a `name=value` argument. False when it is none.
+bool splitField(const QString& argument, QString& name, QString& value);
 /// Sets one field of the output record. False for an unknown field or a value that isn't one.
 bool setOutputField(COOutput& output, const QString& name, const QString& value);
 /// Sets one field of an input record, as an edit of what loading gave it.

@@ -6,6 +6,7 @@
 //
 // The log goes to standard error. The exit code is 0 on success, 1 on failure and 2 for wrong usage.
 
+#include "ExitCode.h"
 #include "Fields.h"
 #include "Preview.h"
 
@@ -25,9 +26,9 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace {
 
-constexpr int Succeeded = 0;
-constexpr int Failed = 1;
-constexpr int WrongUsage = 2;
+using driver::Failed;
+using driver::Succeeded;
+using driver::WrongUsage;
 
 int usage(const QString& problem = {})
 {
@@ -38,16 +39,6 @@ int usage(const QString& problem = {})
                "       engine-driver preview URI [size=WxH] [field=value ...]\n",
                stderr);
     return WrongUsage;
-}
-
-bool splitField(const QString& argument, QString& name, QString& value)
-{
-    const qsizetype equals = argument.indexOf('=');
-    if (equals <= 0)
-        return false;
-    name = argument.left(equals);
-    value = argument.mid(equals + 1);
-    return true;
 }
 
 int probe(const QString& source)
@@ -83,7 +74,7 @@ int runConversion(QCoreApplication& application, const QStringList& arguments)
             continue;
         }
         QString name, value;
-        if (!splitField(argument, name, value))
+        if (!driver::splitField(argument, name, value))
             return usage("not a field=value pair: " + argument);
         bool ok = false;
         if (inputs.empty() && name == "threads")
@@ -129,6 +120,6 @@ int main(int argc, char** argv)
     if (arguments.size() >= 2 && arguments[0] == "convert")
         return runConversion(application, arguments.mid(1));
     if (arguments.size() >= 2 && arguments[0] == "preview")
-        return driver::measurePreview(application, arguments.mid(1));
+        return driver::measurePreview(arguments.mid(1));
     return usage();
 }

@@ -1,9 +1,11 @@
 #include "Preview.h"
 
+#include "ExitCode.h"
 #include "Fields.h"
 
 #include "zaruvi/QFFPreviewWrapper.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -13,10 +15,6 @@
 namespace driver {
 
 namespace {
-
-constexpr int Succeeded = 0;
-constexpr int Failed = 1;
-constexpr int WrongUsage = 2;
 
 /// How long the frames are counted.
 constexpr int PlayingMs = 5000;
@@ -51,7 +49,7 @@ int meanGrey(const QImage& image)
 
 } // namespace
 
-int measurePreview(QCoreApplication&, const QStringList& arguments)
+int measurePreview(const QStringList& arguments)
 {
     CIInput input{};
     if (arguments.isEmpty() || !loadInput(input, arguments[0])) {
@@ -60,13 +58,12 @@ int measurePreview(QCoreApplication&, const QStringList& arguments)
     }
     QSize render(640, 360);
     for (const QString& argument : arguments.mid(1)) {
-        const qsizetype equals = argument.indexOf('=');
-        const QString name = argument.left(equals);
-        const QString value = argument.mid(equals + 1);
-        if (name == "size") {
+        QString name, value;
+        const bool pair = splitField(argument, name, value);
+        if (pair && name == "size") {
             const QStringList sides = value.split('x');
             render = QSize(sides.value(0).toInt(), sides.value(1).toInt());
-        } else if (equals <= 0 || !setInputField(input, name, value)) {
+        } else if (!pair || !setInputField(input, name, value)) {
             std::fprintf(stderr, "engine-driver: unknown field or bad value: %s\n", qPrintable(argument));
             return WrongUsage;
         }

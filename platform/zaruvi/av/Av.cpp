@@ -1,12 +1,26 @@
 #include "zaruvi/av/Av.h"
 
 extern "C" {
+#include <libavutil/channel_layout.h>
 #include <libavutil/log.h>
 }
 
 #include <mutex>
 
 namespace av {
+
+FramePtr makeSoundFrame(AVSampleFormat format, int sampleRate, const AVChannelLayout& layout, int samples)
+{
+    FramePtr frame = makeFrame();
+    if (!frame)
+        return {};
+    frame->format = format;
+    frame->sample_rate = sampleRate;
+    frame->nb_samples = samples;
+    if (av_channel_layout_copy(&frame->ch_layout, &layout) < 0 || av_frame_get_buffer(frame.get(), 0) < 0)
+        return {};
+    return frame;
+}
 
 void quietLibraries()
 {

@@ -55,9 +55,6 @@ struct IoContextDeleter {
 struct AudioFifoDeleter {
     void operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
 };
-struct DictionaryDeleter {
-    void operator()(AVDictionary* dictionary) const { av_dict_free(&dictionary); }
-};
 
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
@@ -70,7 +67,6 @@ using OutputContextPtr = std::unique_ptr<AVFormatContext, OutputContextDeleter>;
 /// A custom reader or writer, with its buffer.
 using IoContextPtr = std::unique_ptr<AVIOContext, IoContextDeleter>;
 using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
-using DictionaryPtr = std::unique_ptr<AVDictionary, DictionaryDeleter>;
 
 /// A decoded subtitle, freed with its rectangles.
 struct Subtitle {
@@ -90,6 +86,9 @@ inline PacketPtr makePacket()
 {
     return PacketPtr(av_packet_alloc());
 }
+
+/// A frame with room for `samples` of sound in that format; null when memory runs out.
+FramePtr makeSoundFrame(AVSampleFormat format, int sampleRate, const AVChannelLayout& layout, int samples);
 
 /// Keeps FFmpeg's own log to errors. Called wherever the engine starts working.
 void quietLibraries();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zaruvi/av/Av.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,11 @@ struct ExtraParams {
     QStringList strays;
 
     static ExtraParams parse(const QString& text);
+    /// Gives each option to the first of the video encoder, the sound encoder and the muxer (those that there are)
+    /// that knows its name; -vpre, -fpre and -apre read an encoder's options from a file in `presetFolder`. What is
+    /// unknown or refused is added to `log`.
+    void applyTo(AVCodecContext* video, AVCodecContext* sound, AVFormatContext* muxer, const QString& presetFolder,
+                 QStringList& log) const;
 };
 
 } // namespace convert

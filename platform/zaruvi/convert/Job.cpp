@@ -1,13 +1,12 @@
 #include "zaruvi/convert/Job.h"
 
 #include "zaruvi/convert/OutputFile.h"
+#include "zaruvi/convert/Painter.h"
 #include "zaruvi/convert/StageQueue.h"
 #include "zaruvi/picture/Pipeline.h"
+#include "zaruvi/picture/ToImage.h"
+#include "zaruvi/source/Choice.h"
 #include "zaruvi/source/Reader.h"
-
-extern "C" {
-#include <libavutil/imgutils.h>
-}
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,14 +27,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("Zaruvi", text);
 }
 
-/// One input's picture work, set up on the reading stage and handed to the picture stage before its first picture.
-struct Segment {
-    std::unique_ptr<picture::Pipeline> pipeline; ///< Null for a source without pictures: they stay black.
-    std::unique_ptr<picture::SubtitleRenderer> subtitles;
-    /// The pipeline would change nothing, so its pictures go to the encoder as they are.
-    bool passThrough = false;
-};
-
 struct StageItem {
     source::Item item;                ///< Positions on the output's timeline.
     std::shared_ptr<Segment> segment; ///< Set on the marker that starts an input.
@@ -45,15 +36,6 @@ bool neutral(const CIEffect& effect)
 {
     return effect.brightness == 0 && effect.contrast == 0 && effect.hue == 0 && effect.saturation == 0 &&
            !effect.deinterlace;
-}
-
-/// Whether a frame already looks as the output is tagged, so that it needs no conversion.
-bool sameColour(const AVFrame& frame, const picture::Colour& colour)
-{
-    const AVColorRange range = frame.color_range == AVCOL_RANGE_UNSPECIFIED ? AVCOL_RANGE_MPEG : frame.color_range;
-    const bool space = frame.colorspace == colour.space || (frame.colorspace == AVCOL_SPC_UNSPECIFIED &&
-                                                            frame.height > 576 && colour.space == AVCOL_SPC_BT709);
-    return space && range == colour.range;
 }
 
 /// Rectangles that lie partly outside the picture are cut to it. An empty crop means the whole picture.
@@ -66,25 +48,6 @@ void clampInto(QSize area, int& left, int& top, int& width, int& height, bool em
     };
     width = fit(width, area.width() - left);
     height = fit(height, area.height() - top);
-}
-
-int audioEntry(const CIInput& input)
-{
-    for (int i = 0; i < std::min(input.mediaInfo.audioCount, AVFileMediaInfo::MaxStreams); ++i) {
-        if (input.mediaInfo.audioStreams[i].streamId == input.audioStreamId)
-            return i;
-    }
-    return -1;
-}
-
-bool hasVideo(const CIInput& input)
-{
-    return input.mediaInfo.videoCount != 0 && input.videoStreamId != CIInput::NoStream;
-}
-
-bool hasSound(const CIInput& input)
-{
-    return input.audioStreamId != CIInput::NoStream && audioEntry(input) >= 0;
 }
 
 } // namespace
@@ -138,7 +101,7 @@ source::Request Job::Run::requestFor(const CIInput& input) const
 {
     source::Request request;
     if (plan.videoEncoder) {
-        request.videoStreamId = hasVideo(input) ? input.videoStreamId : CIInput::NoStream;
+        request.videoStreamId = source::hasVideo(input) ? input.videoStreamId : CIInput::NoStream;
         request.subtitleStreamId = input.subtitleStreamId;
         request.frameRate = plan.frameRate;
         request.blankVideo = true;
@@ -151,9 +114,7 @@ source::Request Job::Run::requestFor(const CIInput& input) const
             request.gain = std::max(0, input.effect.volume) / double(CIEffect::UnityVolume);
     }
     request.start = std::max(0.0, input.trimOffset + input.trimStart);
-    request.length = input.trimLength >= CIInput::ShortestTrim ? input.trimLength : input.mediaInfo.duration;
-    if (request.length < CIInput::ShortestTrim)
-        request.length = -1;
+    request.length = source::lengthOf(input);
     request.threads = job.m_settings.threads;
     return request;
 }
@@ -241,113 +202,6 @@ void Job::Run::read(std::unique_ptr<source::Reader> reader)
     }
     decoded.close();
 }
-
-namespace {
-
-/// The picture stage's work on one input after another.
-class Painter {
-public:
-    Painter(const picture::Target& target, const PictureFormat& format) : m_target(target), m_format(format) {}
-
-    void start(std::shared_ptr<Segment> segment)
-    {
-        m_segment = std::move(segment);
-        m_lastSource = nullptr;
-        m_lastMade.reset();
-    }
-
-    void addSubtitle(const source::Item& item)
-    {
-        if (m_segment && m_segment->subtitles)
-            m_segment->subtitles->add(item.subtitle->value, item.seconds);
-    }
-
-    /// The output picture of a tick, in the output's size; null when memory runs out.
-    av::FramePtr paint(const source::Item& item)
-    {
-        const AVFrame* from = item.frame.get();
-        av::FramePtr made = from && m_segment && m_segment->pipeline ? fromSource(*from, item.seconds) : black();
-        if (made && (made->width != m_format.size.width() || made->height != m_format.size.height()))
-            made = fitted(*made);
-        if (made) {
-            made->pts = item.position;
-            made->sample_aspect_ratio = m_format.sampleAspect;
-        }
-        return made;
-    }
-
-private:
-    av::FramePtr fromSource(const AVFrame& from, double seconds)
-    {
-        // The reader repeats a picture where the source's rate is lower than the output's; it is worked on once.
-        // Subtitles may change while it repeats.
-        const bool again = from.buf[0] == m_lastSource && from.best_effort_timestamp == m_lastStamp && m_lastMade &&
-                           !m_segment->subtitles;
-        av::FramePtr made;
-        if (again)
-            made.reset(av_frame_clone(m_lastMade.get()));
-        else if (m_segment->passThrough && from.format == m_target.format && sameColour(from, m_format.colour))
-            made.reset(av_frame_clone(&from));
-        else
-            made =
-                m_segment->pipeline->process(from, m_segment->subtitles ? m_segment->subtitles->at(seconds) : QImage());
-        m_lastSource = from.buf[0];
-        m_lastStamp = from.best_effort_timestamp;
-        m_lastMade.reset(made ? av_frame_clone(made.get()) : nullptr);
-        return made;
-    }
-
-    /// For a tick where the source has no picture.
-    av::FramePtr black()
-    {
-        if (!m_black) {
-            av::FramePtr frame = av::makeFrame();
-            if (!frame)
-                return {};
-            frame->format = m_target.format;
-            frame->width = m_format.size.width();
-            frame->height = m_format.size.height();
-            if (av_frame_get_buffer(frame.get(), 0) < 0)
-                return {};
-            ptrdiff_t lines[4] = {};
-            for (int i = 0; i < 4; ++i)
-                lines[i] = frame->linesize[i];
-            av_image_fill_black(frame->data, lines, m_target.format, m_format.colour.range, frame->width,
-                                frame->height);
-            m_black = std::move(frame);
-        }
-        return av::FramePtr(av_frame_clone(m_black.get()));
-    }
-
-    /// An input of a merge whose pictures came out in another size.
-    av::FramePtr fitted(const AVFrame& made)
-    {
-        av::FramePtr frame = av::makeFrame();
-        if (!frame)
-            return {};
-        frame->format = m_target.format;
-        frame->width = m_format.size.width();
-        frame->height = m_format.size.height();
-        m_fitter.reset(sws_getCachedContext(m_fitter.release(), made.width, made.height, AVPixelFormat(made.format),
-                                            frame->width, frame->height, m_target.format, SWS_BICUBIC, nullptr, nullptr,
-                                            nullptr));
-        if (!m_fitter || av_frame_get_buffer(frame.get(), 0) < 0)
-            return {};
-        sws_scale(m_fitter.get(), made.data, made.linesize, 0, made.height, frame->data, frame->linesize);
-        return frame;
-    }
-
-    const picture::Target& m_target;
-    const PictureFormat& m_format;
-    std::shared_ptr<Segment> m_segment;
-    const AVBufferRef* m_lastSource = nullptr;
-    std::int64_t m_lastStamp = AV_NOPTS_VALUE;
-    av::FramePtr m_lastMade;
-    av::FramePtr m_black;
-    av::ScalerPtr m_fitter;
-};
-
-} // namespace
 
 void Job::Run::paint()
 {
@@ -483,15 +337,15 @@ void Job::run()
     int sampleRate = 0;
     int channels = 0;
     for (const CIInput& input : m_inputs) {
-        if (hasVideo(input) && !video) {
+        if (source::hasVideo(input) && !video) {
             video = true;
             if (input.mediaInfo.frameRateNum > 0 && input.mediaInfo.frameRateDen > 0)
                 rate = {input.mediaInfo.frameRateNum, input.mediaInfo.frameRateDen};
             size = {input.mediaInfo.width, input.mediaInfo.height};
         }
-        if (hasSound(input) && !sound) {
+        if (source::hasSound(input) && !sound) {
             sound = true;
-            const AVAudioStream& entry = input.mediaInfo.audioStreams[audioEntry(input)];
+            const AVAudioStream& entry = input.mediaInfo.audioStreams[source::audioEntry(input)];
             sampleRate = entry.sampleRate;
             channels = entry.channels;
         }

@@ -1,7 +1,5 @@
 #include "zaruvi/convert/OutputFile.h"
 
-#include "zaruvi/Zaruvi.h"
-
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
@@ -13,13 +11,11 @@ extern "C" {
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cstdio>
-#include <map>
+#include <cstring>
 #include <sys/stat.h>
-#include <vector>
 
 namespace convert {
 
@@ -28,58 +24,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("Zaruvi", text);
-}
-
-QString nameOf(const char (&field)[32])
-{
-    return record::text(field).trimmed();
-}
-
-/// Rates that a profile writes as thousandths but that are the NTSC fractions.
-AVRational rateOf(int perThousandSeconds)
-{
-    for (const AVRational ntsc : {AVRational{24000, 1001}, AVRational{30000, 1001}, AVRational{60000, 1001}}) {
-        if (std::abs(perThousandSeconds / 1000.0 - av_q2d(ntsc)) < 0.01)
-            return ntsc;
-    }
-    AVRational rate{};
-    av_reduce(&rate.num, &rate.den, perThousandSeconds, 1000, 1 << 30);
-    return rate;
-}
-
-int nearestSampleRate(const AVCodec& codec, int wanted)
-{
-    if (!codec.supported_samplerates)
-        return wanted;
-    int best = codec.supported_samplerates[0];
-    for (const int* rate = codec.supported_samplerates; *rate; ++rate) {
-        if (std::abs(*rate - wanted) < std::abs(best - wanted))
-            best = *rate;
-    }
-    return best;
-}
-
-int nearestChannels(const AVCodec& codec, int wanted)
-{
-    if (!codec.ch_layouts)
-        return wanted;
-    int best = codec.ch_layouts[0].nb_channels;
-    for (const AVChannelLayout* layout = codec.ch_layouts; layout->nb_channels; ++layout) {
-        if (std::abs(layout->nb_channels - wanted) < std::abs(best - wanted))
-            best = layout->nb_channels;
-    }
-    return best;
-}
-
-AVPixelFormat pixelFormatFor(const AVCodec& codec)
-{
-    if (!codec.pix_fmts)
-        return AV_PIX_FMT_YUV420P;
-    for (const AVPixelFormat* format = codec.pix_fmts; *format != AV_PIX_FMT_NONE; ++format) {
-        if (*format == AV_PIX_FMT_YUV420P)
-            return *format;
-    }
-    return avcodec_find_best_pix_fmt_of_list(codec.pix_fmts, AV_PIX_FMT_YUV420P, 0, nullptr);
 }
 
 AVSampleFormat sampleFormatFor(const AVCodec& codec)
@@ -93,118 +37,7 @@ AVSampleFormat sampleFormatFor(const AVCodec& codec)
     return codec.sample_fmts[0];
 }
 
-bool isFormat(const AVOutputFormat* format, const char* name)
-{
-    return format && QByteArray(format->name).split(',').contains(name);
-}
-
 } // namespace
-
-std::optional<OutputPlan> OutputPlan::of(const COOutput& output, bool video, bool sound, AVRational rate, QSize size,
-                                         int sampleRate, int channels, QString& error, QStringList& log)
-{
-    OutputPlan plan;
-    plan.extra = ExtraParams::parse(record::text(output.extraParams));
-    const QString path = uri::pathOf(output);
-    const QString suffix = QFileInfo(path).suffix().toLower();
-
-    QString formatName = nameOf(output.formatName);
-    if (suffix == "m4v" || suffix == "m4a")
-        formatName = "ipod";
-    const QByteArray fileName = QFileInfo(path).fileName().toUtf8();
-    plan.format = formatName.isEmpty() ? av_guess_format(nullptr, fileName.constData(), nullptr)
-                                       : av_guess_format(formatName.toUtf8().constData(), nullptr, nullptr);
-    if (!plan.format) {
-        error = formatName.isEmpty() ? tr("No container is known for \"%1\".").arg(path)
-                                     : tr("The container format %1 can't be written.").arg(formatName);
-        return {};
-    }
-
-    video = video && !output.audioOnly && plan.format->video_codec != AV_CODEC_ID_NONE;
-    if (isFormat(plan.format, "psp")) {
-        if (!video) {
-            error = tr("The PSP format needs pictures.");
-            return {};
-        }
-        sound = true; // It needs sound too: silence where the source has none.
-    }
-    sound = sound && plan.format->audio_codec != AV_CODEC_ID_NONE;
-    if (!video && !sound) {
-        error = tr("The output would hold neither pictures nor sound.");
-        return {};
-    }
-
-    if (video) {
-        QString name = nameOf(output.videoCodec);
-        if (!plan.extra.hardwareEncoder.isEmpty()) {
-            if (Zaruvi::isCPVideoCodecExist(plan.extra.hardwareEncoder)) {
-                name = plan.extra.hardwareEncoder;
-            } else {
-                log << tr("%1 can't be used here; libx264 encodes instead.").arg(plan.extra.hardwareEncoder);
-                name = "libx264";
-            }
-        }
-        plan.videoEncoder = name.isEmpty() ? avcodec_find_encoder(plan.format->video_codec)
-                                           : avcodec_find_encoder_by_name(name.toUtf8().constData());
-        if (!plan.videoEncoder || plan.videoEncoder->type != AVMEDIA_TYPE_VIDEO) {
-            error = tr("The video encoder %1 is missing.").arg(name.isEmpty() ? plan.format->name : name);
-            return {};
-        }
-        plan.eye = QSize(output.width, output.height);
-        if (plan.eye.width() <= 0 || plan.eye.height() <= 0)
-            plan.eye = QSize(size.width() & ~1, size.height() & ~1);
-        plan.frameRate = output.frameRate > 0 ? rateOf(output.frameRate) : rate;
-        if (plan.frameRate.num <= 0 || plan.frameRate.den <= 0)
-            plan.frameRate = {25, 1};
-        if (plan.videoEncoder->supported_framerates) {
-            const AVRational wanted = plan.frameRate;
-            plan.frameRate =
-                plan.videoEncoder
-                    ->supported_framerates[av_find_nearest_q_idx(wanted, plan.videoEncoder->supported_framerates)];
-            if (av_cmp_q(wanted, plan.frameRate) != 0)
-                log << tr("%1 takes %2 fps instead of %3.")
-                           .arg(plan.videoEncoder->name)
-                           .arg(av_q2d(plan.frameRate), 0, 'f', 3)
-                           .arg(av_q2d(wanted), 0, 'f', 3);
-        }
-        plan.pixelFormat = pixelFormatFor(*plan.videoEncoder);
-        if (QByteArray(plan.videoEncoder->name) == "dvvideo" && plan.eye.height() == 480)
-            plan.pixelFormat = AV_PIX_FMT_YUV411P; // NTSC DV has no 4:2:0.
-        plan.videoBitrate = std::max(0, output.videoBitrate);
-    }
-
-    if (sound) {
-        QString name = nameOf(output.audioCodec);
-        if (name == "libfaac")
-            name = "aac";
-        plan.soundEncoder = name.isEmpty() ? avcodec_find_encoder(plan.format->audio_codec)
-                                           : avcodec_find_encoder_by_name(name.toUtf8().constData());
-        if (!plan.soundEncoder || plan.soundEncoder->type != AVMEDIA_TYPE_AUDIO) {
-            error = tr("The audio encoder %1 is missing.").arg(name.isEmpty() ? plan.format->name : name);
-            return {};
-        }
-        plan.sampleRate = output.sampleRate > 0 ? output.sampleRate : sampleRate > 0 ? sampleRate : 48000;
-        plan.channels = std::clamp(output.channels > 0 ? output.channels : channels > 0 ? channels : 2, 1, 8);
-        // What this FFmpeg's muxers and encoders take, beyond what the encoders list.
-        if (isFormat(plan.format, "swf"))
-            plan.sampleRate = std::min(plan.sampleRate, 44100);
-        if (isFormat(plan.format, "dv")) {
-            plan.sampleRate = 48000;
-            plan.channels = 2;
-        }
-        if (isFormat(plan.format, "amv")) {
-            plan.sampleRate = 22050;
-            plan.channels = 1;
-        }
-        const QByteArray encoder = plan.soundEncoder->name;
-        if (encoder.startsWith("wmav"))
-            plan.channels = std::min(plan.channels, 2);
-        plan.sampleRate = nearestSampleRate(*plan.soundEncoder, plan.sampleRate);
-        plan.channels = nearestChannels(*plan.soundEncoder, plan.channels);
-        plan.soundBitrate = std::max(0, output.audioBitrate);
-    }
-    return plan;
-}
 
 struct OutputFile::State {
     QString path;
@@ -232,9 +65,13 @@ struct OutputFile::State {
         }
     }
 
+    /// Room for `samples` in the sound encoder's format; null when memory runs out.
+    av::FramePtr soundFrame(int samples) const
+    {
+        return av::makeSoundFrame(sound->sample_fmt, sound->sample_rate, sound->ch_layout, samples);
+    }
     bool drain(AVCodecContext& encoder, AVStream& stream, QString& error);
     bool encodeSound(AVFrame* frame, QString& error);
-    bool applyOptions(const OutputPlan& plan, QStringList& log);
 };
 
 bool OutputFile::State::drain(AVCodecContext& encoder, AVStream& stream, QString& error)
@@ -269,92 +106,6 @@ bool OutputFile::State::encodeSound(AVFrame* frame, QString& error)
     if (frame)
         samplesWritten += frame->nb_samples;
     return drain(*sound, *soundStream, error);
-}
-
-bool OutputFile::State::applyOptions(const OutputPlan& plan, QStringList& log)
-{
-    // Each option goes to the first of the video encoder, the sound encoder and the muxer that knows its name.
-    const auto apply = [&](const QString& name, const QString& value) {
-        // ":v" and ":a" say which encoder an option is for; the command line's old short names say it by themselves.
-        static const std::map<QString, std::pair<char, QString>> aliases = {
-            {"vb", {'v', "b"}}, {"ab", {'a', "b"}}, {"qscale", {'v', "qscale"}}, {"q", {'v', "qscale"}}};
-        QString option = name;
-        char kind = 0;
-        if (const qsizetype colon = option.indexOf(':'); colon > 0) {
-            kind = option.mid(colon + 1).startsWith('a') ? 'a' : 'v';
-            option.truncate(colon);
-        }
-        if (const auto alias = aliases.find(option); alias != aliases.end()) {
-            kind = kind ? kind : alias->second.first;
-            option = alias->second.second;
-        }
-        const QByteArray key = option.toUtf8();
-        const QByteArray text = value.toUtf8();
-        int result = AVERROR_OPTION_NOT_FOUND;
-        if (option == "qscale" && video) {
-            // A fixed quantiser, in the encoder's units.
-            bool ok = false;
-            const double scale = value.toDouble(&ok);
-            result = ok ? 0 : AVERROR(EINVAL);
-            if (ok) {
-                video->flags |= AV_CODEC_FLAG_QSCALE;
-                video->global_quality = int(scale * FF_QP2LAMBDA);
-            }
-        }
-        std::vector<void*> targets;
-        if (kind != 'a')
-            targets.push_back(video.get());
-        if (kind != 'v')
-            targets.push_back(sound.get());
-        if (!kind)
-            targets.push_back(context.get());
-        for (void* target : targets) {
-            if (target && result == AVERROR_OPTION_NOT_FOUND)
-                result = av_opt_set(target, key.constData(), text.constData(), AV_OPT_SEARCH_CHILDREN);
-        }
-        if (result == AVERROR_OPTION_NOT_FOUND)
-            log << tr("Unknown parameter -%1 is ignored.").arg(name);
-        else if (result < 0)
-            log << tr("The value \"%2\" of -%1 is refused (%3).").arg(name, value, av::errorText(result));
-    };
-    // A preset names a file of name=value lines in the preset folder; the name can't lead out of it.
-    const auto applyPreset = [&](AVCodecContext* encoder, const QString& name) {
-        static const QRegularExpression plainName("^[A-Za-z0-9_][A-Za-z0-9_.-]*$");
-        if (!encoder || !plainName.match(name).hasMatch() || plan.presetFolder.isEmpty()) {
-            log << tr("The preset \"%1\" is ignored.").arg(name);
-            return;
-        }
-        const QDir folder(plan.presetFolder);
-        QFile file(folder.filePath(QString("%1-%2.ffpreset").arg(encoder->codec->name, name)));
-        if (!file.exists())
-            file.setFileName(folder.filePath(name + ".ffpreset"));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            log << tr("The preset \"%1\" isn't there; it is ignored.").arg(name);
-            return;
-        }
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
-            const qsizetype equals = line.indexOf('=');
-            if (line.startsWith('#') || equals <= 0)
-                continue;
-            const QByteArray key = line.left(equals).trimmed().toUtf8();
-            const QByteArray value = line.mid(equals + 1).trimmed().toUtf8();
-            if (av_opt_set(encoder, key.constData(), value.constData(), AV_OPT_SEARCH_CHILDREN) < 0)
-                log << tr("The preset \"%1\" sets %2, which %3 refuses.")
-                           .arg(name, QString::fromUtf8(key), encoder->codec->name);
-        }
-    };
-    for (const QString& stray : plan.extra.strays)
-        log << tr("Parameter \"%1\" is not a -name value pair and is ignored.").arg(stray);
-    for (const ExtraParams::Option& option : plan.extra.options) {
-        if (option.name == "vpre" || option.name == "fpre")
-            applyPreset(video.get(), option.value);
-        else if (option.name == "apre")
-            applyPreset(sound.get(), option.value);
-        else
-            apply(option.name, option.value);
-    }
-    return true;
 }
 
 std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPlan& plan, const PictureFormat& picture,
@@ -441,11 +192,11 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
             encoder.bit_rate = plan.soundBitrate;
         if (globalHeader)
             encoder.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        if (isFormat(plan.format, "amv"))
+        if (plan.isFormat("amv"))
             av_opt_set_int(&encoder, "block_size", plan.sampleRate * plan.frameRate.den / plan.frameRate.num,
                            AV_OPT_SEARCH_CHILDREN);
     }
-    if (isFormat(plan.format, "amv")) {
+    if (plan.isFormat("amv")) {
         // This FFmpeg counts AMV's sound as experimental.
         for (AVCodecContext* encoder : {state.video.get(), state.sound.get()}) {
             if (encoder)
@@ -453,7 +204,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         }
         context->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
     }
-    state.applyOptions(plan, log);
+    plan.extra.applyTo(state.video.get(), state.sound.get(), context, plan.presetFolder, log);
     if (state.video && stereo::isPacked(picture.stereo) && QByteArray(plan.videoEncoder->name) == "libx264") {
         // x264 writes the frame-packing message only when it is told at its start.
         uint8_t* given = nullptr;
@@ -503,7 +254,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
                 if (av_stream_add_side_data(state.videoStream, AV_PKT_DATA_STEREO3D, reinterpret_cast<uint8_t*>(layout),
                                             size) < 0)
                     av_free(layout);
-                if (isFormat(plan.format, "matroska") || isFormat(plan.format, "webm"))
+                if (plan.isFormat("matroska") || plan.isFormat("webm"))
                     av_dict_set(&state.videoStream->metadata, "stereo_mode", topBottom ? "top_bottom" : "left_right",
                                 0);
             }
@@ -593,12 +344,8 @@ bool OutputFile::writeSound(const AVFrame& samples, QString& error)
     State& state = *m_state;
     AVCodecContext& encoder = *state.sound;
     if (state.converter) {
-        av::FramePtr converted = av::makeFrame();
-        converted->format = encoder.sample_fmt;
-        converted->sample_rate = encoder.sample_rate;
-        av_channel_layout_copy(&converted->ch_layout, &encoder.ch_layout);
-        converted->nb_samples = samples.nb_samples;
-        if (av_frame_get_buffer(converted.get(), 0) < 0) {
+        av::FramePtr converted = state.soundFrame(samples.nb_samples);
+        if (!converted) {
             error = tr("Out of memory.");
             return false;
         }
@@ -618,12 +365,8 @@ bool OutputFile::writeSound(const AVFrame& samples, QString& error)
     const bool variable = encoder.codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE;
     const int frameSize = encoder.frame_size > 0 && !variable ? encoder.frame_size : 1024;
     while (av_audio_fifo_size(state.fifo.get()) >= frameSize) {
-        av::FramePtr frame = av::makeFrame();
-        frame->format = encoder.sample_fmt;
-        frame->sample_rate = encoder.sample_rate;
-        av_channel_layout_copy(&frame->ch_layout, &encoder.ch_layout);
-        frame->nb_samples = frameSize;
-        if (av_frame_get_buffer(frame.get(), 0) < 0) {
+        av::FramePtr frame = state.soundFrame(frameSize);
+        if (!frame) {
             error = tr("Out of memory.");
             return false;
         }
@@ -640,12 +383,8 @@ bool OutputFile::finish(QString& error)
     if (state.sound) {
         // The last piece may be short; the encoder pads it where it must.
         if (const int rest = av_audio_fifo_size(state.fifo.get()); rest > 0) {
-            av::FramePtr frame = av::makeFrame();
-            frame->format = state.sound->sample_fmt;
-            frame->sample_rate = state.sound->sample_rate;
-            av_channel_layout_copy(&frame->ch_layout, &state.sound->ch_layout);
-            frame->nb_samples = rest;
-            if (av_frame_get_buffer(frame.get(), 0) < 0) {
+            av::FramePtr frame = state.soundFrame(rest);
+            if (!frame) {
                 error = tr("Out of memory.");
                 return false;
             }

@@ -12,7 +12,6 @@ extern "C" {
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace disc {
 

@@ -1,5 +1,7 @@
 #include "zaruvi/disc/DvdTitleBytes.h"
 
+#include "zaruvi/disc/DvdSectors.h"
+
 extern "C" {
 #include <dvdread/dvd_reader.h>
 #include <libavutil/error.h>
@@ -8,8 +10,6 @@ extern "C" {
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 namespace disc {
 

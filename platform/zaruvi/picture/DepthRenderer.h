@@ -11,10 +11,9 @@ namespace picture {
 ///
 /// The depth comes from one cue that holds up in practice: lower in the picture is nearer. That ramp is smoothed
 /// along the picture's own edges, so that an object holds together at about one depth rather than being sheared by
-/// the ramp. The map is
-/// worked out on a small copy of the picture, follows the scene slowly so that it doesn't flicker, and starts afresh
-/// at a cut. The view is then warped by the parallax of each pixel with sub-pixel accuracy. Backward mapping leaves no
-/// holes, and only the picture itself is warped, so letterbox bars stay straight.
+/// the ramp. The map is worked out on a small copy of the picture, follows the scene slowly so that it doesn't
+/// flicker, and starts afresh at a cut. The view is then warped by the parallax of each pixel with sub-pixel accuracy.
+/// Backward mapping leaves no holes, and only the picture itself is warped, so letterbox bars stay straight.
 class DepthRenderer {
 public:
     /// The depth map's width in cells at most.
@@ -26,9 +25,6 @@ public:
     /// Forgets the scene, so that the next picture is taken as a new one.
     void reset();
 
-    /// The depth map of the last picture, 0 far to 1 near, `mapSize()` cells by rows.
-    const std::vector<float>& depth() const { return m_depth; }
-    QSize mapSize() const { return {m_width, m_height}; }
     /// The parallax in pixels that a depth gets: positive is behind the screen.
     static double parallax(double depth, double span) { return span * (0.75 - depth); }
 
@@ -39,7 +35,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<float> m_luma;  ///< The small picture the map was made from.
-    std::vector<float> m_depth; ///< The map, steady over time.
+    std::vector<float> m_depth; ///< The map, 0 far to 1 near, by rows; steady over time.
 };
 
 } // namespace picture

@@ -3,9 +3,7 @@
 #include "zaruvi/Records.h"
 
 #include <QRect>
-#include <QRectF>
 #include <QSize>
-#include <QSizeF>
 
 #include <array>
 

@@ -166,9 +166,9 @@ Colour Pipeline::colour() const
         colour.transfer = AVCOL_TRC_IEC61966_2_1;
         return colour;
     }
-    const QSize eye = m_state->target.eye;
-    if (eye.height() < 720 && eye.width() < 1280) {
-        colour.space = AVCOL_SPC_SMPTE170M;
+    // Standard definition has primaries and a curve of its own too.
+    colour.space = spaceFor(m_state->target.eye);
+    if (colour.space == AVCOL_SPC_SMPTE170M) {
         colour.primaries = AVCOL_PRI_SMPTE170M;
         colour.transfer = AVCOL_TRC_SMPTE170M;
     }

@@ -1,4 +1,4 @@
-#include "zaruvi/picture/Pipeline.h"
+#include "zaruvi/picture/SubtitleRenderer.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "zaruvi/picture/Pipeline.h"
+#include "zaruvi/picture/ToImage.h"
 
 #include "zaruvi/picture/Scaler.h"
 

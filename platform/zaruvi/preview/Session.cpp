@@ -1,6 +1,8 @@
 #include "zaruvi/preview/Session.h"
 
+#include "zaruvi/picture/ToImage.h"
 #include "zaruvi/preview/SoundQueue.h"
+#include "zaruvi/source/Choice.h"
 #include "zaruvi/source/Reader.h"
 
 #include <QCoreApplication>
@@ -22,22 +24,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("Zaruvi", text);
 }
 
-bool hasVideo(const CIInput& input)
-{
-    return input.mediaInfo.videoCount != 0 && input.videoStreamId != CIInput::NoStream;
-}
-
-bool hasSound(const CIInput& input)
-{
-    if (input.audioStreamId == CIInput::NoStream)
-        return false;
-    for (int i = 0; i < std::min(input.mediaInfo.audioCount, AVFileMediaInfo::MaxStreams); ++i) {
-        if (input.mediaInfo.audioStreams[i].streamId == input.audioStreamId)
-            return true;
-    }
-    return false;
-}
-
 /// The trimmed range, as positions.
 std::pair<double, double> rangeOf(const CIInput& input)
 {
@@ -52,7 +38,7 @@ std::pair<double, double> rangeOf(const CIInput& input)
 source::Request Session::requestFor(const CIInput& input, bool sound)
 {
     source::Request request;
-    if (hasVideo(input)) {
+    if (source::hasVideo(input)) {
         request.videoStreamId = input.videoStreamId;
         request.subtitleStreamId = input.subtitleStreamId;
         // Pictures come as ticks of the source's own rate, cut to the range as the converter cuts them.
@@ -62,15 +48,13 @@ source::Request Session::requestFor(const CIInput& input, bool sound)
                                 : AVRational{25, 1};
     }
     // Without pictures the sound is what the clock follows, heard or not.
-    if (hasSound(input) && (sound || !hasVideo(input))) {
+    if (source::hasSound(input) && (sound || !source::hasVideo(input))) {
         request.audioStreamId = input.audioStreamId;
         request.sampleRate = SoundQueue::SampleRate;
         request.channels = SoundQueue::Channels;
     }
     request.start = std::max(0.0, input.trimOffset + rangeOf(input).first);
-    request.length = input.trimLength >= CIInput::ShortestTrim ? input.trimLength : input.mediaInfo.duration;
-    if (request.length < CIInput::ShortestTrim)
-        request.length = -1;
+    request.length = source::lengthOf(input);
     // A seek decodes from the key frame before it as fast as it can; that is what the user waits for.
     request.threads = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
     return request;
@@ -371,10 +355,8 @@ void Session::handle(source::Item& item, bool stepping)
             show(*m_lastFrame, position, item.seconds);
             m_lastShown = Clock::now();
         }
-        if (stepping) {
-            const std::lock_guard lock(m_mutex);
-            m_commands.steps = std::max(0, m_commands.steps - 1);
-        }
+        if (stepping)
+            stepTaken();
         reportPosition(position);
         break;
     }
@@ -383,10 +365,8 @@ void Session::handle(source::Item& item, bool stepping)
         if (item.frame && !stepping)
             queueSound(*item.frame);
         if (!m_reader->facts().video) {
-            if (stepping) {
-                const std::lock_guard lock(m_mutex);
-                m_commands.steps = std::max(0, m_commands.steps - 1);
-            }
+            if (stepping)
+                stepTaken();
             reportPosition(position);
         }
         break;
@@ -397,6 +377,12 @@ void Session::handle(source::Item& item, bool stepping)
     case source::Item::End:
         break;
     }
+}
+
+void Session::stepTaken()
+{
+    const std::lock_guard lock(m_mutex);
+    m_commands.steps = std::max(0, m_commands.steps - 1);
 }
 
 void Session::show(const AVFrame& frame, double position, double rangeSeconds)
@@ -410,14 +396,8 @@ void Session::show(const AVFrame& frame, double position, double rangeSeconds)
     if (!m_pipeline)
         return;
     const QImage subtitle = m_subtitles ? m_subtitles->at(rangeSeconds) : QImage();
-    av::FramePtr made = m_pipeline->process(frame, subtitle);
-    if (!made)
-        return;
-    // The rendered frame is handed over pixel for pixel; the viewer knows how its eyes are packed.
-    made->sample_aspect_ratio = {0, 1};
-    QImage rendered = picture::toImage(*made, QSize(made->width, made->height), {1, 1});
-    if (!rendered.isNull())
-        m_outbox.post(Event::frame(Event::Render, position, std::move(rendered)));
+    if (const av::FramePtr made = m_pipeline->process(frame, subtitle))
+        postMade(Event::Render, position, *made);
 }
 
 void Session::makeSnapshot()
@@ -438,13 +418,17 @@ void Session::makeSnapshot()
             std::make_unique<picture::Pipeline>(picture::Source{facts.size, facts.rotation, facts.sampleAspect}, edits,
                                                 picture::Target{m_setup.engineSize, {}}, m_setup.threads);
     }
-    av::FramePtr made = m_snapshotPipeline->process(*m_lastFrame);
-    if (!made)
-        return;
-    made->sample_aspect_ratio = {0, 1};
-    QImage picture = picture::toImage(*made, QSize(made->width, made->height), {1, 1});
+    if (const av::FramePtr made = m_snapshotPipeline->process(*m_lastFrame))
+        postMade(Event::Picture, m_lastPosition, *made);
+}
+
+void Session::postMade(Event::Kind kind, double position, AVFrame& made)
+{
+    // A made frame is handed over pixel for pixel; the viewer knows how its eyes are packed.
+    made.sample_aspect_ratio = {0, 1};
+    QImage picture = picture::toImage(made, QSize(made.width, made.height), {1, 1});
     if (!picture.isNull())
-        m_outbox.post(Event::frame(Event::Picture, m_lastPosition, std::move(picture)));
+        m_outbox.post(Event::frame(kind, position, std::move(picture)));
 }
 
 void Session::queueSound(const AVFrame& frame)

@@ -2,6 +2,7 @@
 
 #include "zaruvi/Records.h"
 #include "zaruvi/picture/Pipeline.h"
+#include "zaruvi/picture/SubtitleRenderer.h"
 #include "zaruvi/preview/Outbox.h"
 
 #include <QSize>
@@ -92,8 +93,12 @@ private:
     /// When the item is due on the clock, which starts with it when it isn't running.
     Clock::time_point dueOf(const source::Item& item);
     void handle(source::Item& item, bool stepping);
+    /// A step has shown what it was for.
+    void stepTaken();
     void show(const AVFrame& frame, double position, double rangeSeconds);
     void makeSnapshot();
+    /// Posts a frame that a pipeline made, as a picture of its own size.
+    void postMade(Event::Kind kind, double position, AVFrame& made);
     void queueSound(const AVFrame& frame);
     void reportPosition(double position);
     void flushLog();

@@ -1,6 +1,6 @@
 #include "zaruvi/source/Probe.h"
 
-#include "zaruvi/picture/Pipeline.h"
+#include "zaruvi/picture/ToImage.h"
 #include "zaruvi/source/Input.h"
 #include "zaruvi/source/Streams.h"
 

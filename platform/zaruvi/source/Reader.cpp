@@ -1,130 +1,12 @@
 #include "zaruvi/source/Reader.h"
 
 #include "zaruvi/source/Input.h"
+#include "zaruvi/source/ReaderState.h"
 #include "zaruvi/source/Streams.h"
-#include "zaruvi/source/Timeline.h"
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-}
-
-#include <QCoreApplication>
 
 #include <cmath>
-#include <optional>
-#include <vector>
 
 namespace source {
-
-namespace {
-
-/// Sound that is off by less than this is left alone; the resampler's own delay is far smaller.
-constexpr double SoundTolerance = 0.03;
-/// Silence comes in pieces of at most this many samples.
-constexpr int SilenceChunk = 4096;
-/// Sound that ends this little after where its stream says it does only pads its last codec frame.
-constexpr double PaddingTolerance = 0.1;
-/// Sound that outlasts the pictures by at most this is cut where they end.
-constexpr double SoundTail = 0.5;
-/// Sound may run this far ahead of the pictures before they are taken to have a gap. Decoders and the interleaving
-/// of files keep sound ahead by far less.
-constexpr double MaxSoundLead = 5.0;
-/// Times this close count as equal.
-constexpr double TickSlack = 1e-3;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
-
-/// A decoder of one stream.
-struct Decoder {
-    int index = -1;
-    av::CodecContextPtr context;
-    std::optional<Timeline> timeline;
-    std::int64_t decoded = 0;
-    std::int64_t damaged = 0;
-    bool flushed = false;
-
-    explicit operator bool() const { return index >= 0; }
-};
-
-} // namespace
-
-struct Reader::State {
-    Request request;
-    Facts facts;
-    std::unique_ptr<Input> input;
-    const std::atomic_bool* cancel = nullptr;
-    Decoder video, audio, subtitle;
-    double timestampOffset = 0; ///< What the streams' timelines add to undo timestamp resets.
-    std::deque<Item> out;
-    QStringList log;
-    bool failed = false;
-    bool finished = false;
-    bool sourceEnded = false;
-    double rangeEnd = -1;           ///< Seconds into the source where the range ends; -1 at the real end.
-    bool picturesPastRange = false; ///< Without ticks: a picture at or after the range's end has come.
-
-    // The picture clock. Ticks come at n / rate; each shows the picture nearest to it.
-    bool ticking = false;
-    std::int64_t nextTick = 0;
-    std::int64_t tickLimit = -1; ///< -1 until the end is known.
-    av::FramePtr held;           ///< The newest picture, not yet superseded.
-    double heldSeconds = 0;
-    double heldDuration = 0;
-    double videoEnd = 0;
-
-    // The sound clock. Samples are numbered from the range's start; negative ones lie before it.
-    bool sounding = false;
-    AVChannelLayout layout{};
-    av::ResamplerPtr resampler;
-    int resamplerRate = 0;
-    AVSampleFormat resamplerFormat = AV_SAMPLE_FMT_NONE;
-    AVChannelLayout resamplerLayout{};
-    bool soundStarted = false;
-    std::int64_t nextSample = 0;
-    std::int64_t sampleLimit = -1;
-    double soundInputEnd = 0;  ///< Where the last decoded sound frame ended, on the range's timeline.
-    double statedSoundEnd = 0; ///< Where the source says its sound ends, on the range's timeline.
-    /// Running to the real end, sound waits here until the pictures have caught up with it, so that it can be cut
-    /// where they end: the end of a source's sound is seldom that of its pictures.
-    bool holdingSound = false;
-    std::deque<Item> heldSound;
-
-    ~State()
-    {
-        av_channel_layout_uninit(&layout);
-        av_channel_layout_uninit(&resamplerLayout);
-    }
-
-    double tickSeconds(std::int64_t tick) const { return tick * av_q2d(av_inv_q(request.frameRate)); }
-    std::int64_t samplesAt(double seconds) const { return std::llround(seconds * request.sampleRate); }
-    bool videoDone() const { return ticking && tickLimit >= 0 && nextTick >= tickLimit; }
-    bool soundDone() const { return sounding && sampleLimit >= 0 && nextSample >= sampleLimit; }
-    /// Whether all that the range needs has been delivered, so that reading can stop before the source ends.
-    bool rangeDone() const
-    {
-        return (ticking ? videoDone() : !video || picturesPastRange) && (!sounding || soundDone());
-    }
-
-    bool openDecoder(Decoder& decoder, int index, QString& error);
-    void setLimits(double length);
-    /// Puts the demuxer a little before the range. At the source's start (`fromStart`) nothing needs to move.
-    void seek(bool fromStart);
-    void step();
-    void decode(Decoder& decoder, const AVPacket* packet);
-    void takePicture(av::FramePtr frame);
-    void emitTick();
-    void takeSound(const AVFrame& frame);
-    void emitSound(av::FramePtr samples);
-    void emitSilenceTo(std::int64_t sample);
-    void releaseSound(std::int64_t upTo);
-    void followSoundWithBlankTicks();
-    void takeSubtitle(const AVPacket& packet);
-    void finish();
-    void fail(const QString& reason);
-};
 
 bool Reader::State::openDecoder(Decoder& decoder, int index, QString& error)
 {
@@ -282,18 +164,12 @@ void Reader::State::takePicture(av::FramePtr frame)
     // before it, or this one where the source starts late.
     const double halfTick = 0.5 / av_q2d(request.frameRate);
     while (!videoDone() && tickSeconds(nextTick) < seconds - halfTick) {
-        if (!held) {
+        if (!held)
             held = std::move(frame);
-            heldSeconds = seconds;
-            heldDuration = duration;
-        }
         emitTick();
     }
-    if (frame) {
+    if (frame)
         held = std::move(frame);
-        heldSeconds = seconds;
-        heldDuration = duration;
-    }
 }
 
 void Reader::State::emitTick()
@@ -308,167 +184,6 @@ void Reader::State::emitTick()
     // A source without sound is given silence that keeps up with the pictures.
     if (sounding && !audio)
         emitSilenceTo(samplesAt(tickSeconds(nextTick)));
-}
-
-void Reader::State::takeSound(const AVFrame& frame)
-{
-    if (frame.sample_rate <= 0 || frame.nb_samples <= 0)
-        return;
-    const double duration = double(frame.nb_samples) / frame.sample_rate;
-    const double seconds = audio.timeline->place(frame.best_effort_timestamp, duration) - request.start;
-    if (!soundStarted) {
-        soundStarted = true;
-        nextSample = std::min<std::int64_t>(0, samplesAt(seconds));
-        soundInputEnd = double(nextSample) / request.sampleRate;
-    }
-    // A gap becomes silence; sound that overlaps what was written is cut off at its front.
-    const double drift = seconds - soundInputEnd;
-    int skip = 0;
-    if (drift > SoundTolerance)
-        emitSilenceTo(nextSample + samplesAt(drift));
-    else if (drift < -SoundTolerance)
-        skip = int(std::min<double>(frame.nb_samples, std::llround(-drift * frame.sample_rate)));
-    soundInputEnd = std::max(soundInputEnd, seconds + duration);
-    if (skip >= frame.nb_samples)
-        return;
-
-    AVChannelLayout inputLayout{};
-    if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || frame.ch_layout.nb_channels == 0)
-        av_channel_layout_default(&inputLayout, std::max(1, frame.ch_layout.nb_channels));
-    else
-        av_channel_layout_copy(&inputLayout, &frame.ch_layout);
-    if (!resampler || resamplerRate != frame.sample_rate || resamplerFormat != frame.format ||
-        av_channel_layout_compare(&resamplerLayout, &inputLayout) != 0) {
-        SwrContext* context = nullptr;
-        if (swr_alloc_set_opts2(&context, &layout, AV_SAMPLE_FMT_FLTP, request.sampleRate, &inputLayout,
-                                AVSampleFormat(frame.format), frame.sample_rate, 0, nullptr) < 0 ||
-            swr_init(context) < 0) {
-            swr_free(&context);
-            av_channel_layout_uninit(&inputLayout);
-            fail(tr("The sound can't be resampled."));
-            return;
-        }
-        resampler.reset(context);
-        resamplerRate = frame.sample_rate;
-        resamplerFormat = AVSampleFormat(frame.format);
-        av_channel_layout_uninit(&resamplerLayout);
-        av_channel_layout_copy(&resamplerLayout, &inputLayout);
-    }
-    av_channel_layout_uninit(&inputLayout);
-
-    const int count = frame.nb_samples - skip;
-    const int room = int(swr_get_out_samples(resampler.get(), count));
-    av::FramePtr samples = av::makeFrame();
-    if (!samples) {
-        fail(tr("Out of memory."));
-        return;
-    }
-    samples->format = AV_SAMPLE_FMT_FLTP;
-    samples->sample_rate = request.sampleRate;
-    av_channel_layout_copy(&samples->ch_layout, &layout);
-    samples->nb_samples = std::max(room, 1);
-    if (av_frame_get_buffer(samples.get(), 0) < 0) {
-        fail(tr("Out of memory."));
-        return;
-    }
-    const int bytes = av_get_bytes_per_sample(AVSampleFormat(frame.format));
-    const bool planar = av_sample_fmt_is_planar(AVSampleFormat(frame.format));
-    const int channels = std::max(1, frame.ch_layout.nb_channels);
-    std::vector<const uint8_t*> planes(planar ? channels : 1);
-    for (std::size_t i = 0; i < planes.size(); ++i)
-        planes[i] = frame.extended_data[i] + std::ptrdiff_t(skip) * bytes * (planar ? 1 : channels);
-    const int made = swr_convert(resampler.get(), samples->extended_data, samples->nb_samples, planes.data(), count);
-    if (made <= 0)
-        return;
-    samples->nb_samples = made;
-    emitSound(std::move(samples));
-}
-
-void Reader::State::emitSound(av::FramePtr samples)
-{
-    // Only what lies inside the range leaves; the gain saturates.
-    const std::int64_t first = nextSample;
-    const std::int64_t count = samples->nb_samples;
-    nextSample += count;
-    const std::int64_t from = std::max<std::int64_t>(0, first);
-    const std::int64_t to = sampleLimit >= 0 ? std::min(nextSample, sampleLimit) : nextSample;
-    if (to <= from)
-        return;
-    const int cutFront = int(from - first);
-    const int kept = int(to - from);
-    const int channels = samples->ch_layout.nb_channels;
-    if (cutFront > 0 || kept < count) {
-        for (int channel = 0; channel < channels; ++channel) {
-            auto* plane = reinterpret_cast<float*>(samples->extended_data[channel]);
-            std::copy(plane + cutFront, plane + cutFront + kept, plane);
-        }
-        samples->nb_samples = kept;
-    }
-    if (request.gain != 1.0) {
-        const auto gain = float(request.gain);
-        for (int channel = 0; channel < channels; ++channel) {
-            auto* plane = reinterpret_cast<float*>(samples->extended_data[channel]);
-            for (int i = 0; i < kept; ++i)
-                plane[i] = std::clamp(plane[i] * gain, -1.0f, 1.0f);
-        }
-    }
-    samples->pts = from;
-    Item item{Item::Sound, std::move(samples), from, double(from) / request.sampleRate, {}};
-    if (!holdingSound) {
-        out.push_back(std::move(item));
-    } else {
-        heldSound.push_back(std::move(item));
-        // Pictures that stay away this long have a gap or have ended: the held one fills in.
-        while (held && nextSample > samplesAt(tickSeconds(nextTick) + MaxSoundLead))
-            emitTick();
-    }
-    if (ticking && !video)
-        followSoundWithBlankTicks();
-}
-
-void Reader::State::emitSilenceTo(std::int64_t sample)
-{
-    if (sampleLimit >= 0)
-        sample = std::min(sample, sampleLimit);
-    while (nextSample < sample) {
-        av::FramePtr silence = av::makeFrame();
-        if (!silence) {
-            fail(tr("Out of memory."));
-            return;
-        }
-        silence->format = AV_SAMPLE_FMT_FLTP;
-        silence->sample_rate = request.sampleRate;
-        av_channel_layout_copy(&silence->ch_layout, &layout);
-        silence->nb_samples = int(std::min<std::int64_t>(SilenceChunk, sample - nextSample));
-        if (av_frame_get_buffer(silence.get(), 0) < 0) {
-            fail(tr("Out of memory."));
-            return;
-        }
-        av_samples_set_silence(silence->extended_data, 0, silence->nb_samples, layout.nb_channels, AV_SAMPLE_FMT_FLTP);
-        emitSound(std::move(silence));
-    }
-}
-
-void Reader::State::releaseSound(std::int64_t upTo)
-{
-    while (!heldSound.empty()) {
-        Item& item = heldSound.front();
-        const std::int64_t end = item.position + item.frame->nb_samples;
-        if (end > upTo) {
-            if (sampleLimit < 0 || item.position >= upTo)
-                return;
-            item.frame->nb_samples = int(upTo - item.position); // The last piece, cut where the pictures end.
-        }
-        out.push_back(std::move(item));
-        heldSound.pop_front();
-    }
-}
-
-void Reader::State::followSoundWithBlankTicks()
-{
-    // Only ticks that the sound covers whole: where the sound ends is settled at the end.
-    while (!videoDone() && tickSeconds(nextTick + 1) <= double(nextSample) / request.sampleRate + TickSlack)
-        emitTick();
 }
 
 void Reader::State::takeSubtitle(const AVPacket& packet)
@@ -535,21 +250,8 @@ void Reader::State::finish()
             log << tr("The source ends after %1 s, before the end of the range.").arg(reached, 0, 'f', 2);
         sampleLimit = endKnown ? std::min(sampleLimit, nextSample) : nextSample;
     }
-    if (sounding && resampler) {
-        // What the resampler still holds belongs at the end.
-        av::FramePtr rest = av::makeFrame();
-        rest->format = AV_SAMPLE_FMT_FLTP;
-        rest->sample_rate = request.sampleRate;
-        av_channel_layout_copy(&rest->ch_layout, &layout);
-        rest->nb_samples = 256;
-        if (av_frame_get_buffer(rest.get(), 0) >= 0) {
-            const int made = swr_convert(resampler.get(), rest->extended_data, rest->nb_samples, nullptr, 0);
-            if (made > 0) {
-                rest->nb_samples = made;
-                emitSound(std::move(rest));
-            }
-        }
-    }
+    if (sounding)
+        drainResampler();
     if (sounding)
         emitSilenceTo(sampleLimit);
     releaseSound(sampleLimit);
@@ -616,13 +318,11 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
         QString ignored;
         if (state.openDecoder(state.subtitle, subtitle, ignored)) {
             state.facts.subtitles = true;
-            const AVCodecDescriptor* descriptor = avcodec_descriptor_get(context.streams[subtitle]->codecpar->codec_id);
-            state.facts.textSubtitles = descriptor && (descriptor->props & AV_CODEC_PROP_TEXT_SUB);
             const AVCodecParameters& codec = *context.streams[subtitle]->codecpar;
             if (codec.width > 0 && codec.height > 0)
                 state.facts.subtitleCanvas = {codec.width, codec.height};
         } else {
-            state.log << tr("The subtitles can't be decoded: %1").arg(ignored);
+            state.log << State::tr("The subtitles can't be decoded: %1").arg(ignored);
         }
     }
     // Only what is read is demuxed into packets.
@@ -633,8 +333,8 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
 
     state.facts.duration = statedDuration(context);
     double length = request.length;
-    if (length >= 0 && request.runOnAtEnd && state.facts.duration > 0 &&
-        request.start + length >= state.facts.duration - 0.01)
+    // A range that reaches the stated end runs on to the real end: stated durations are often a little short.
+    if (length >= 0 && state.facts.duration > 0 && request.start + length >= state.facts.duration - 0.01)
         length = -1;
 
     state.ticking = request.frameRate.num > 0 && (video >= 0 || request.blankVideo);

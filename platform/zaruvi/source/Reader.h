@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <deque>
 #include <memory>
 
 namespace source {
@@ -19,11 +18,10 @@ struct Request {
     int videoStreamId = CIInput::NoStream;
     int audioStreamId = CIInput::NoStream;
     int subtitleStreamId = CIInput::NoStream;
-    double start = 0;   ///< Seconds into the source.
-    double length = -1; ///< Seconds; below 0 runs to the real end.
-    /// A range that reaches the duration that the source states runs on to its real end, as stated durations are
-    /// often a little short.
-    bool runOnAtEnd = true;
+    double start = 0; ///< Seconds into the source.
+    /// Seconds; below 0 runs to the real end. A range that reaches the duration that the source states runs on to
+    /// its real end too, as stated durations are often a little short.
+    double length = -1;
     /// With a rate, pictures come as ticks of that constant rate; {0, 1} delivers them at their own times.
     AVRational frameRate{0, 1};
     /// Deliver ticks even where the source has no picture (they carry no frame and stand for black).
@@ -43,7 +41,6 @@ struct Facts {
     AVRational frameRate{25, 1};
     bool sound = false;
     bool subtitles = false;
-    bool textSubtitles = false;
     QSize subtitleCanvas; ///< What bitmap subtitles are placed in, where the stream says; else empty.
     double duration = 0;  ///< As the source states it; 0 when it states none.
 };
@@ -63,7 +60,8 @@ struct Item {
 /// Reads one source: demuxes, decodes the chosen streams, and repairs time in one place. Whatever the source's
 /// stamps do (variable rates, late starts, gaps, resets), what leaves the reader is a clean timeline: with a frame
 /// rate, one picture for every tick; sound without gaps or overlaps; both cut exactly to the requested range.
-/// The converter uses it on its reading stage; one object is used by one thread.
+/// The converter uses it on its reading stage and the preview on its session's thread; one object is used by one
+/// thread.
 class Reader {
 public:
     /// Null, with the reason, when the source can't be opened or a chosen stream can't be decoded.

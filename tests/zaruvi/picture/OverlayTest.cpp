@@ -2,7 +2,7 @@
 
 #include "support/Support.h"
 
-#include <QPainter>
+#include "zaruvi/picture/SubtitleRenderer.h"
 
 extern "C" {
 #include <libavutil/mem.h>

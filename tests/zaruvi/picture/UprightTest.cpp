@@ -2,6 +2,8 @@
 
 #include "support/Support.h"
 
+#include "zaruvi/picture/ToImage.h"
+
 #include <QPainter>
 
 extern "C" {

@@ -1,0 +1,130 @@
+#pragma once
+
+// What the reader keeps between its calls, shared by its files: Reader.cpp reads, decodes and keeps the picture
+// clock; ReaderSound.cpp keeps the sound clock.
+
+#include "zaruvi/source/Input.h"
+#include "zaruvi/source/Reader.h"
+#include "zaruvi/source/Timeline.h"
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+}
+
+#include <QCoreApplication>
+
+#include <deque>
+#include <optional>
+
+namespace source {
+
+/// Sound that is off by less than this is left alone; the resampler's own delay is far smaller.
+constexpr double SoundTolerance = 0.03;
+/// Silence comes in pieces of at most this many samples.
+constexpr int SilenceChunk = 4096;
+/// Sound that ends this little after where its stream says it does only pads its last codec frame.
+constexpr double PaddingTolerance = 0.1;
+/// Sound that outlasts the pictures by at most this is cut where they end.
+constexpr double SoundTail = 0.5;
+/// Sound may run this far ahead of the pictures before they are taken to have a gap. Decoders and the interleaving
+/// of files keep sound ahead by far less.
+constexpr double MaxSoundLead = 5.0;
+/// Times this close count as equal.
+constexpr double TickSlack = 1e-3;
+
+/// A decoder of one stream.
+struct Decoder {
+    int index = -1;
+    av::CodecContextPtr context;
+    std::optional<Timeline> timeline;
+    std::int64_t decoded = 0;
+    std::int64_t damaged = 0;
+    bool flushed = false;
+
+    explicit operator bool() const { return index >= 0; }
+};
+
+struct Reader::State {
+    Request request;
+    Facts facts;
+    std::unique_ptr<Input> input;
+    const std::atomic_bool* cancel = nullptr;
+    Decoder video, audio, subtitle;
+    double timestampOffset = 0; ///< What the streams' timelines add to undo timestamp resets.
+    std::deque<Item> out;
+    QStringList log;
+    bool failed = false;
+    bool finished = false;
+    bool sourceEnded = false;
+    double rangeEnd = -1;           ///< Seconds into the source where the range ends; -1 at the real end.
+    bool picturesPastRange = false; ///< Without ticks: a picture at or after the range's end has come.
+
+    // The picture clock. Ticks come at n / rate; each shows the picture nearest to it.
+    bool ticking = false;
+    std::int64_t nextTick = 0;
+    std::int64_t tickLimit = -1; ///< -1 until the end is known.
+    av::FramePtr held;           ///< The newest picture, not yet superseded.
+    double videoEnd = 0;
+
+    // The sound clock. Samples are numbered from the range's start; negative ones lie before it.
+    bool sounding = false;
+    AVChannelLayout layout{};
+    av::ResamplerPtr resampler;
+    int resamplerRate = 0;
+    AVSampleFormat resamplerFormat = AV_SAMPLE_FMT_NONE;
+    AVChannelLayout resamplerLayout{};
+    bool soundStarted = false;
+    std::int64_t nextSample = 0;
+    std::int64_t sampleLimit = -1;
+    double soundInputEnd = 0;  ///< Where the last decoded sound frame ended, on the range's timeline.
+    double statedSoundEnd = 0; ///< Where the source says its sound ends, on the range's timeline.
+    /// Running to the real end, sound waits here until the pictures have caught up with it, so that it can be cut
+    /// where they end: the end of a source's sound is seldom that of its pictures.
+    bool holdingSound = false;
+    std::deque<Item> heldSound;
+
+    ~State()
+    {
+        av_channel_layout_uninit(&layout);
+        av_channel_layout_uninit(&resamplerLayout);
+    }
+
+    /// The reader's messages, in the engine's translation context.
+    static QString tr(const char* text) { return QCoreApplication::translate("Zaruvi", text); }
+
+    double tickSeconds(std::int64_t tick) const { return tick * av_q2d(av_inv_q(request.frameRate)); }
+    std::int64_t samplesAt(double seconds) const { return std::llround(seconds * request.sampleRate); }
+    /// Room for `samples` of the sound delivered; null when memory runs out.
+    av::FramePtr soundFrame(int samples) const
+    {
+        return av::makeSoundFrame(AV_SAMPLE_FMT_FLTP, request.sampleRate, layout, samples);
+    }
+    bool videoDone() const { return ticking && tickLimit >= 0 && nextTick >= tickLimit; }
+    bool soundDone() const { return sounding && sampleLimit >= 0 && nextSample >= sampleLimit; }
+    /// Whether all that the range needs has been delivered, so that reading can stop before the source ends.
+    bool rangeDone() const
+    {
+        return (ticking ? videoDone() : !video || picturesPastRange) && (!sounding || soundDone());
+    }
+
+    bool openDecoder(Decoder& decoder, int index, QString& error);
+    void setLimits(double length);
+    /// Puts the demuxer a little before the range. At the source's start (`fromStart`) nothing needs to move.
+    void seek(bool fromStart);
+    void step();
+    void decode(Decoder& decoder, const AVPacket* packet);
+    void takePicture(av::FramePtr frame);
+    void emitTick();
+    void takeSound(const AVFrame& frame);
+    void emitSound(av::FramePtr samples);
+    void emitSilenceTo(std::int64_t sample);
+    void releaseSound(std::int64_t upTo);
+    void followSoundWithBlankTicks();
+    /// Delivers what the resampler still holds, at the end.
+    void drainResampler();
+    void takeSubtitle(const AVPacket& packet);
+    void finish();
+    void fail(const QString& reason);
+};
+
+} // namespace source
