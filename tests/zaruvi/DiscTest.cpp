@@ -197,7 +197,8 @@ TEST(DvdSource, TheChosenSubtitleIsBurnedIn)
     const test::Conversion result = test::convert(subtitled, {input});
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
 
-    // The white bar shows from 0.5 to 2.5 s, and only where the subtitle is.
+    // The white bar shows from 0.5 to 2.5 s, and only where the subtitle is. The wide title is letterboxed, and the
+    // bar with it: a few rows, whose soft edges change the picture without being white.
     const QImage before = test::frameAt(uri::pathOf(plain), 1.5);
     const QImage after = test::frameAt(uri::pathOf(subtitled), 1.5);
     int changed = 0, white = 0;
@@ -210,11 +211,36 @@ TEST(DvdSource, TheChosenSubtitleIsBurnedIn)
             }
         }
     }
-    EXPECT_GT(changed, 100);
-    EXPECT_GT(white, changed * 9 / 10);
+    EXPECT_GT(changed, 60);
+    EXPECT_GT(white, changed * 3 / 5);
     const QImage late = test::frameAt(uri::pathOf(subtitled), 2.8);
     EXPECT_LT(test::distance(test::meanColor(late), test::meanColor(test::frameAt(uri::pathOf(plain), 2.8))), 3)
         << "gone after its end";
+}
+
+TEST(DvdSource, TheBurnedSubtitleFollowsTheCroppedPicture)
+{
+    // The left half of the picture, stretched over the whole frame: the subtitle goes with it, twice as wide.
+    const QString disc = test::makeDvdFolder();
+    CIInput input = discInput(dvdTitle(disc, 1));
+    input.partMask |= CIInput::CropPart;
+    input.crop = {0, 0, 176, 288};
+    input.zoomMode = zoom::Full;
+    input.subtitleStreamId = CIInput::NoStream;
+    const COOutput plain = test::outputFor("plain.mp4", {352, 288});
+    ASSERT_FALSE(test::convert(plain, {input}).failed);
+    input.subtitleStreamId = test::dvd::SubtitleId;
+    const COOutput subtitled = test::outputFor("subtitled.mp4", {352, 288});
+    const test::Conversion result = test::convert(subtitled, {input});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+
+    // The bar spans x 106 to 246 and y 208 to 224 of the subpictures' 720 × 576, so x 52 to 120 and y 104 to 112 of
+    // the picture: here, x 104 to 240.
+    const QImage before = test::frameAt(uri::pathOf(plain), 1.5);
+    const QImage after = test::frameAt(uri::pathOf(subtitled), 1.5);
+    EXPECT_GT(test::meanColor(after, QRect(110, 106, 124, 4)).lightness(), 220);
+    for (const QRect& outside : {QRect(60, 106, 36, 4), QRect(250, 106, 80, 4)})
+        EXPECT_LT(test::distance(test::meanColor(after, outside), test::meanColor(before, outside)), 30);
 }
 
 TEST(DvdSource, SeeksOnTheTitlesTimeline)

@@ -59,11 +59,19 @@ av::FramePtr Painter::fromSource(const AVFrame& from, double seconds)
     else if (m_segment->passThrough && from.format == m_target.format && sameColour(from, m_format.colour))
         made.reset(av_frame_clone(&from));
     else
-        made = m_segment->pipeline->process(from, m_segment->subtitles ? m_segment->subtitles->at(seconds) : QImage());
+        made = m_segment->pipeline->process(from, subtitleAt(seconds));
     m_lastSource = from.buf[0];
     m_lastStamp = from.best_effort_timestamp;
     m_lastMade.reset(made ? av_frame_clone(made.get()) : nullptr);
     return made;
+}
+
+QImage Painter::subtitleAt(double seconds)
+{
+    if (!m_segment->subtitles)
+        return {};
+    m_segment->subtitles->follow(*m_segment->pipeline);
+    return m_segment->subtitles->at(seconds);
 }
 
 av::FramePtr Painter::black()

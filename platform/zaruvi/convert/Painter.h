@@ -30,6 +30,7 @@ public:
 
 private:
     av::FramePtr fromSource(const AVFrame& from, double seconds);
+    QImage subtitleAt(double seconds);
     /// For a tick where the source has no picture.
     av::FramePtr black();
     /// An input of a merge whose pictures came out in another size.

@@ -84,7 +84,8 @@ struct Pipeline::State {
     Edits edits;          ///< Guarded by mutex.
     int editsVersion = 0; ///< Guarded by mutex; counts setEdits().
     QImage waterMark;     ///< Guarded by mutex; read from its file at each setEdits().
-    Placement placement;  ///< Guarded by mutex; of the newest plan.
+    Placement placement;  ///< Guarded by mutex; of the newest plan, in source pixels.
+    QSize placedSource;   ///< Guarded by mutex; the upright source that `placement` is of.
 
     /// Set by reset() from any thread; the next process() forgets the scene.
     std::atomic<bool> forget = false;
@@ -227,10 +228,17 @@ av::FramePtr Pipeline::process(const AVFrame& source, const QImage& subtitle)
     return out;
 }
 
-Pipeline::Placement Pipeline::placement() const
+Pipeline::Placement Pipeline::placement(QSize on) const
 {
     const std::lock_guard lock(m_state->mutex);
-    return m_state->placement;
+    Placement placed = m_state->placement;
+    const QSize from = m_state->placedSource;
+    if (on.isEmpty() || from.isEmpty() || on == from)
+        return placed;
+    const double sx = double(on.width()) / from.width(), sy = double(on.height()) / from.height();
+    const QRect& cut = placed.canvas;
+    placed.canvas = QRectF(cut.x() * sx, cut.y() * sy, cut.width() * sx, cut.height() * sy).toRect();
+    return placed;
 }
 
 void Pipeline::reset()
@@ -326,6 +334,7 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
             const std::lock_guard lock(mutex);
             placement = plan->input == stereo::None ? Placement{plan->cut[0], plan->picture[0]}
                                                     : Placement{QRect(QPoint(), size), QRect(QPoint(), target.eye)};
+            placedSource = size;
         }
         waterMarks = {};
         anaglyph.reset();

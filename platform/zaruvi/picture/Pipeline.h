@@ -70,13 +70,15 @@ public:
     /// memory runs out or the target's eye is empty. Frames are expected in order; the same frame may come again, as a
     /// paused preview redraws. A frame that nothing changes comes back as a new reference to the source's own pixels.
     av::FramePtr process(const AVFrame& source, const QImage& subtitle = {});
-    /// Where a picture on the source's canvas lands in one eye, once cropped and fitted: `canvas` (in source pixels)
-    /// is shown over `eye` (in eye pixels). For placing bitmap subtitles; valid once a frame has been processed.
+    /// Where a picture on the source's canvas lands in one eye, once cropped and fitted: `canvas` is shown over `eye`
+    /// (in eye pixels). `canvas` is in the pixels of a canvas of size `on` that covers the upright source (a DVD
+    /// places its subpictures on 720 × 576 whatever the picture's size), or with an empty `on` in source pixels. For
+    /// placing bitmap subtitles; valid once a frame has been processed.
     struct Placement {
         QRect canvas;
         QRect eye;
     };
-    Placement placement() const;
+    Placement placement(QSize on = {}) const;
     /// Forgets what earlier frames taught it, after a seek or where a merge moves to its next input. Any thread may
     /// call it; it takes effect from the next frame.
     void reset();

@@ -1,5 +1,7 @@
 #include "zaruvi/picture/SubtitleRenderer.h"
 
+#include "zaruvi/picture/Pipeline.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -106,6 +108,12 @@ void SubtitleRenderer::setPlacement(QRect canvas, QRect eye)
     m_state->canvasPart = canvas;
     m_state->eyePart = eye;
     m_state->stale = true;
+}
+
+void SubtitleRenderer::follow(const Pipeline& pipeline)
+{
+    const Pipeline::Placement placed = pipeline.placement(m_state->canvas);
+    setPlacement(placed.canvas, placed.eye);
 }
 
 SubtitleRenderer::~SubtitleRenderer() = default;

@@ -395,7 +395,11 @@ void Session::show(const AVFrame& frame, double position, double rangeSeconds)
     }
     if (!m_pipeline)
         return;
-    const QImage subtitle = m_subtitles ? m_subtitles->at(rangeSeconds) : QImage();
+    QImage subtitle;
+    if (m_subtitles) {
+        m_subtitles->follow(*m_pipeline);
+        subtitle = m_subtitles->at(rangeSeconds);
+    }
     if (const av::FramePtr made = m_pipeline->process(frame, subtitle))
         postMade(Event::Render, position, *made);
 }
