@@ -42,6 +42,9 @@ public:
     /// while a preview runs.
     bool Init(bool hasSourceFrames, QSize sourceView, QSize renderView, QSize engineSize, bool reserved, WId topWindow,
               const CIInput* input);
+    /// The `engineSize` that goes with a source: its frame with the width rounded down to a multiple of 8 and the
+    /// height to a multiple of 4.
+    static QSize engineSizeOf(const AVFileMediaInfo& info) { return {info.width & ~7, info.height & ~3}; }
     /// Starts from the last Init when idle, or resumes.
     bool Play();
     bool Pause();

@@ -49,7 +49,7 @@ bool FfTrimEditDialog::initFfPreview()
     if (hasVideo()) {
         display = m_pUi->wdgOrgVideo->calcVideoHint(QSize(info.width, info.height), info.aspectNum, info.aspectDen);
         m_pUi->wdgOrgVideo->setInputVideo(display, false, false, false);
-        source = QSize(info.width & ~7, info.height & ~3);
+        source = QFFPreviewWrapper::engineSizeOf(info);
     }
     const bool ok = m_pPreview->Init(hasVideo(), display, display, source, false, window()->winId(), &input);
     m_pPreview->PauseAfterPlay();

@@ -221,7 +221,7 @@ void RidezuzariEx::setupViewers()
         org.setLogicVideo(source, info.aspectNum, info.aspectDen, QRect(crop.left, crop.top, crop.width, crop.height),
                           QSize(16, 16));
         m_pCrop->keepAspectRatio(true);
-        m_engineSize = QSize(info.width & ~7, info.height & ~3);
+        m_engineSize = QFFPreviewWrapper::engineSizeOf(info);
     }
     if (video || (m_bViaChild && !audioOnly)) {
         const stereo::Flags flags = stereo::flagsOf(stereo::outputOf(*m_pInput));

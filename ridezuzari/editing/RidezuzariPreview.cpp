@@ -93,7 +93,7 @@ bool Ridezuzari::InitFFPreview(bool trimmed)
     const bool video = hasVideo();
     if (video) {
         setupViewers(sourceView, renderView);
-        engineSize = QSize(info.width & ~7, info.height & ~3);
+        engineSize = QFFPreviewWrapper::engineSizeOf(info);
     }
     ui.wdgOutVideo->setMaskUnfocusZone(false);
     ui.wdgOutVideo->setShowFocusZone(m_watermarkHelper.enabled);

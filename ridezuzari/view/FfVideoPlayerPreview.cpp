@@ -97,7 +97,7 @@ bool FfVideoPlayer::startFFPreview()
         getOutput3DScreenInfo(stereo::outputOf(*m_pInput), is3D, topBottom, half);
         ui->wdgRender->setInputVideo(m_renderVideoSize, is3D, topBottom, half);
 
-        engineSize = QSize(info.width / 8 * 8, info.height / 4 * 4);
+        engineSize = QFFPreviewWrapper::engineSizeOf(info);
         if (reference.width() > 0 && reference.height() > 0) {
             const double sx = double(m_renderVideoSize.width()) / reference.width();
             const double sy = double(m_renderVideoSize.height()) / reference.height();

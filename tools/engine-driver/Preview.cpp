@@ -91,7 +91,7 @@ int measurePreview(const QStringList& arguments)
     QObject::connect(&preview, &QFFPreviewWrapper::gotOutputLog, &preview,
                      [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
 
-    const QSize engine(input.mediaInfo.width / 8 * 8, input.mediaInfo.height / 4 * 4);
+    const QSize engine = QFFPreviewWrapper::engineSizeOf(input.mediaInfo);
     clock.start();
     if (!preview.Init(true, render, render, engine, false, 0, &input) || !preview.Play())
         return Failed;

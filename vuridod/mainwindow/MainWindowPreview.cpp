@@ -195,7 +195,7 @@ void MainWindow::loadPreviewItem(bool clear)
     m_sizeSourceView = m_sizeRenderView = m_sizeSourceFrame = QSize(200, 100);
     const AVFileMediaInfo& info = m_pInput->mediaInfo;
     const bool video = info.videoCount != 0;
-    const QSize engineFrame(info.width & ~7, info.height & ~3);
+    const QSize engineFrame = QFFPreviewWrapper::engineSizeOf(info);
     if (video) {
         bool is3D = false, topBottom = false, half = false;
         int num = m_pInput->video3D.inputAspectNum, den = m_pInput->video3D.inputAspectDen;
