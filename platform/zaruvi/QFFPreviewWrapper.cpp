@@ -1,4 +1,5 @@
 #include "zaruvi/QFFPreviewWrapper.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/preview/Session.h"
 #include "zaruvi/preview/SoundOutput.h"
@@ -6,7 +7,6 @@
 #include "zaruvi/source/Probe.h"
 #include "zaruvi/source/Reader.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
@@ -65,8 +65,7 @@ bool QFFPreviewWrapper::Init(bool hasSourceFrames, QSize sourceView, QSize rende
     auto opened =
         std::make_unique<preview::OpenedSource>(preview::Session::open(setup->input, m_sound->available(), error));
     if (!opened->reader) {
-        const QString line =
-            QCoreApplication::translate("Zaruvi", "\"%1\" can't be previewed: %2").arg(uri::pathOf(*input), error);
+        const QString line = text::tr("\"%1\" can't be previewed: %2").arg(uri::pathOf(*input), error);
         QMetaObject::invokeMethod(
             this, [this, line] { emit gotOutputLog(line); }, Qt::QueuedConnection);
         return false;

@@ -1,10 +1,10 @@
 #include "zaruvi/convert/ExtraParams.h"
+#include "zaruvi/text/Translate.h"
 
 extern "C" {
 #include <libavutil/opt.h>
 }
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -16,10 +16,7 @@ namespace convert {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "zaruvi/convert/Job.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/convert/OutputFile.h"
 #include "zaruvi/convert/Painter.h"
@@ -8,7 +9,6 @@
 #include "zaruvi/source/Choice.h"
 #include "zaruvi/source/Reader.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <optional>
@@ -22,10 +22,7 @@ constexpr std::size_t QueueDepth = 8;
 /// Output pictures are shown this often.
 constexpr int PictureIntervalMs = 250;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 struct StageItem {
     source::Item item;                ///< Positions on the output's timeline.

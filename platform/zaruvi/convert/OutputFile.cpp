@@ -1,4 +1,5 @@
 #include "zaruvi/convert/OutputFile.h"
+#include "zaruvi/text/Translate.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -7,7 +8,6 @@ extern "C" {
 #include <libavutil/stereo3d.h>
 }
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,10 +21,7 @@ namespace convert {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 AVSampleFormat sampleFormatFor(const AVCodec& codec)
 {

@@ -1,4 +1,5 @@
 #include "zaruvi/convert/OutputPlan.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/Zaruvi.h"
 
@@ -6,17 +7,13 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace convert {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 QString nameOf(const char (&field)[32])
 {

@@ -1,4 +1,5 @@
 #include "zaruvi/disc/Bluray.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/disc/StructureCheck.h"
 
@@ -9,7 +10,6 @@ extern "C" {
 #include <libbluray/log_control.h>
 }
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -20,10 +20,7 @@ namespace disc {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 /// libbluray writes what it finds odd to standard error; none of it is of use to our callers.
 void quiet(const char*) {}

@@ -1,4 +1,5 @@
 #include "zaruvi/disc/BlurayBytes.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/disc/Stamps.h"
 
@@ -7,8 +8,6 @@ extern "C" {
 #include <libbluray/bluray.h>
 #include <libbluray/filesystem.h>
 }
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,10 +20,7 @@ constexpr int PacketSize = 192;
 /// Packets read at once: 32 aligned units of the disc.
 constexpr std::int64_t ReadAhead = 32 * 32;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 void shiftClockReference(std::uint8_t* at, std::int64_t offset)
 {

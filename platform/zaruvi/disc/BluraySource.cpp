@@ -1,5 +1,6 @@
 #include "zaruvi/disc/BlurayBytes.h"
 #include "zaruvi/disc/DiscSource.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/Records.h"
 #include "zaruvi/av/Av.h"
@@ -9,18 +10,13 @@ extern "C" {
 #include <libbluray/clpi_data.h>
 }
 
-#include <QCoreApplication>
-
 #include <optional>
 
 namespace disc {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 /// Keys are far apart on a Blu-ray; a seek lands this far early and decodes forward.
 constexpr double SeekMargin = 2.0;

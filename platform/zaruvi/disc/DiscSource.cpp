@@ -1,8 +1,7 @@
 #include "zaruvi/disc/DiscSource.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/Records.h"
-
-#include <QCoreApplication>
 
 namespace disc {
 
@@ -12,7 +11,7 @@ std::unique_ptr<source::Input> openSource(const QString& uri, QString& error, co
         return openDvd(uri, error, cancel);
     if (uri.startsWith(uri::BlurayPlaylist) || uri.startsWith(uri::BlurayFile))
         return openBluray(uri, error, cancel);
-    error = QCoreApplication::translate("Zaruvi", "Not a disc source: %1").arg(uri);
+    error = text::tr("Not a disc source: %1").arg(uri);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "zaruvi/disc/Dvd.h"
 #include "zaruvi/disc/DvdSectors.h"
 #include "zaruvi/disc/StructureCheck.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/QFFDVDInfoWrapper.h"
 
@@ -9,7 +10,6 @@ extern "C" {
 #include <dvdread/ifo_read.h>
 }
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -45,10 +45,7 @@ bool titleTablesAreSafe(const QString& root)
     return true;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 struct IfoDeleter {
     void operator()(ifo_handle_t* ifo) const { ifoClose(ifo); }

@@ -1,9 +1,8 @@
 #include "zaruvi/disc/DiscSource.h"
 #include "zaruvi/disc/DvdTitleBytes.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/av/Av.h"
-
-#include <QCoreApplication>
 
 #include <cstring>
 
@@ -11,10 +10,7 @@ namespace disc {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 void setLanguage(AVStream& stream, const QByteArray& language)
 {

@@ -1,4 +1,5 @@
 #include "zaruvi/disc/DvdTitleBytes.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/disc/DvdSectors.h"
 
@@ -6,8 +7,6 @@ extern "C" {
 #include <dvdread/dvd_reader.h>
 #include <libavutil/error.h>
 }
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -20,10 +19,7 @@ constexpr std::int64_t FragmentSearch = 64;
 /// Sectors read at once.
 constexpr std::int64_t ReadAhead = 32;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 } // namespace
 

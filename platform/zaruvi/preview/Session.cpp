@@ -1,11 +1,11 @@
 #include "zaruvi/preview/Session.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/picture/ToImage.h"
 #include "zaruvi/preview/SoundQueue.h"
 #include "zaruvi/source/Choice.h"
 #include "zaruvi/source/Reader.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 #include <cmath>
@@ -19,10 +19,7 @@ constexpr double SoundLead = 0.25;
 /// However late pictures come, one is shown at least this often.
 constexpr auto LongestWithoutPicture = std::chrono::milliseconds(250);
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 /// The trimmed range, as positions.
 std::pair<double, double> rangeOf(const CIInput& input)

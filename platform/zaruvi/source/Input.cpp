@@ -1,9 +1,8 @@
 #include "zaruvi/source/Input.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/Records.h"
 #include "zaruvi/disc/DiscSource.h"
-
-#include <QCoreApplication>
 
 namespace source {
 
@@ -36,10 +35,7 @@ int interrupted(void* opaque)
     return static_cast<const std::atomic_bool*>(opaque)->load();
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Zaruvi", text);
-}
+using text::tr;
 
 } // namespace
 

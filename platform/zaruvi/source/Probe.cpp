@@ -1,4 +1,5 @@
 #include "zaruvi/source/Probe.h"
+#include "zaruvi/text/Translate.h"
 
 #include "zaruvi/picture/ToImage.h"
 #include "zaruvi/source/Input.h"
@@ -8,7 +9,6 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-#include <QCoreApplication>
 #include <QTransform>
 
 #include <cmath>
@@ -198,7 +198,7 @@ bool describeInto(const QString& uri, AVFileMediaInfo& info, QSize size, QImage*
     if (info.videoCount == 0)
         info.frameRateDen = 1;
     if (info.videoCount == 0 && info.audioCount == 0) {
-        error = QCoreApplication::translate("Zaruvi", "The source has neither pictures nor sound.");
+        error = text::tr("The source has neither pictures nor sound.");
         return false;
     }
 

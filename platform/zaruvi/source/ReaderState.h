@@ -6,12 +6,11 @@
 #include "zaruvi/source/Input.h"
 #include "zaruvi/source/Reader.h"
 #include "zaruvi/source/Timeline.h"
+#include "zaruvi/text/Translate.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
 }
-
-#include <QCoreApplication>
 
 #include <deque>
 #include <optional>
@@ -90,7 +89,7 @@ struct Reader::State {
     }
 
     /// The reader's messages, in the engine's translation context.
-    static QString tr(const char* text) { return QCoreApplication::translate("Zaruvi", text); }
+    static QString tr(const char* source) { return text::tr(source); }
 
     double tickSeconds(std::int64_t tick) const { return tick * av_q2d(av_inv_q(request.frameRate)); }
     std::int64_t samplesAt(double seconds) const { return std::llround(seconds * request.sampleRate); }
