@@ -2,7 +2,8 @@
 
 #include "ridezuzari/editing/FfTrimPieceWidget.h"
 
-#include <QStyle>
+#include "framework/Framework.h"
+
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -45,10 +46,7 @@ int FfTrimPieceListView::totalDuration() const
 void FfTrimPieceListView::markCurrent(FfTrimPieceWidget* row, bool current)
 {
     row->setEditable(current);
-    row->setProperty("currentSel", current ? "1" : "");
-    row->style()->unpolish(row);
-    row->style()->polish(row);
-    row->update();
+    Framework::setSkinProperty(row, "currentSel", current ? "1" : "");
 }
 
 void FfTrimPieceListView::setCurrentItem(FfTrimPieceWidget* row)
