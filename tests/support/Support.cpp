@@ -44,6 +44,9 @@ QByteArray readFile(const QString& path)
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
+#ifdef VURIDOD_TEST_WAIT_FACTOR
+    timeoutMs *= VURIDOD_TEST_WAIT_FACTOR;
+#endif
     const QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired())
