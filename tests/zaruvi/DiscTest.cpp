@@ -67,6 +67,30 @@ bool isBars(const QImage& picture)
     return test::distance(corner, QColor(192, 192, 192)) < 40;
 }
 
+/// What a converted title of two parts shows: its length and frames, the second part's picture (bars) and sound
+/// coming in together at the join, and the chosen sound's pitch (the first pair is the chosen language's).
+struct Joined {
+    double seconds;
+    int frames;
+    double join;
+    double pictureMargin; ///< how far either side of the join the pictures are looked at
+    double soundMargin;   ///< how far from the join the sound may change
+    std::pair<std::pair<double, double>, std::pair<double, double>> pitches;
+};
+
+void expectJoined(const QString& file, const Joined& title)
+{
+    EXPECT_NEAR(test::probe(file).duration(), title.seconds, 0.1);
+    EXPECT_NEAR(test::frameCount(file), title.frames, 1);
+    EXPECT_FALSE(isBars(test::frameAt(file, title.join - title.pictureMargin)));
+    EXPECT_TRUE(isBars(test::frameAt(file, title.join + title.pictureMargin)));
+    const QList<qint16> sound = test::samplesOf(file);
+    const auto& [first, second] = title.pitches;
+    EXPECT_NEAR(pitchAt(sound, first.first), first.second, 15) << "the chosen language";
+    EXPECT_NEAR(pitchAt(sound, second.first), second.second, 15);
+    EXPECT_NEAR(pitchChange(sound), title.join, title.soundMargin) << "sound and picture change together";
+}
+
 } // namespace
 
 TEST(DvdInfo, ReadsTitlesChaptersAndStreamsOfEachTitleSet)
@@ -153,17 +177,14 @@ TEST(DvdSource, ATitleConvertsWholeAcrossItsTimestampResetWithTheChosenSound)
     const test::Conversion result = test::convert(output, {discInput(dvdTitle(disc, 1), test::dvd::FrenchId)});
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
 
-    const QString file = uri::pathOf(output);
-    EXPECT_NEAR(test::probe(file).duration(), test::dvd::Title1Seconds, 0.1);
-    EXPECT_NEAR(test::frameCount(file), 125, 1);
     // The second cell starts over at its own stamps; on the title's timeline it follows the first at 3 s, with
     // its sound.
-    EXPECT_FALSE(isBars(test::frameAt(file, 2.9)));
-    EXPECT_TRUE(isBars(test::frameAt(file, 3.1)));
-    const QList<qint16> sound = test::samplesOf(file);
-    EXPECT_NEAR(pitchAt(sound, 1.0), 880, 15) << "French";
-    EXPECT_NEAR(pitchAt(sound, 4.0), 330, 15);
-    EXPECT_NEAR(pitchChange(sound), 3.0, 0.06) << "sound and picture change together";
+    expectJoined(uri::pathOf(output), {.seconds = test::dvd::Title1Seconds,
+                                       .frames = 125,
+                                       .join = 3.0,
+                                       .pictureMargin = 0.1,
+                                       .soundMargin = 0.06,
+                                       .pitches = {{1.0, 880}, {4.0, 330}}});
 }
 
 TEST(DvdSource, ChaptersStartAtTheirOwnPicture)
@@ -321,15 +342,12 @@ TEST(BluraySource, APlaylistOfTwoClipsConvertsAsOneWithTheChosenSound)
     const test::Conversion result =
         test::convert(output, {discInput(uri::ofBlurayPlaylist(disc, 1), test::bluray::FrenchPid)});
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
-    const QString file = uri::pathOf(output);
-    EXPECT_NEAR(test::probe(file).duration(), test::bluray::PlaylistSeconds, 0.1);
-    EXPECT_NEAR(test::frameCount(file), 276, 1);
-    EXPECT_FALSE(isBars(test::frameAt(file, 5.3)));
-    EXPECT_TRUE(isBars(test::frameAt(file, 5.7)));
-    const QList<qint16> sound = test::samplesOf(file);
-    EXPECT_NEAR(pitchAt(sound, 1.0), 330, 15) << "French";
-    EXPECT_NEAR(pitchAt(sound, 8.0), 660, 15);
-    EXPECT_NEAR(pitchChange(sound), test::bluray::ClipSeconds, 0.08);
+    expectJoined(uri::pathOf(output), {.seconds = test::bluray::PlaylistSeconds,
+                                       .frames = 276,
+                                       .join = test::bluray::ClipSeconds,
+                                       .pictureMargin = 0.2,
+                                       .soundMargin = 0.08,
+                                       .pitches = {{1.0, 330}, {8.0, 660}}});
 }
 
 TEST(BluraySource, AStreamFileConvertsAlone)
