@@ -8,6 +8,8 @@
 #include "ridezuzari/model/FfVideoModel.h"
 #include "ridezuzari/model/convert/FfVideoConverter.h"
 
+#include "raziredu/ZyClockText.h"
+
 #include "framework/ZyMessageBox.h"
 #include "framework/ZyProductInfo.h"
 #include "framework/ZyResourceMgr.h"
@@ -15,13 +17,12 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QTime>
 
 namespace {
 
 QString timeText(double seconds)
 {
-    return QTime(0, 0).addSecs(int(seconds)).toString("hh:mm:ss");
+    return zyClockText(int(seconds));
 }
 
 QString outputPath(FfVideoModelItem* item, int output)

@@ -5,13 +5,13 @@
 
 #include "ui_MainWindow.h"
 
+#include "raziredu/ZyClockText.h"
 #include "raziredu/ZyPreviewSound.h"
 
 #include "framework/ZyResourceMgr.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
 #include <QScopedValueRollback>
-#include <QTime>
 
 void MainWindow::connectPreviewControls()
 {
@@ -147,9 +147,7 @@ void MainWindow::onProgressChanged(int seconds)
 void MainWindow::showPlayPosition(int position, int duration)
 {
     ui->playSeekingBar->setValue(position);
-    const QTime zero(0, 0, 0, 0);
-    ui->lblPlayPosition->setText(
-        QString("%1/%2").arg(zero.addSecs(position).toString("hh:mm:ss"), zero.addSecs(duration).toString("hh:mm:ss")));
+    ui->lblPlayPosition->setText(QString("%1/%2").arg(zyClockText(position), zyClockText(duration)));
 }
 
 void MainWindow::onPreviewVolumeChanged()
