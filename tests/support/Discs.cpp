@@ -84,6 +84,19 @@ void dvdClip(const QString& file, const QString& video, double seconds, int pitc
             "-b:a",       "64k",   "-ac",     "1",    "file:" + file});
 }
 
+/// Authors the disc that `work`'s dvd.xml describes, as PAL.
+void runDvdauthor(const QString& work)
+{
+    QProcess dvdauthor;
+    dvdauthor.setWorkingDirectory(work);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VIDEO_FORMAT", "PAL");
+    dvdauthor.setProcessEnvironment(environment);
+    dvdauthor.start("dvdauthor", {"-x", "dvd.xml"});
+    EXPECT_TRUE(dvdauthor.waitForFinished(60'000) && dvdauthor.exitCode() == 0)
+        << dvdauthor.readAllStandardError().data();
+}
+
 void authorDvd(const QString& work)
 {
     const QDir dir(work);
@@ -121,16 +134,44 @@ void authorDvd(const QString& work)
                                              languages +
                                              "<pgc><vob file=\"c.mpg\"/></pgc></titles></titleset>"
                                              "</dvdauthor>\n");
-    QProcess dvdauthor;
-    dvdauthor.setWorkingDirectory(work);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("VIDEO_FORMAT", "PAL");
-    dvdauthor.setProcessEnvironment(environment);
-    dvdauthor.start("dvdauthor", {"-x", "dvd.xml"});
-    EXPECT_TRUE(dvdauthor.waitForFinished(60'000) && dvdauthor.exitCode() == 0)
-        << dvdauthor.readAllStandardError().data();
+    runDvdauthor(work);
     for (const char* file : {"a.mpg", "b.mpg", "c.mpg", "a-sub.mpg"})
         QFile::remove(dir.filePath(file));
+}
+
+/// One title of a long steady tone over a grey picture, in chapters, as a DVD recorder writes its AC-3.
+void authorToneDvd(const QString& work)
+{
+    const QDir dir(work);
+    ffmpeg({"-f",
+            "lavfi",
+            "-i",
+            "color=gray:size=352x288:rate=25",
+            "-f",
+            "lavfi",
+            "-i",
+            QString("sine=frequency=%1:sample_rate=48000").arg(toneDvd::Pitch),
+            "-t",
+            QString::number(toneDvd::Seconds),
+            "-target",
+            "pal-dvd",
+            "-s",
+            "352x288",
+            "-b:v",
+            "400k",
+            "-maxrate",
+            "1500k",
+            "-b:a",
+            "64k",
+            "-ac",
+            "1",
+            "file:" + dir.filePath("tone.mpg")});
+    const QString chapters = QString("0,%1,%2").arg(toneDvd::ChapterSeconds).arg(2 * toneDvd::ChapterSeconds);
+    writeFileAt(dir.filePath("dvd.xml"), "<dvdauthor dest=\"disc\"><vmgm/><titleset><titles><pgc>"
+                                         "<vob file=\"tone.mpg\" chapters=\"" +
+                                             chapters.toUtf8() + "\"/></pgc></titles></titleset></dvdauthor>\n");
+    runDvdauthor(work);
+    QFile::remove(dir.filePath("tone.mpg"));
 }
 
 /// A clip as a Blu-ray holds it: 192-byte packets, the disc's PIDs, its own timestamps.
@@ -471,6 +512,11 @@ void writeFileAt(const QString& file, const QByteArray& contents)
 QString makeDvdFolder(const QString& name)
 {
     return cachedDisc("dvd", name, authorDvd);
+}
+
+QString makeToneDvdFolder(const QString& name)
+{
+    return cachedDisc("tone-dvd", name, authorToneDvd);
 }
 
 QString makeBlurayFolder(const QString& name)

@@ -24,6 +24,14 @@ inline constexpr int FrenchId = 0x81;
 inline constexpr int SubtitleId = 0x20;
 } // namespace dvd
 
+/// The content of makeToneDvdFolder's disc: one title of a steady tone over a grey picture, in three chapters of
+/// equal length.
+namespace toneDvd {
+inline constexpr double Seconds = 90;
+inline constexpr double ChapterSeconds = 30;
+inline constexpr int Pitch = 440;
+} // namespace toneDvd
+
 /// The content of makeBlurayFolder's disc.
 namespace bluray {
 /// 00001.mpls plays 00001.m2ts (testsrc2, English 440 Hz, French 330 Hz) and then 00002.m2ts (smptebars,
@@ -45,6 +53,8 @@ void writeFileAt(const QString& file, const QByteArray& contents);
 
 /// A DVD folder (NAME/VIDEO_TS) in the test's home; returns the disc root NAME, without a trailing "/".
 QString makeDvdFolder(const QString& name = "dvd");
+/// The tone DVD folder (NAME/VIDEO_TS) in the test's home; returns its root NAME.
+QString makeToneDvdFolder(const QString& name = "tone-dvd");
 /// A Blu-ray folder (NAME/BDMV) in the test's home; returns the disc root NAME, without a trailing "/".
 QString makeBlurayFolder(const QString& name = "bluray");
 

@@ -206,6 +206,25 @@ TEST(DvdSource, ChaptersStartAtTheirOwnPicture)
     EXPECT_NEAR(pitchAt(test::samplesOf(uri::pathOf(third)), 0.2), 660, 15);
 }
 
+TEST(DvdSource, SoundRunsWithoutGapsToTheEndOfATitleOrChapter)
+{
+    // The AC-3 stamps of a recorder's programme stream jitter by a frame every few seconds, and the sound of a
+    // chapter's last moments lies past its last cell.
+    const QString disc = test::makeToneDvdFolder();
+    for (const auto& [chapter, seconds] :
+         {std::pair{0, test::toneDvd::Seconds}, std::pair{2, test::toneDvd::ChapterSeconds}}) {
+        SCOPED_TRACE(testing::Message() << "chapter " << chapter);
+        COOutput output = soundAndPictures("tone.mkv", {176, 144});
+        record::setText(output.audioCodec, "pcm_s16le");
+        const test::Conversion result = test::convert(output, {discInput(dvdTitle(disc, 1, chapter))});
+        ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+        const QList<qint16> sound = test::samplesOf(uri::pathOf(output));
+        EXPECT_NEAR(sound.size() / 48000.0, seconds, 0.05);
+        EXPECT_LT(test::longestSilence(sound), 0.005);
+        EXPECT_NEAR(pitchAt(sound, seconds - 0.2), test::toneDvd::Pitch, 15) << "the tone lasts to the end";
+    }
+}
+
 TEST(DvdSource, TheChosenSubtitleIsBurnedIn)
 {
     const QString disc = test::makeDvdFolder();

@@ -106,6 +106,16 @@ double beepSeconds(const QString& file)
     return -1;
 }
 
+double longestSilence(const QList<qint16>& samples, int rate)
+{
+    qsizetype longest = 0, run = 0;
+    for (const qint16 sample : samples) {
+        run = std::abs(sample) < 100 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return double(longest) / rate;
+}
+
 int frameCount(const QString& file)
 {
     return int(frameBrightness(file).size());

@@ -33,6 +33,8 @@ QString makeFlashAndBeep(const QString& name, double seconds, double at, const Q
 double flashSeconds(const QString& file, double frameRate);
 /// Seconds at which the sound first gets loud.
 double beepSeconds(const QString& file);
+/// The longest run of near silence in sound, in seconds.
+double longestSilence(const QList<qint16>& samples, int rate = 48000);
 /// Pictures in a file, counted by decoding them.
 int frameCount(const QString& file);
 /// The files in the test's home folder other than the given ones.

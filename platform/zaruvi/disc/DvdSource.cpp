@@ -98,6 +98,7 @@ std::unique_ptr<source::Input> openDvd(const QString& uri, QString& error, const
     if (!bytes)
         return {};
     const std::int64_t start = bytes->startStamp();
+    const bool runsPast = bytes->runsPastChapters();
     std::unique_ptr<source::Input> input = source::Input::open(std::move(bytes), error, cancel);
     if (!input)
         return {};
@@ -129,6 +130,8 @@ std::unique_ptr<source::Input> openDvd(const QString& uri, QString& error, const
         context.duration = std::int64_t(seconds * AV_TIME_BASE);
         context.duration_estimation_method = AVFMT_DURATION_FROM_PTS;
     }
+    if (runsPast && seconds > 0)
+        input->setEnd(seconds);
     input->setSeekMargin(1.5);
     return input;
 }

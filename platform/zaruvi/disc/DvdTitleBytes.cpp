@@ -16,6 +16,8 @@ namespace {
 
 /// How far from the start the first packets of each sound stream are looked for.
 constexpr std::int64_t FragmentSearch = 64;
+/// Sectors past a chapter's end that are read for its sound: well over a second of the fastest stream.
+constexpr std::int64_t SoundTailSectors = 1024;
 /// Sectors read at once.
 constexpr std::int64_t ReadAhead = 32;
 
@@ -42,7 +44,11 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
     const auto timesAt = [&](std::uint32_t at, std::uint32_t& start, std::uint32_t& end) {
         return DVDReadBlocks(bytes->m_video.get(), int(at), 1, sector) == 1 && unitTimes(sector, start, end);
     };
-    for (int c = firstCell; c < firstCell + cellCount; ++c) {
+    // The sound of a chapter's last moments is stored ahead of it, in the sectors of the cells that follow: enough
+    // of those come too, and the reader cuts what lies past the chapter's end.
+    const int endCell = firstCell + cellCount;
+    std::int64_t tail = SoundTailSectors;
+    for (int c = firstCell; c < int(title.cells.size()) && (c < endCell || tail > 0); ++c) {
         const DvdCell& cell = title.cells[c];
         std::uint32_t start = 0, end = 0;
         if (c == firstCell) {
@@ -64,9 +70,17 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
             return {};
         }
         for (const DvdExtent& extent : extents) {
-            bytes->m_pieces.push_back({extent.first, extent.count, offset, bytes->m_blocks});
-            bytes->m_blocks += extent.count;
+            const std::uint32_t count =
+                c < endCell ? extent.count : std::uint32_t(std::min<std::int64_t>(extent.count, tail));
+            if (count == 0)
+                break;
+            if (c >= endCell)
+                tail -= count;
+            bytes->m_pieces.push_back({extent.first, count, offset, bytes->m_blocks});
+            bytes->m_blocks += count;
         }
+        if (c < endCell)
+            bytes->m_chapterBlocks = bytes->m_blocks;
     }
     if (bytes->m_blocks == 0) {
         error = tr("Title %1 has nothing to play.").arg(title.number);

@@ -8,8 +8,9 @@
 namespace disc {
 
 /// The programme stream of a title or a run of its chapters, as one file: its cells in playing order, of the first
-/// angle. Where a cell's timestamps start over, those of the cells from there on are moved to continue the cell
-/// before, so that the demuxer sees one timeline, seeks on it and states the length that the disc does.
+/// angle, and after a run of chapters the start of the cells that follow, which hold the end of its sound. Where a
+/// cell's timestamps start over, those of the cells from there on are moved to continue the cell before, so that the
+/// demuxer sees one timeline, seeks on it and states the length that the disc does.
 class DvdTitleBytes final : public BlockBytes {
 public:
     /// Null, with the reason, when the cells can't be read.
@@ -18,6 +19,8 @@ public:
 
     /// Where the first cell's picture starts (90 kHz); -1 when its navigation pack doesn't say.
     std::int64_t startStamp() const { return m_startStamp; }
+    /// Whether sectors past the run of chapters follow it.
+    bool runsPastChapters() const { return m_chapterBlocks < m_blocks; }
 
 private:
     DvdTitleBytes();
@@ -42,6 +45,7 @@ private:
     DvdFilePtr m_video;
     std::vector<Piece> m_pieces;
     std::int64_t m_startStamp = -1;
+    std::int64_t m_chapterBlocks = 0;
 };
 
 } // namespace disc

@@ -27,6 +27,10 @@ public:
     /// frames are far apart.
     double seekMargin() const { return m_seekMargin; }
     void setSeekMargin(double seconds) { m_seekMargin = seconds; }
+    /// Seconds from the start where the source ends although its bytes go on, as a disc chapter's do with the
+    /// sound of its end; -1 when it ends with them.
+    double end() const { return m_end; }
+    void setEnd(double seconds) { m_end = seconds; }
 
 private:
     Input() = default;
@@ -36,6 +40,7 @@ private:
     av::IoContextPtr m_io;
     av::InputContextPtr m_context;
     double m_seekMargin = 0.5;
+    double m_end = -1;
 };
 
 } // namespace source

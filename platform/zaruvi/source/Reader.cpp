@@ -336,6 +336,9 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
     // A range that reaches the stated end runs on to the real end: stated durations are often a little short.
     if (length >= 0 && state.facts.duration > 0 && request.start + length >= state.facts.duration - 0.01)
         length = -1;
+    // A source whose bytes run on past it ends exactly where it says.
+    if (const double end = state.input->end(); end >= 0 && (length < 0 || request.start + length > end))
+        length = std::max(0.0, end - request.start);
 
     state.ticking = request.frameRate.num > 0 && (video >= 0 || request.blankVideo);
     state.sounding = request.sampleRate > 0;

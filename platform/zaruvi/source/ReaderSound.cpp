@@ -12,19 +12,23 @@ void Reader::State::takeSound(const AVFrame& frame)
     if (frame.sample_rate <= 0 || frame.nb_samples <= 0)
         return;
     const double duration = double(frame.nb_samples) / frame.sample_rate;
-    const double seconds = audio.timeline->place(frame.best_effort_timestamp, duration) - request.start;
+    double seconds = audio.timeline->place(frame.best_effort_timestamp, duration) - request.start;
     if (!soundStarted) {
         soundStarted = true;
         nextSample = std::min<std::int64_t>(0, samplesAt(seconds));
         soundInputEnd = double(nextSample) / request.sampleRate;
     }
-    // A gap becomes silence; sound that overlaps what was written is cut off at its front.
+    // A gap becomes silence; sound that overlaps what was written is cut off at its front. Sound that is off by
+    // less than that follows on from where the sound before it ended, so that jitter leaves no trace.
+    const double tolerance = std::max(SoundTolerance, SoundJitterFrames * duration);
     const double drift = seconds - soundInputEnd;
     int skip = 0;
-    if (drift > SoundTolerance)
+    if (drift > tolerance)
         emitSilenceTo(nextSample + samplesAt(drift));
-    else if (drift < -SoundTolerance)
+    else if (drift < -tolerance)
         skip = int(std::min<double>(frame.nb_samples, std::llround(-drift * frame.sample_rate)));
+    else
+        seconds = soundInputEnd;
     soundInputEnd = std::max(soundInputEnd, seconds + duration);
     if (skip >= frame.nb_samples)
         return;

@@ -19,6 +19,9 @@ namespace source {
 
 /// Sound that is off by less than this is left alone; the resampler's own delay is far smaller.
 constexpr double SoundTolerance = 0.03;
+/// Nor is sound off by less than this many of its codec frames: the stamps of sound in program streams (AC-3 on a
+/// DVD) jitter by a whole frame, and only a real gap or overlap is well over one.
+constexpr double SoundJitterFrames = 1.5;
 /// Silence comes in pieces of at most this many samples.
 constexpr int SilenceChunk = 4096;
 /// Sound that ends this little after where its stream says it does only pads its last codec frame.
