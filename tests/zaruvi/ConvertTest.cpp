@@ -167,6 +167,33 @@ TEST(Convert, SoundFollowsItsSettings)
     EXPECT_NEAR(probe.duration(), 1.0, 0.05);
 }
 
+TEST(Convert, SoundThatOutlastsThePicturesIsKeptWhole)
+{
+    // As AVI, Ogg and camera files often have it; in the second the pictures end long before the sound.
+    struct Case {
+        const char* name;
+        double pictures, sound;
+        QStringList options;
+    };
+    for (const Case& c :
+         {Case{"long.avi", 2.0, 2.4, {"-c:v", "mpeg4", "-c:a", "mp3"}}, Case{"early.mov", 1.0, 8.0, {"-c:a", "aac"}}}) {
+        SCOPED_TRACE(c.name);
+        const QString source =
+            test::makeClip(c.name, {10, QString("testsrc2=size=160x120:rate=25:duration=%1").arg(c.pictures),
+                                    QString("sine=sample_rate=48000:duration=%1").arg(c.sound), c.options});
+        COOutput output = test::outputFor("out.mkv");
+        output.channels = 1;
+        record::setText(output.audioCodec, "pcm_s16le");
+        const Conversion result = test::convert(output, {test::loadedInput(source)});
+        ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+        EXPECT_EQ(result.log.filter("ends"), QStringList());
+        const QList<qint16> sound = test::samplesOf(outputPath(output));
+        EXPECT_NEAR(sound.size() / 48000.0, c.sound, 0.05) << "to the frame";
+        EXPECT_LT(test::longestSilence(sound.mid(4800, qsizetype((c.sound - 0.2) * 48000))), 0.005);
+        EXPECT_NEAR(test::frameCount(outputPath(output)), c.sound * 25, 1) << "the last picture stays on";
+    }
+}
+
 TEST(Convert, ASourceWithoutPicturesGivesAFileWithoutPictures)
 {
     const QString source = test::makeClip("song.wav", {1.5, "", "sine", {}});

@@ -226,15 +226,18 @@ void Reader::State::finish()
     // Decoders give whole codec frames: the padding of the last one isn't sound of the source.
     if (audio && soundEnd > statedSoundEnd && soundEnd < statedSoundEnd + PaddingTolerance)
         soundEnd = statedSoundEnd;
-    // Sound that outlasts the pictures by a little is cut where they end; by more, the last picture stays on.
-    const double reached = !video ? soundEnd : soundEnd > videoEnd + SoundTail ? soundEnd : videoEnd;
-    if (!endKnown && facts.duration - request.start > reached + SoundTail && (video.decoded || audio.decoded))
+    // All of the sound is kept: where it outlasts the pictures, the last picture stays on until it ends.
+    const double reached = std::max(videoEnd, soundEnd);
+    if (!endKnown && facts.duration - request.start > reached + EarlyEnd && (video.decoded || audio.decoded))
         log << tr("The source ends after %1 s, before the %2 s it states; it is converted as far as it goes.")
                    .arg(request.start + reached, 0, 'f', 2)
                    .arg(facts.duration, 0, 'f', 2);
     if (ticking) {
         std::int64_t ticks = tickLimit;
-        const auto reachedTicks = std::int64_t(std::ceil(reached * av_q2d(request.frameRate) - TickSlack));
+        // Pictures end on a whole tick, and sound on the tick nearest to its end.
+        const double rate = av_q2d(request.frameRate);
+        const auto reachedTicks = std::max(std::int64_t(std::ceil((video ? videoEnd : soundEnd) * rate - TickSlack)),
+                                           std::int64_t(std::llround(soundEnd * rate)));
         if (!endKnown || (sourceEnded && reachedTicks < tickLimit)) {
             if (endKnown && reached > 0)
                 log << tr("The source ends after %1 s, before the end of the range.").arg(reached, 0, 'f', 2);

@@ -140,9 +140,9 @@ void Reader::State::releaseSound(std::int64_t upTo)
         Item& item = heldSound.front();
         const std::int64_t end = item.position + item.frame->nb_samples;
         if (end > upTo) {
-            if (sampleLimit < 0 || item.position >= upTo)
+            if (upTo != sampleLimit || item.position >= upTo)
                 return;
-            item.frame->nb_samples = int(upTo - item.position); // The last piece, cut where the pictures end.
+            item.frame->nb_samples = int(upTo - item.position); // The last piece, cut at the last tick.
         }
         out.push_back(std::move(item));
         heldSound.pop_front();

@@ -26,8 +26,8 @@ constexpr double SoundJitterFrames = 1.5;
 constexpr int SilenceChunk = 4096;
 /// Sound that ends this little after where its stream says it does only pads its last codec frame.
 constexpr double PaddingTolerance = 0.1;
-/// Sound that outlasts the pictures by at most this is cut where they end.
-constexpr double SoundTail = 0.5;
+/// A source that ends this much before the duration it states is said to end early.
+constexpr double EarlyEnd = 0.5;
 /// Sound may run this far ahead of the pictures before they are taken to have a gap. Decoders and the interleaving
 /// of files keep sound ahead by far less.
 constexpr double MaxSoundLead = 5.0;
@@ -80,8 +80,8 @@ struct Reader::State {
     std::int64_t sampleLimit = -1;
     double soundInputEnd = 0;  ///< Where the last decoded sound frame ended, on the range's timeline.
     double statedSoundEnd = 0; ///< Where the source says its sound ends, on the range's timeline.
-    /// Running to the real end, sound waits here until the pictures have caught up with it, so that it can be cut
-    /// where they end: the end of a source's sound is seldom that of its pictures.
+    /// Running to the real end, sound waits here until the pictures have caught up with it, so that its end can be
+    /// cut to the last tick: the end of a source's sound is seldom that of its pictures.
     bool holdingSound = false;
     std::deque<Item> heldSound;
 
