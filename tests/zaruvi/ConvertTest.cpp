@@ -6,6 +6,9 @@
 
 #include <QDir>
 
+#include <bit>
+#include <optional>
+
 using test::Conversion;
 
 namespace {
@@ -13,6 +16,37 @@ namespace {
 QString outputPath(const COOutput& output)
 {
     return uri::pathOf(output);
+}
+
+/// Matroska (written without checksums) whose clusters from `fromMs` on start over at 0, as a muxer fed by a clock
+/// that restarts writes them.
+QByteArray startingOver(QByteArray matroska, int fromMs)
+{
+    const auto number = [&matroska](qsizetype at, int length) {
+        quint64 value = 0;
+        for (int i = 0; i < length; ++i)
+            value = value << 8 | quint8(matroska[at + i]);
+        return value;
+    };
+    std::optional<quint64> shift;
+    for (qsizetype at = matroska.indexOf("\x1f\x43\xb6\x75"); at >= 0;
+         at = matroska.indexOf("\x1f\x43\xb6\x75", at + 4)) {
+        // The cluster's size, then its timestamp element.
+        const int sizeLength = std::countl_zero(quint8(matroska[at + 4])) + 1;
+        const qsizetype stamp = at + 4 + sizeLength;
+        if (sizeLength > 8 || quint8(matroska[stamp]) != 0xe7)
+            continue;
+        const int length = quint8(matroska[stamp + 1]) & 0x7f;
+        const quint64 value = number(stamp + 2, length);
+        if (value < quint64(fromMs))
+            continue;
+        if (!shift)
+            shift = value;
+        for (int i = 0; i < length; ++i)
+            matroska[stamp + 2 + i] = char((value - *shift) >> (8 * (length - 1 - i)));
+    }
+    EXPECT_TRUE(shift) << "no cluster starts after " << fromMs << " ms";
+    return matroska;
 }
 
 } // namespace
@@ -135,6 +169,22 @@ TEST(Convert, TimestampsThatStartOverAreJoinedInSync)
     const double flash = test::flashSeconds(outputPath(output), 25);
     EXPECT_NEAR(flash, 3.0, 0.081);
     EXPECT_NEAR(test::beepSeconds(outputPath(output)), flash, 0.04);
+}
+
+TEST(Convert, TimestampsThatStartOverInMatroskaRunOnWithoutAFrozenPicture)
+{
+    // Both streams start over a little after 2 s; the pictures have B-frames, which decoders give late.
+    const QString made = test::makeFlashAndBeep(
+        "made.mkv", 6, 4.0, "160x120", 25, {"-bf", "2", "-g", "25", "-write_crc32", "0", "-cluster_time_limit", "500"});
+    const QString source = test::writeFile("reset.mkv", startingOver(test::readFile(made), 2000));
+    const COOutput output = test::outputFor("out.mp4");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(result.log.filter("start over").size(), 1) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::frameCount(outputPath(output)), 150, 1);
+    EXPECT_NEAR(test::flashSeconds(outputPath(output), 25), 4.0, 0.041);
+    EXPECT_NEAR(test::beepSeconds(outputPath(output)), 4.0, 0.041);
 }
 
 TEST(Convert, SoundFollowsItsSettings)

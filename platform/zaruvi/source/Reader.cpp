@@ -33,7 +33,7 @@ bool Reader::State::openDecoder(Decoder& decoder, int index, QString& error)
     }
     decoder.index = index;
     const bool discontinuous = input->context()->iformat->flags & AVFMT_TS_DISCONT;
-    decoder.timeline.emplace(stream.time_base, originOf(*input->context()), discontinuous, timestampOffset);
+    decoder.timeline.emplace(stream.time_base, originOf(*input->context()), discontinuous, resets);
     return true;
 }
 
@@ -58,7 +58,8 @@ void Reader::State::seek(bool fromStart)
     const auto stamp = std::int64_t((originOf(context) + target) * AV_TIME_BASE);
     if (avformat_seek_file(&context, -1, INT64_MIN, stamp, stamp, 0) < 0)
         log << tr("The source can't seek; it is read from its start.");
-    timestampOffset = 0;
+    resets = {};
+    resetsTold = 0;
     for (Decoder* decoder : {&video, &audio, &subtitle}) {
         if (*decoder) {
             avcodec_flush_buffers(decoder->context.get());
@@ -141,13 +142,23 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
     }
 }
 
+double Reader::State::place(Decoder& decoder, const AVFrame& frame, double duration)
+{
+    const double seconds = decoder.timeline->place(frame.best_effort_timestamp, duration);
+    if (resets.count > resetsTold) {
+        resetsTold = resets.count;
+        log << tr("The timestamps of the source start over after %1 s; its timeline runs on.").arg(seconds, 0, 'f', 2);
+    }
+    return seconds - request.start;
+}
+
 void Reader::State::takePicture(av::FramePtr frame)
 {
     const AVStream& stream = *input->context()->streams[video.index];
     double duration = frame->pkt_duration > 0 ? frame->pkt_duration * av_q2d(stream.time_base) : 0.0;
     if (duration <= 0)
         duration = 1 / av_q2d(facts.frameRate);
-    const double seconds = video.timeline->place(frame->best_effort_timestamp, duration) - request.start;
+    const double seconds = place(video, *frame, duration);
     videoEnd = std::max(videoEnd, seconds + duration);
     if (!ticking) {
         if (rangeEnd >= 0 && seconds >= rangeEnd - request.start - 1e-6) {

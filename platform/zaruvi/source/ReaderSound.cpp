@@ -12,7 +12,7 @@ void Reader::State::takeSound(const AVFrame& frame)
     if (frame.sample_rate <= 0 || frame.nb_samples <= 0)
         return;
     const double duration = double(frame.nb_samples) / frame.sample_rate;
-    double seconds = audio.timeline->place(frame.best_effort_timestamp, duration) - request.start;
+    double seconds = place(audio, frame, duration);
     if (!soundStarted) {
         soundStarted = true;
         nextSample = std::min<std::int64_t>(0, samplesAt(seconds));

@@ -52,7 +52,8 @@ struct Reader::State {
     std::unique_ptr<Input> input;
     const std::atomic_bool* cancel = nullptr;
     Decoder video, audio, subtitle;
-    double timestampOffset = 0; ///< What the streams' timelines add to undo timestamp resets.
+    Resets resets; ///< Those that the streams' timelines have met.
+    int resetsTold = 0;
     std::deque<Item> out;
     QStringList log;
     bool failed = false;
@@ -115,6 +116,8 @@ struct Reader::State {
     void seek(bool fromStart);
     void step();
     void decode(Decoder& decoder, const AVPacket* packet);
+    /// Seconds into the range of a decoded frame of a stream, telling of a timestamp reset that it meets.
+    double place(Decoder& decoder, const AVFrame& frame, double duration);
     void takePicture(av::FramePtr frame);
     void emitTick();
     void takeSound(const AVFrame& frame);
