@@ -5,6 +5,7 @@
 #include "support/Support.h"
 
 #include <QDir>
+#include <QtEndian>
 
 #include <bit>
 #include <optional>
@@ -47,6 +48,66 @@ QByteArray startingOver(QByteArray matroska, int fromMs)
     }
     EXPECT_TRUE(shift) << "no cluster starts after " << fromMs << " ms";
     return matroska;
+}
+
+/// The checksum of an Ogg page.
+quint32 oggChecksum(const QByteArray& page)
+{
+    quint32 sum = 0;
+    for (const char byte : page) {
+        sum ^= quint32(quint8(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            sum = sum & 0x80000000 ? sum << 1 ^ 0x04c11db7 : sum << 1;
+    }
+    return sum;
+}
+
+/// Ogg whose Vorbis sound has, from its second page on, three empty packets before each of its own, which fail to
+/// decode and which the demuxer gives stamps of their own.
+QByteArray withEmptySoundPackets(const QByteArray& ogg)
+{
+    QByteArray out;
+    QList<quint32> vorbis;
+    for (qsizetype at = 0; at + 27 <= ogg.size() && ogg.mid(at, 4) == "OggS";) {
+        const quint8 segments = quint8(ogg[at + 26]);
+        const QByteArray lacing = ogg.mid(at + 27, segments);
+        qsizetype bodySize = 0;
+        for (const char value : lacing)
+            bodySize += quint8(value);
+        QByteArray header = ogg.mid(at, 27);
+        const QByteArray body = ogg.mid(at + 27 + segments, bodySize);
+        at += 27 + segments + bodySize;
+        const auto serial = qFromLittleEndian<quint32>(header.constData() + 14);
+        if (body.mid(1, 6) == "vorbis")
+            vorbis << serial;
+        const bool continued = header[5] & 1;
+        if (!vorbis.contains(serial) || qFromLittleEndian<qint64>(header.constData() + 6) < 2 * 48000 ||
+            segments > 60) {
+            out += ogg.mid(at - 27 - segments - bodySize, 27 + segments + bodySize);
+            continue;
+        }
+        // Each whole packet of sound (its first bit clear) gets three empty ones before it.
+        QByteArray newLacing;
+        qsizetype packetStart = 0, offset = 0;
+        for (int i = 0; i < segments; ++i) {
+            const quint8 value = quint8(lacing[i]);
+            const bool first = i == 0 || quint8(lacing[i - 1]) < 255;
+            if (first) {
+                packetStart = offset;
+                const bool whole = !(i == 0 && continued);
+                if (whole && value > 0 && !(body[packetStart] & 1))
+                    newLacing += QByteArray(3, '\0');
+            }
+            newLacing += char(value);
+            offset += value;
+        }
+        header[26] = char(newLacing.size());
+        qToLittleEndian<quint32>(0, header.data() + 22);
+        QByteArray page = header + newLacing + body;
+        qToLittleEndian<quint32>(oggChecksum(page), page.data() + 22);
+        out += page;
+    }
+    return out;
 }
 
 } // namespace
@@ -185,6 +246,25 @@ TEST(Convert, TimestampsThatStartOverInMatroskaRunOnWithoutAFrozenPicture)
     EXPECT_NEAR(test::frameCount(outputPath(output)), 150, 1);
     EXPECT_NEAR(test::flashSeconds(outputPath(output), 25), 4.0, 0.041);
     EXPECT_NEAR(test::beepSeconds(outputPath(output)), 4.0, 0.041);
+}
+
+TEST(Convert, DamagedSoundPacketsAddNoTime)
+{
+    const QString made = test::makeClip(
+        "made.ogv",
+        {8.3, "testsrc2=size=160x120:rate=25", "sine=sample_rate=48000", {"-c:v", "libtheora", "-c:a", "libvorbis"}});
+    const QString source = test::writeFile("damaged.ogv", withEmptySoundPackets(test::readFile(made)));
+    COOutput output = test::outputFor("out.mkv");
+    output.channels = 1;
+    record::setText(output.audioCodec, "pcm_s16le");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_FALSE(result.log.filter("damaged packets were skipped").isEmpty()) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::probe(outputPath(output)).duration(), 8.3, 0.05);
+    const QList<qint16> sound = test::samplesOf(outputPath(output));
+    EXPECT_NEAR(sound.size() / 48000.0, 8.3, 0.05);
+    EXPECT_LT(test::longestSilence(sound.mid(4800, 8 * 48000)), 0.005);
 }
 
 TEST(Convert, SoundFollowsItsSettings)

@@ -108,6 +108,13 @@ void Reader::State::step()
         takeSubtitle(*packet);
 }
 
+void Reader::State::skipDamaged(Decoder& decoder, int error)
+{
+    if (decoder.damaged++ == 0)
+        log << tr("Damaged data in the source is skipped (%1).").arg(av::errorText(error));
+    decoder.skipped = true;
+}
+
 void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
 {
     if (!decoder || decoder.flushed)
@@ -116,8 +123,9 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
         decoder.flushed = true;
     const int sent = avcodec_send_packet(decoder.context.get(), packet);
     if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) {
-        if (decoder.damaged++ == 0)
-            log << tr("Damaged data in the source is skipped (%1).").arg(av::errorText(sent));
+        skipDamaged(decoder, sent);
+        if (packet && packet->duration > 0)
+            decoder.skippedSeconds += packet->duration * av_q2d(input->context()->streams[decoder.index]->time_base);
         return;
     }
     for (;;) {
@@ -130,8 +138,7 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
             return;
         if (got < 0) {
-            if (decoder.damaged++ == 0)
-                log << tr("Damaged data in the source is skipped (%1).").arg(av::errorText(got));
+            skipDamaged(decoder, got);
             continue;
         }
         ++decoder.decoded;

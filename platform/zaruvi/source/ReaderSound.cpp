@@ -23,7 +23,14 @@ void Reader::State::takeSound(const AVFrame& frame)
     const double tolerance = std::max(SoundTolerance, SoundJitterFrames * duration);
     const double drift = seconds - soundInputEnd;
     int skip = 0;
-    if (drift > tolerance)
+    if (audio.skipped) {
+        // Damaged packets that were skipped add no more time than they state as theirs: their stamps, and those of
+        // the sound after them, are often made up by the demuxer.
+        emitSilenceTo(nextSample + samplesAt(audio.skippedSeconds));
+        seconds = soundInputEnd + audio.skippedSeconds;
+        audio.skipped = false;
+        audio.skippedSeconds = 0;
+    } else if (drift > tolerance)
         emitSilenceTo(nextSample + samplesAt(drift));
     else if (drift < -tolerance)
         skip = int(std::min<double>(frame.nb_samples, std::llround(-drift * frame.sample_rate)));

@@ -41,6 +41,9 @@ struct Decoder {
     std::optional<Timeline> timeline;
     std::int64_t decoded = 0;
     std::int64_t damaged = 0;
+    /// Since the last frame: whether damaged packets were skipped, and the seconds that they state as theirs.
+    bool skipped = false;
+    double skippedSeconds = 0;
     bool flushed = false;
 
     explicit operator bool() const { return index >= 0; }
@@ -116,6 +119,7 @@ struct Reader::State {
     void seek(bool fromStart);
     void step();
     void decode(Decoder& decoder, const AVPacket* packet);
+    void skipDamaged(Decoder& decoder, int error);
     /// Seconds into the range of a decoded frame of a stream, telling of a timestamp reset that it meets.
     double place(Decoder& decoder, const AVFrame& frame, double duration);
     void takePicture(av::FramePtr frame);
