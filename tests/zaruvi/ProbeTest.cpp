@@ -15,6 +15,19 @@ AVFileMediaInfo probed(const QString& file)
     return info;
 }
 
+/// MP4 whose headers state all ones, "unknown", for every duration, as some fragmented files do.
+QByteArray withUnknownDurations(QByteArray mp4)
+{
+    // Where the duration of a box of version 0 lies after its type.
+    for (const auto& [box, offset] : {std::pair{"mvhd", 20}, std::pair{"mdhd", 20}, std::pair{"tkhd", 24}}) {
+        for (qsizetype at = mp4.indexOf(box); at >= 0; at = mp4.indexOf(box, at + 4)) {
+            if (mp4[at + 4] == 0)
+                mp4.replace(at + offset, 4, QByteArray(4, '\xff'));
+        }
+    }
+    return mp4;
+}
+
 } // namespace
 
 TEST(Probe, DescribesPictureAndSound)
@@ -93,6 +106,14 @@ TEST(Probe, ADurationThatTheContainerDoesNotStateIsMeasured)
     };
     for (const auto& testCase : cases)
         EXPECT_NEAR(probed(test::makeClip(testCase.name, testCase.clip)).duration, 3, 0.1) << testCase.name;
+
+    const QString fragmented = test::makeClip(
+        "made.mp4", {3,
+                     "testsrc2=size=160x120:rate=30000/1001",
+                     "sine",
+                     {"-c:a", "aac", "-movflags", "frag_keyframe+empty_moov", "-video_track_timescale", "30000"}});
+    EXPECT_NEAR(probed(test::writeFile("fragmented.mp4", withUnknownDurations(test::readFile(fragmented)))).duration, 3,
+                0.1);
 }
 
 TEST(Probe, RefusesWhatIsNotMedia)

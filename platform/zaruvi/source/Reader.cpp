@@ -328,7 +328,7 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
         state.facts.sound = true;
         const AVStream& stream = *context.streams[audio];
         state.statedSoundEnd =
-            (stream.duration != AV_NOPTS_VALUE && stream.duration > 0
+            (statesDuration(stream)
                  ? (stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0) * av_q2d(stream.time_base) +
                        stream.duration * av_q2d(stream.time_base) - originOf(context)
                  : statedDuration(context)) -

@@ -120,16 +120,24 @@ double originOf(const AVFormatContext& context)
     return context.start_time == AV_NOPTS_VALUE ? 0.0 : double(context.start_time) / AV_TIME_BASE;
 }
 
+bool statesDuration(const AVStream& stream)
+{
+    return stream.duration != AV_NOPTS_VALUE && stream.duration > 0 && stream.duration != UINT32_MAX;
+}
+
 double statedDuration(const AVFormatContext& context)
 {
-    if (context.duration != AV_NOPTS_VALUE && context.duration > 0)
-        return double(context.duration) / AV_TIME_BASE;
+    // The container's own duration is made from its streams' where it states none, "unknown" ones too.
+    bool unknown = false;
     double longest = 0;
     for (unsigned i = 0; i < context.nb_streams; ++i) {
         const AVStream& stream = *context.streams[i];
-        if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0)
+        unknown = unknown || stream.duration == UINT32_MAX;
+        if (statesDuration(stream))
             longest = std::max(longest, stream.duration * av_q2d(stream.time_base));
     }
+    if (!unknown && context.duration != AV_NOPTS_VALUE && context.duration > 0)
+        return double(context.duration) / AV_TIME_BASE;
     return std::isfinite(longest) ? longest : 0.0;
 }
 

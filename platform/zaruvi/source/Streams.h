@@ -27,6 +27,8 @@ AVRational displayAspectOf(const AVStream& stream);
 AVRational frameRateOf(AVFormatContext& context, AVStream& stream);
 /// Where the container's timeline starts, in seconds.
 double originOf(const AVFormatContext& context);
+/// Whether a stream states its duration. MP4 states all ones where it knows none, as fragmented files do.
+bool statesDuration(const AVStream& stream);
 /// The duration that the container or its streams state, in seconds; 0 when none is stated.
 double statedDuration(const AVFormatContext& context);
 
