@@ -215,6 +215,31 @@ TEST(Convert, AVariableRateSourceBecomesAConstantRateInSync)
     EXPECT_NEAR(test::beepSeconds(outputPath(output)), 2.0, 0.041);
 }
 
+TEST(Convert, TheSourceRateIsItsNominalOneWhereTheAverageLiesNearIt)
+{
+    // A camera clip that dropped every fiftieth frame, and a phone clip whose 600 Hz clock makes frames uneven.
+    struct Case {
+        const char* name;
+        const char* rate;
+        QStringList options;
+        const char* written;
+    };
+    for (const Case& c :
+         {Case{"dropped.mov", "30000/1001", {"-vf", "select='mod(n\\,50)'", "-fps_mode", "vfr"}, "30000/1001"},
+          Case{"phone.mov",
+               "60",
+               {"-vf", "setpts=N/60.06/TB", "-fps_mode", "passthrough", "-video_track_timescale", "600"},
+               "60/1"}}) {
+        SCOPED_TRACE(c.name);
+        const QString source =
+            test::makeClip(c.name, {4, QString("testsrc2=size=160x120:rate=%1").arg(c.rate), "", c.options});
+        COOutput output = test::outputFor("out.mp4");
+        output.frameRate = -1;
+        ASSERT_FALSE(test::convert(output, {test::loadedInput(source)}).failed);
+        EXPECT_EQ(test::probe(outputPath(output)).video["r_frame_rate"].toString(), QString(c.written));
+    }
+}
+
 TEST(Convert, TimestampsThatStartOverAreJoinedInSync)
 {
     // Two transport streams end to end, as a recorder that restarts writes them: the stamps start over.

@@ -11,6 +11,9 @@ namespace source {
 
 namespace {
 
+/// How far, as a fraction, an average frame rate may lie from the nominal one and still be taken for it.
+constexpr double NominalRateSpread = 0.05;
+
 bool idsAreDistinct(const AVFormatContext& context)
 {
     std::set<int> ids;
@@ -102,9 +105,13 @@ AVRational displayAspectOf(const AVStream& stream)
 AVRational frameRateOf(AVFormatContext& context, AVStream& stream)
 {
     // The average tells the truth for variable rates; containers that state none (or a millisecond clock) fall
-    // back to FFmpeg's guess, and a nonsensical rate to 25.
+    // back to FFmpeg's guess, and a nonsensical rate to 25. An average near the stream's nominal rate comes from
+    // a few dropped or uneven frames, so the nominal rate holds.
     const auto usable = [](AVRational rate) { return rate.num > 0 && rate.den > 0 && av_q2d(rate) <= 240.0; };
     AVRational rate = stream.avg_frame_rate;
+    if (usable(rate) && usable(stream.r_frame_rate) &&
+        std::abs(av_q2d(rate) / av_q2d(stream.r_frame_rate) - 1) <= NominalRateSpread)
+        rate = stream.r_frame_rate;
     if (!usable(rate))
         rate = av_guess_frame_rate(&context, &stream, nullptr);
     if (!usable(rate))

@@ -23,7 +23,8 @@ int rotationOf(const AVStream& stream);
 QSize uprightSize(const AVStream& stream);
 /// The display aspect of the upright picture, reduced.
 AVRational displayAspectOf(const AVStream& stream);
-/// The stream's nominal frame rate; its denominator is never 0.
+/// The stream's frame rate: its nominal one where the average lies close to it, else the average. Its denominator
+/// is never 0.
 AVRational frameRateOf(AVFormatContext& context, AVStream& stream);
 /// Where the container's timeline starts, in seconds.
 double originOf(const AVFormatContext& context);
