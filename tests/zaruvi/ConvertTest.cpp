@@ -438,6 +438,12 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
     QFile::copy(source, test::path("gone.mp4"));
     const CIInput gone = test::loadedInput(test::path("gone.mp4"));
     QFile::remove(test::path("gone.mp4"));
+    // A sound track in a codec that FFmpeg doesn't know: its tag is the container's own.
+    const QString knownSound =
+        test::makeClip("known.mov", {1, "testsrc2=size=160x120:rate=25", "sine", {"-c:a", "pcm_s16le"}});
+    const CIInput unknownSound =
+        test::loadedInput(test::writeFile("unknown.mov", test::readFile(knownSound).replace("sowt", "zzzz")));
+    EXPECT_STREQ(unknownSound.mediaInfo.audioStreams[0].codecName, "zzzz");
 
     const struct {
         const char* name;
@@ -453,6 +459,7 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
         {"source that isn't media", test::outputFor("out.mp4"), damaged, "damaged.mp4"},
         {"source deleted since it was loaded", test::outputFor("out.mp4"), gone, "gone.mp4"},
         {"range beyond the end", test::outputFor("out.mp4"), beyondTheEnd, "Nothing"},
+        {"sound that can't be decoded", test::outputFor("out.mp4"), unknownSound, "Sound track 2 is in zzzz"},
     };
     for (const auto& testCase : cases) {
         const Conversion result = test::convert(testCase.output, {testCase.input});
@@ -461,7 +468,8 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
         EXPECT_TRUE(result.log.join('\n').contains(testCase.reason))
             << testCase.name << ": " << result.log.join('\n').toStdString();
         EXPECT_EQ(test::readFile(existing), earlier) << testCase.name;
-        EXPECT_EQ(test::strayFiles({"source.mp4", "out.mp4", "damaged.mp4"}), QStringList()) << testCase.name;
+        EXPECT_EQ(test::strayFiles({"source.mp4", "out.mp4", "damaged.mp4", "known.mov", "unknown.mov"}), QStringList())
+            << testCase.name;
     }
 }
 

@@ -71,7 +71,7 @@ void describeVideo(AVFormatContext& context, int index, AVFileMediaInfo& info)
     info.aspectDen = aspect.den;
     info.frameRateNum = rate.num;
     info.frameRateDen = rate.den;
-    setAscii(info.videoCodec, avcodec_get_name(codec.codec_id));
+    record::setText(info.videoCodec, codecNameOf(stream));
     info.videoBitrate = int(std::min<std::int64_t>(codec.bit_rate, INT32_MAX));
     info.interlaced = codec.field_order != AV_FIELD_PROGRESSIVE && codec.field_order != AV_FIELD_UNKNOWN;
 }
@@ -88,7 +88,7 @@ void describeAudio(const AVFormatContext& context, int index, AVAudioStream& ent
     if (av_channel_layout_describe(&codec.ch_layout, layout, sizeof layout) < 0)
         layout[0] = 0;
     setAscii(entry.channelLayout, layout);
-    setAscii(entry.codecName, avcodec_get_name(codec.codec_id));
+    record::setText(entry.codecName, codecNameOf(stream));
     entry.bitrate = int(std::min<std::int64_t>(codec.bit_rate, INT32_MAX));
     setAscii(entry.language, languageOf(stream));
 }

@@ -13,7 +13,12 @@ bool Reader::State::openDecoder(Decoder& decoder, int index, QString& error)
     AVStream& stream = *input->context()->streams[index];
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
     if (!codec) {
-        error = tr("No decoder for %1.").arg(avcodec_get_name(stream.codecpar->codec_id));
+        const int id = streamId(*input->context(), index);
+        error = stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO
+                    ? tr("Sound track %1 is in %2, which can't be decoded; choose another sound track, or none.")
+                          .arg(id)
+                          .arg(codecNameOf(stream))
+                    : tr("Stream %1 is in %2, which can't be decoded.").arg(id).arg(codecNameOf(stream));
         return false;
     }
     decoder.context.reset(avcodec_alloc_context3(codec));

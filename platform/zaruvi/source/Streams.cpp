@@ -102,6 +102,15 @@ AVRational displayAspectOf(const AVStream& stream)
     return aspect;
 }
 
+QString codecNameOf(const AVStream& stream)
+{
+    const AVCodecParameters& codec = *stream.codecpar;
+    if (codec.codec_id != AV_CODEC_ID_NONE)
+        return QString::fromUtf8(avcodec_get_name(codec.codec_id));
+    char tag[AV_FOURCC_MAX_STRING_SIZE] = {};
+    return codec.codec_tag ? QString::fromUtf8(av_fourcc_make_string(tag, codec.codec_tag)) : QStringLiteral("unknown");
+}
+
 AVRational frameRateOf(AVFormatContext& context, AVStream& stream)
 {
     // The average tells the truth for variable rates; containers that state none (or a millisecond clock) fall

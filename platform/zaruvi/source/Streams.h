@@ -5,6 +5,7 @@
 #include "zaruvi/av/Av.h"
 
 #include <QSize>
+#include <QString>
 
 namespace source {
 
@@ -23,6 +24,8 @@ int rotationOf(const AVStream& stream);
 QSize uprightSize(const AVStream& stream);
 /// The display aspect of the upright picture, reduced.
 AVRational displayAspectOf(const AVStream& stream);
+/// The name of a stream's codec; for one that FFmpeg doesn't know, the tag that the container gives it.
+QString codecNameOf(const AVStream& stream);
 /// The stream's frame rate: its nominal one where the average lies close to it, else the average. Its denominator
 /// is never 0.
 AVRational frameRateOf(AVFormatContext& context, AVStream& stream);
