@@ -324,14 +324,17 @@ TEST(Convert, SoundFollowsItsSettings)
 
 TEST(Convert, SoundThatOutlastsThePicturesIsKeptWhole)
 {
-    // As AVI, Ogg and camera files often have it; in the second the pictures end long before the sound.
+    // As AVI, Ogg and camera files often have it; in the others the pictures end long before the sound, or their
+    // stamps are packed into its first twentieth.
     struct Case {
         const char* name;
         double pictures, sound;
         QStringList options;
     };
     for (const Case& c :
-         {Case{"long.avi", 2.0, 2.4, {"-c:v", "mpeg4", "-c:a", "mp3"}}, Case{"early.mov", 1.0, 8.0, {"-c:a", "aac"}}}) {
+         {Case{"long.avi", 2.0, 2.4, {"-c:v", "mpeg4", "-c:a", "mp3"}}, Case{"early.mov", 1.0, 8.0, {"-c:a", "aac"}},
+          Case{"packed.mkv", 1.01, 1.01, {"-vf", "setpts=PTS/20", "-fps_mode", "passthrough"}},
+          Case{"packed.mp4", 1.01, 1.01, {"-vf", "setpts=PTS/20", "-fps_mode", "passthrough"}}}) {
         SCOPED_TRACE(c.name);
         const QString source =
             test::makeClip(c.name, {10, QString("testsrc2=size=160x120:rate=25:duration=%1").arg(c.pictures),
