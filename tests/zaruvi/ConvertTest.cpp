@@ -62,8 +62,8 @@ quint32 oggChecksum(const QByteArray& page)
     return sum;
 }
 
-/// Ogg whose Vorbis sound has, from its second page on, three empty packets before each of its own, which fail to
-/// decode and which the demuxer gives stamps of their own.
+/// Ogg whose Vorbis sound has three empty packets before each of its own, which fail to decode and which the demuxer
+/// gives stamps of their own.
 QByteArray withEmptySoundPackets(const QByteArray& ogg)
 {
     QByteArray out;
@@ -81,8 +81,7 @@ QByteArray withEmptySoundPackets(const QByteArray& ogg)
         if (body.mid(1, 6) == "vorbis")
             vorbis << serial;
         const bool continued = header[5] & 1;
-        if (!vorbis.contains(serial) || qFromLittleEndian<qint64>(header.constData() + 6) < 2 * 48000 ||
-            segments > 60) {
+        if (!vorbis.contains(serial) || body.mid(1, 6) == "vorbis" || segments > 60) {
             out += ogg.mid(at - 27 - segments - bodySize, 27 + segments + bodySize);
             continue;
         }
@@ -286,6 +285,7 @@ TEST(Convert, DamagedSoundPacketsAddNoTime)
 
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
     EXPECT_FALSE(result.log.filter("damaged packets were skipped").isEmpty()) << result.log.join('\n').toStdString();
+    EXPECT_EQ(result.log.filter("start over"), QStringList());
     EXPECT_NEAR(test::probe(outputPath(output)).duration(), 8.3, 0.05);
     const QList<qint16> sound = test::samplesOf(outputPath(output));
     EXPECT_NEAR(sound.size() / 48000.0, 8.3, 0.05);

@@ -157,9 +157,12 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
 double Reader::State::place(Decoder& decoder, const AVFrame& frame, double duration)
 {
     const double seconds = decoder.timeline->place(frame.best_effort_timestamp, duration);
+    // Stamps that jump after damaged packets are the damage's, not a reset.
     if (resets.count > resetsTold) {
         resetsTold = resets.count;
-        log << tr("The timestamps of the source start over after %1 s; its timeline runs on.").arg(seconds, 0, 'f', 2);
+        if (!decoder.skipped)
+            log << tr("The timestamps of the source start over after %1 s; its timeline runs on.")
+                       .arg(seconds, 0, 'f', 2);
     }
     return seconds - request.start;
 }
@@ -332,6 +335,8 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
             return {};
         state.facts.sound = true;
         const AVStream& stream = *context.streams[audio];
+        if (stream.start_time != AV_NOPTS_VALUE)
+            state.statedSoundStart = stream.start_time * av_q2d(stream.time_base) - originOf(context);
         state.statedSoundEnd =
             (statesDuration(stream)
                  ? (stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0) * av_q2d(stream.time_base) +

@@ -14,6 +14,10 @@ void Reader::State::takeSound(const AVFrame& frame)
     const double duration = double(frame.nb_samples) / frame.sample_rate;
     double seconds = place(audio, frame, duration);
     if (!soundStarted) {
+        // Damaged packets before the first sound make up its stamps: at the source's start, it starts where its
+        // stream says it does.
+        if (audio.skipped && request.start <= 0 && statedSoundStart)
+            seconds = *statedSoundStart;
         soundStarted = true;
         nextSample = std::min<std::int64_t>(0, samplesAt(seconds));
         soundInputEnd = double(nextSample) / request.sampleRate;

@@ -82,8 +82,9 @@ struct Reader::State {
     bool soundStarted = false;
     std::int64_t nextSample = 0;
     std::int64_t sampleLimit = -1;
-    double soundInputEnd = 0;  ///< Where the last decoded sound frame ended, on the range's timeline.
-    double statedSoundEnd = 0; ///< Where the source says its sound ends, on the range's timeline.
+    double soundInputEnd = 0;               ///< Where the last decoded sound frame ended, on the range's timeline.
+    double statedSoundEnd = 0;              ///< Where the source says its sound ends, on the range's timeline.
+    std::optional<double> statedSoundStart; ///< Where the source says its sound starts, in seconds into it.
     /// Running to the real end, sound waits here until the pictures have caught up with it, so that its end can be
     /// cut to the last tick: the end of a source's sound is seldom that of its pictures.
     bool holdingSound = false;
