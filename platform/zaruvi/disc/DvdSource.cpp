@@ -94,7 +94,9 @@ std::unique_ptr<source::Input> openDvd(const QString& uri, QString& error, const
         cellCount = part.cellCount;
         seconds = part.seconds;
     }
-    std::unique_ptr<DvdTitleBytes> bytes = DvdTitleBytes::open(std::move(dvd), title, firstCell, cellCount, error);
+    // The sound of a chapter's end lies in the sectors after it; they are cut off where the chapter ends.
+    std::unique_ptr<DvdTitleBytes> bytes =
+        DvdTitleBytes::open(std::move(dvd), title, firstCell, cellCount, seconds > 0, error);
     if (!bytes)
         return {};
     const std::int64_t start = bytes->startStamp();
@@ -130,7 +132,7 @@ std::unique_ptr<source::Input> openDvd(const QString& uri, QString& error, const
         context.duration = std::int64_t(seconds * AV_TIME_BASE);
         context.duration_estimation_method = AVFMT_DURATION_FROM_PTS;
     }
-    if (runsPast && seconds > 0)
+    if (runsPast)
         input->setEnd(seconds);
     input->setSeekMargin(1.5);
     return input;

@@ -28,7 +28,7 @@ using text::tr;
 DvdTitleBytes::DvdTitleBytes() : BlockBytes(SectorSize) {}
 
 std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc, const DvdTitle& title, int firstCell,
-                                                   int cellCount, QString& error)
+                                                   int cellCount, bool soundTail, QString& error)
 {
     std::unique_ptr<DvdTitleBytes> bytes(new DvdTitleBytes);
     bytes->m_video = disc->openVideo(title.titleSet);
@@ -47,7 +47,7 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
     // The sound of a chapter's last moments is stored ahead of it, in the sectors of the cells that follow: enough
     // of those come too, and the reader cuts what lies past the chapter's end.
     const int endCell = firstCell + cellCount;
-    std::int64_t tail = SoundTailSectors;
+    std::int64_t tail = soundTail ? SoundTailSectors : 0;
     for (int c = firstCell; c < int(title.cells.size()) && (c < endCell || tail > 0); ++c) {
         const DvdCell& cell = title.cells[c];
         std::uint32_t start = 0, end = 0;

@@ -13,9 +13,10 @@ namespace disc {
 /// demuxer sees one timeline, seeks on it and states the length that the disc does.
 class DvdTitleBytes final : public BlockBytes {
 public:
-    /// Null, with the reason, when the cells can't be read.
+    /// Null, with the reason, when the cells can't be read. `soundTail`: the start of the cells that follow comes
+    /// too, for the reader to cut at the chapters' end.
     static std::unique_ptr<DvdTitleBytes> open(std::unique_ptr<DvdDisc> disc, const DvdTitle& title, int firstCell,
-                                               int cellCount, QString& error);
+                                               int cellCount, bool soundTail, QString& error);
 
     /// Where the first cell's picture starts (90 kHz); -1 when its navigation pack doesn't say.
     std::int64_t startStamp() const { return m_startStamp; }

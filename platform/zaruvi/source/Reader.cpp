@@ -174,6 +174,7 @@ void Reader::State::takePicture(av::FramePtr frame)
     if (duration <= 0)
         duration = 1 / av_q2d(facts.frameRate);
     const double seconds = place(video, *frame, duration);
+    video.skipped = false;
     videoEnd = std::max(videoEnd, seconds + duration);
     if (!ticking) {
         if (rangeEnd >= 0 && seconds >= rangeEnd - request.start - 1e-6) {
