@@ -70,6 +70,8 @@ void Reader::State::seek(bool fromStart)
             avcodec_flush_buffers(decoder->context.get());
             decoder->timeline->restart();
             decoder->flushed = false;
+            decoder->skipped = false;
+            decoder->skippedSeconds = 0;
         }
     }
 }
