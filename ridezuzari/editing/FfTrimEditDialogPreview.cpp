@@ -146,8 +146,8 @@ void FfTrimEditDialog::onProgressChanged(int position)
 
 void FfTrimEditDialog::onTrimSeekingBarPlayPosPreChanged(int)
 {
-    if (m_pPreview)
-        m_bUserSeeking = true;
+    // An action that leaves the value brings no change to end the seek.
+    m_bUserSeeking = m_pPreview && m_pUi->trimSeekingBar->isMovePending();
 }
 
 void FfTrimEditDialog::onTrimSeekingBarPlayPosChanged(int value)

@@ -306,8 +306,12 @@ void FfWatermarkEditor::reset()
         *m_watermark = FfWatermarkHelper();
         m_watermark->tempPictureFile = temp;
         m_ui.enable->setChecked(false);
-        m_ui.text->setChecked(false);
-        m_ui.picture->setChecked(false);
+        // Neither kind is chosen, as on a new form; a radio button alone refuses to go unchecked.
+        for (QRadioButton* kind : {m_ui.text, m_ui.picture}) {
+            kind->setAutoExclusive(false);
+            kind->setChecked(false);
+            kind->setAutoExclusive(true);
+        }
         m_ui.textEdit->clear();
         m_ui.pictureEdit->clear();
         for (QSpinBox* spin : {m_ui.left, m_ui.top, m_ui.width, m_ui.height})

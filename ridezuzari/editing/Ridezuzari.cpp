@@ -14,6 +14,8 @@
 
 #include "ui_Ridezuzari.h"
 
+#include <QScopedValueRollback>
+
 #include <optional>
 
 namespace {
@@ -73,7 +75,8 @@ Ridezuzari::Ridezuzari(QWidget* parent)
                             static_cast<QWidget*>(ui.btnShowRender), static_cast<QWidget*>(ui.btnShowAudio),
                             static_cast<QWidget*>(ui.cmbAspectRatio)})
         hidden->hide();
-    m_transport.add({ui.btnPlay, ui.btnPause, ui.btnStepFrame, ui.btnStop, ui.btnPlayTrim});
+    // Play section only starts a preview: while one runs, paused too, the button is off.
+    m_transport.add({ui.btnPlay, ui.btnPause, ui.btnStepFrame, ui.btnStop});
     m_transport.show(false, false, false);
     ui.btnTrimStart->setEnabled(false);
     ui.btnTrimEnd->setEnabled(false);
@@ -206,13 +209,17 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
     ui.trimSeekingBar->setTrimStartEnd(trimStart(), trimEnd(), 1);
     UpdatePlayPos(0, duration());
 
-    const CIEffect& effect = m_pInput->effect;
-    ui.sliderBrightness->setValue(int(effect.brightness));
-    ui.sliderContrast->setValue(int(effect.contrast));
-    ui.sliderSaturation->setValue(int(effect.saturation));
-    ui.sliderHue->setValue(int(effect.hue));
-    ui.chkDeinterlacing->setChecked(effect.deinterlace != 0);
-    ui.outputVolume->setValue(effectvolume::percentOf(effect.volume));
+    {
+        // Each control's change would write all of them into the copy, the ones not loaded yet too.
+        const QScopedValueRollback updating(m_bEffectUpdating, true);
+        const CIEffect& effect = m_pInput->effect;
+        ui.sliderBrightness->setValue(int(effect.brightness));
+        ui.sliderContrast->setValue(int(effect.contrast));
+        ui.sliderSaturation->setValue(int(effect.saturation));
+        ui.sliderHue->setValue(int(effect.hue));
+        ui.chkDeinterlacing->setChecked(effect.deinterlace != 0);
+        ui.outputVolume->setValue(effectvolume::percentOf(effect.volume));
+    }
     if (m_pInput->audioStreamId == CIInput::NoStream) {
         ui.outputVolume->setEnabled(false);
         ui.spxOutputVolume->setEnabled(false);

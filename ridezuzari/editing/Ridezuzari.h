@@ -123,6 +123,7 @@ private:
     int m_nMarkAreaWidth = 0;
     int m_nMarkAreaHeight = 0;
     bool m_bSeeking = false;
+    bool m_bEffectUpdating = false; ///< Set while the panel loads the effect controls.
     ZyPreviewSound* m_pSound = nullptr;
     ZyPreviewTransport m_transport;
     FfCropEditor* m_pCrop = nullptr;

@@ -154,8 +154,8 @@ void RidezuzariEx::onProgressChanged(int seconds)
 
 void RidezuzariEx::onPlaySeekingBarPlayPosPreChanged(int)
 {
-    if (m_pPreview)
-        m_bSeeking = true;
+    // An action that leaves the value brings no change to end the seek.
+    m_bSeeking = m_pPreview && ui->playSeekingBar->isMovePending();
 }
 
 void RidezuzariEx::onPlaySeekingBarPlayPosChanged(int value)

@@ -136,6 +136,8 @@ CIEffect Ridezuzari::previewedEffect() const
 
 void Ridezuzari::on_effectChanged()
 {
+    if (m_bEffectUpdating)
+        return;
     Ui::Ridezuzari& ui = *m_pUi;
     CIEffect& effect = m_pInput->effect;
     effect.brightness = ui.sliderBrightness->value();
@@ -193,7 +195,11 @@ void Ridezuzari::on_watermarkReset()
     m_pMark->reset();
 }
 
-void Ridezuzari::on_aspectRatioChanged(int)
+void Ridezuzari::on_aspectRatioChanged(int index)
 {
+    const QSize ratio = m_pUi->cmbAspectRatio->itemData(index).toInt() == 2 ? QSize(16, 9) : QSize(4, 3);
+    for (ZyVideoViewer* viewer :
+         {static_cast<ZyVideoViewer*>(m_pUi->wdgOrgVideo), static_cast<ZyVideoViewer*>(m_pUi->wdgOutVideo)})
+        viewer->setAspectRatio(ratio.width(), ratio.height());
     layout()->update();
 }

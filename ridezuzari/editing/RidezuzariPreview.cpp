@@ -23,8 +23,8 @@ void Ridezuzari::UpdatePlayPos(int position, int total)
 
 void Ridezuzari::on_playPosPreChanged(int)
 {
-    if (m_pPreview)
-        m_bSeeking = true;
+    // An action that leaves the value brings no change to end the seek.
+    m_bSeeking = m_pPreview && m_pUi->trimSeekingBar->isMovePending();
 }
 
 void Ridezuzari::on_playPosChanged(int value)
@@ -164,6 +164,7 @@ void Ridezuzari::onPreviewStarted()
         return;
     Ui::Ridezuzari& ui = *m_pUi;
     m_transport.show(true, true, hasVideo());
+    ui.btnPlayTrim->setEnabled(false);
     int position = 0;
     if (m_pPreview)
         m_pPreview->GetProgress(&position);
@@ -181,6 +182,7 @@ void Ridezuzari::onPreviewStopped(bool)
     Ui::Ridezuzari& ui = *m_pUi;
     UpdatePlayPos(0, duration());
     m_transport.show(false, false, false);
+    ui.btnPlayTrim->setEnabled(true);
     ui.btnTrimStart->setEnabled(false);
     ui.btnTrimEnd->setEnabled(false);
     if (!ui.wdgOrgVideo->isShowStaticPicture()) {

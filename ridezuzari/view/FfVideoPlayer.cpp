@@ -202,6 +202,7 @@ void FfVideoPlayer::createFullScreenViewer()
         return;
     m_pFullScreenViewer = new ZyVideoFullScreenViewer;
     m_pFullScreenViewer->installEventFilter(this);
+    connect(m_pFullScreenViewer, &ZyVideoFullScreenViewer::escapePressed, this, &FfVideoPlayer::hideFullScreenViewer);
     m_pFullScreenViewer->setControlBar(m_pControlBar);
     m_pFullScreenViewer->hide();
     if (const QScreen* shown = screen())
@@ -248,6 +249,15 @@ void FfVideoPlayer::destroyFullScreenViewer()
 
 bool FfVideoPlayer::eventFilter(QObject* watched, QEvent* event)
 {
+    // A double click on a picture shows it on the whole screen, and one there brings it back.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == ui->wdgRender)
+            showRenderVideoFullScreen();
+        else if (watched == ui->wdgSource)
+            showSourceVideoFullScreen();
+        else if (watched == m_pFullScreenViewer)
+            hideFullScreenViewer();
+    }
     return QFrame::eventFilter(watched, event);
 }
 

@@ -69,6 +69,67 @@ TEST(SingleTaskPanel, TrimAndEffectReachTheTaskOnWriteBackAndConvert)
     EXPECT_EQ(fixture::secondsShown(file), (QList<int>{1, 2}));
 }
 
+TEST(SingleTaskPanel, LoadsEveryEffectValueOfTheTask)
+{
+    Panel host;
+    FfVideoItem* other = host.tasks.addTask(test::makeClip("other.mp4"));
+    ASSERT_TRUE(host.panel.Init(host.index(other), 0)); // a task with the neutral effect first
+    CIEffect& effect = host.task->input()->effect;
+    effect.brightness = 20;
+    effect.contrast = 30;
+    effect.saturation = -10;
+    effect.hue = 5;
+    effect.deinterlace = 1;
+    effect.volume = 512;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 0));
+
+    const std::pair<const char*, int> shown[] = {
+        {"spxBrightness", 20}, {"spxContrast", 30}, {"spxSaturation", -10}, {"spxHue", 5}, {"spxOutputVolume", 200}};
+    for (const auto& [name, value] : shown)
+        EXPECT_EQ(host.control<QSpinBox>(name)->value(), value) << name;
+    EXPECT_TRUE(host.control<QCheckBox>("chkDeinterlacing")->isChecked());
+    EXPECT_FALSE(host.panel.isParamsChanged());
+    bool applyToAll = false;
+    ASSERT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
+    EXPECT_EQ(effect.brightness, 20);
+    EXPECT_EQ(effect.contrast, 30);
+    EXPECT_EQ(effect.saturation, -10);
+    EXPECT_EQ(effect.hue, 5);
+    EXPECT_EQ(effect.deinterlace, 1);
+    EXPECT_EQ(effect.volume, 512);
+}
+
+TEST(SingleTaskPanel, APictureChosenAfterRestoreDefaultsReachesTheTask)
+{
+    Panel host;
+    const QString picture = test::path("mark.png");
+    QImage square(64, 64, QImage::Format_ARGB32);
+    square.fill(Qt::red);
+    ASSERT_TRUE(square.save(picture));
+    FfWatermarkHelper& stored = *host.task->ffWatermarkHelper();
+    stored.enabled = true;
+    stored.textMode = false;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 3));
+    EXPECT_TRUE(host.control<QRadioButton>("radioWatermarkPic")->isChecked());
+
+    host.panel.resetCurrentPage();
+    // The page shows the defaults: no mark, and neither kind chosen yet.
+    EXPECT_FALSE(host.control<QCheckBox>("chkWatermarkEnable")->isChecked());
+    EXPECT_FALSE(host.control<QRadioButton>("radioWatermarkText")->isChecked());
+    EXPECT_FALSE(host.control<QRadioButton>("radioWatermarkPic")->isChecked());
+
+    host.control<QCheckBox>("chkWatermarkEnable")->setChecked(true);
+    host.control<QRadioButton>("radioWatermarkPic")->click();
+    test::expectFileDialog(picture);
+    host.control<QToolButton>("btnWatermarkPicSel")->click();
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    bool applyToAll = false;
+    ASSERT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
+    EXPECT_FALSE(stored.textMode);
+    ASSERT_TRUE(host.task->input()->waterMark.file);
+    EXPECT_EQ(host.task->input()->waterMark.file.path(), picture);
+}
+
 TEST(SingleTaskPanel, TheTextPictureIsThePanelsUntilWrittenBack)
 {
     const QDir temp(ZySettings::instance()->outputTempDir());
@@ -147,6 +208,36 @@ TEST(SingleTaskPanel, PlaysAgainAfterAStop)
     for (int page = 0; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);
         fixture::keep(host.panel.grab().toImage(), QString("panel-page-%1").arg(page));
+    }
+}
+
+TEST(SingleTaskPanel, PlaySectionWaitsUntilThePreviewStops)
+{
+    Panel host;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 0));
+    auto* section = host.control<QToolButton>("btnPlayTrim");
+    EXPECT_TRUE(section->isEnabled());
+    QTest::mouseClick(host.control<QToolButton>("btnPlay"), Qt::LeftButton);
+    ASSERT_TRUE(test::waitUntil([&] { return host.control("btnPause")->isVisible(); }));
+    EXPECT_FALSE(section->isEnabled());
+    QTest::mouseClick(host.control<QToolButton>("btnPause"), Qt::LeftButton);
+    ASSERT_TRUE(test::waitUntil([&] { return host.control("btnPlay")->isVisible(); }));
+    EXPECT_FALSE(section->isEnabled()) << "it would go on with the whole source";
+    QTest::mouseClick(host.control<QToolButton>("btnStop"), Qt::LeftButton);
+    EXPECT_TRUE(section->isEnabled());
+}
+
+TEST(SingleTaskPanel, TheAspectListShapesBothViewers)
+{
+    Panel host;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 0));
+    auto* aspect = host.control<QComboBox>("cmbAspectRatio");
+    for (const auto& [data, ratio] : {std::pair{2, 16.0 / 9}, std::pair{1, 4.0 / 3}}) {
+        aspect->setCurrentIndex(aspect->findData(data));
+        for (const char* name : {"wdgOrgVideo", "wdgOutVideo"}) {
+            const QSize shape = host.control(name)->sizeHint();
+            EXPECT_NEAR(double(shape.width()) / shape.height(), ratio, 0.02) << name << data;
+        }
     }
 }
 
