@@ -165,6 +165,16 @@ void FfTrimEditDialog::updatePlayPosition(int position, int total)
     m_pUi->labelTotalTime->setText(zyClockText(total));
 }
 
+void FfTrimEditDialog::onBtnSpeakerOnClicked()
+{
+    m_pSound->setSoundOn(false);
+}
+
+void FfTrimEditDialog::onBtnSpeakerOffClicked()
+{
+    m_pSound->setSoundOn(true);
+}
+
 void FfTrimEditDialog::onPreviewVolumeChanged()
 {
     if (!m_pPreview)

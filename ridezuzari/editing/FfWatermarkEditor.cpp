@@ -19,65 +19,66 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-FfWatermarkEditor::FfWatermarkEditor(const Controls& controls, QObject* parent) : QObject(parent), m_ui(controls)
+FfWatermarkEditor::FfWatermarkEditor(const Controls& controls, FfPageGuard guard, bool& keepArea, QObject* parent)
+    : QObject(parent), m_ui(controls), m_guard(guard), m_keepArea(keepArea)
 {
-    connect(m_ui.enable, &QCheckBox::stateChanged, this, [this](int state) {
-        if (m_updating || !ready())
-            return;
-        m_watermark->enabled = state == Qt::Checked;
-        m_ui.viewer->setShowFocusZone(m_watermark->enabled);
-        updateUsability();
-        edited();
-    });
-    connect(m_ui.text, &QRadioButton::toggled, this, [this](bool on) {
-        if (m_updating || !ready())
-            return;
-        m_watermark->textMode = on;
-        updateUsability();
-        if (on)
-            renderText(false);
-        edited();
-    });
-    connect(m_ui.picture, &QRadioButton::toggled, this, [this](bool on) {
-        if (m_updating || !ready())
-            return;
-        m_watermark->textMode = !on;
-        updateUsability();
-        if (on)
-            fitToPicture();
-        edited();
-    });
-    connect(m_ui.textEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!ready() || text == m_watermark->text)
-            return;
-        m_watermark->text = text;
-        renderText(false);
-        edited();
-    });
-    connect(m_ui.font, &QToolButton::clicked, this, &FfWatermarkEditor::chooseFont);
-    connect(m_ui.colour, &QToolButton::clicked, this, &FfWatermarkEditor::chooseColour);
-    connect(m_ui.pictureChoice, &QToolButton::clicked, this, &FfWatermarkEditor::choosePicture);
-    for (QSpinBox* spin : {m_ui.left, m_ui.top, m_ui.width, m_ui.height})
-        connect(spin, &QSpinBox::valueChanged, this, [this, spin] { areaEdited(spin); });
-    connect(m_ui.transparency, &QSpinBox::valueChanged, this, [this](int value) {
-        if (m_updating || !ready() || value == m_input->waterMark.transparency)
-            return;
-        m_input->waterMark.transparency = value;
-        edited();
-    });
-    connect(m_ui.viewer, &ZyVideoOperationViewer::focusRectChanged, this, &FfWatermarkEditor::zoneDragged);
-    m_ui.viewer->installEventFilter(this);
-    m_ui.textEdit->installEventFilter(this);
 }
 
-bool FfWatermarkEditor::eventFilter(QObject* watched, QEvent* event)
+void FfWatermarkEditor::enableChanged(int state)
 {
-    if (watched == m_ui.viewer && FfCropEditor::stepByArrows(event, m_ui.left, m_ui.top))
-        return true;
-    if (watched == m_ui.textEdit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
-        return true;
-    return QObject::eventFilter(watched, event);
+    if (!listening())
+        return;
+    m_watermark->enabled = state == Qt::Checked;
+    m_ui.viewer->setShowFocusZone(m_watermark->enabled);
+    updateUsability();
+    edited();
+}
+
+void FfWatermarkEditor::textToggled(bool on)
+{
+    if (!listening())
+        return;
+    m_watermark->textMode = on;
+    updateUsability();
+    if (on)
+        renderText();
+    edited();
+}
+
+void FfWatermarkEditor::pictureToggled(bool on)
+{
+    if (!listening())
+        return;
+    m_watermark->textMode = !on;
+    updateUsability();
+    if (on)
+        fitToPicture();
+    edited();
+}
+
+void FfWatermarkEditor::textEdited(const QString& text)
+{
+    if (!ready() || text == m_watermark->text)
+        return;
+    m_watermark->text = text;
+    renderText();
+    edited();
+}
+
+void FfWatermarkEditor::transparencyChanged(int value)
+{
+    if (!listening() || value == m_input->waterMark.transparency)
+        return;
+    m_input->waterMark.transparency = value;
+    edited();
+}
+
+bool FfWatermarkEditor::takesKey(QObject* watched, QEvent* event) const
+{
+    if (watched == m_ui.viewer)
+        return FfCropEditor::stepByArrows(event, m_ui.left, m_ui.top);
+    return watched == m_ui.textEdit && event->type() == QEvent::KeyPress &&
+           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return;
 }
 
 void FfWatermarkEditor::load(CIInput* input, FfWatermarkHelper* watermark, const COOutput* output, QSize area)
@@ -86,7 +87,7 @@ void FfWatermarkEditor::load(CIInput* input, FfWatermarkHelper* watermark, const
     m_watermark = watermark;
     m_output = output;
     m_area = area;
-    const QScopedValueRollback updating(m_updating, true);
+    const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
     const AVWaterMark& mark = input->waterMark;
     m_ui.enable->setChecked(watermark->enabled);
     m_ui.text->setChecked(watermark->textMode);
@@ -164,18 +165,18 @@ void FfWatermarkEditor::setArea(int width, int height)
     AVWaterMark& mark = m_input->waterMark;
     mark.width = std::max(0, std::min(width, m_area.width() - mark.left));
     mark.height = std::max(0, std::min(height, m_area.height() - mark.top));
-    const QScopedValueRollback updating(m_updating, true);
+    const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
     m_ui.viewer->onFocusWidthChanged(mark.width);
     m_ui.viewer->onFocusHeightChanged(mark.height);
     m_ui.width->setValue(mark.width);
     m_ui.height->setValue(mark.height);
 }
 
-void FfWatermarkEditor::renderText(bool keepArea)
+void FfWatermarkEditor::renderText()
 {
     QSize size;
     textmark::render(m_watermark->text, m_watermark->font, m_watermark->color, m_watermark->tempPictureFile, size);
-    if (keepArea || !m_output)
+    if (m_keepArea || !m_output)
         return;
     int width = size.width(), height = size.height();
     // The text keeps its shape as shown, also where the output's pixels aren't square.
@@ -203,7 +204,7 @@ void FfWatermarkEditor::chooseFont()
     if (!chosen || font == m_watermark->font)
         return;
     m_watermark->font = font;
-    renderText(false);
+    renderText();
     edited();
 }
 
@@ -213,8 +214,11 @@ void FfWatermarkEditor::chooseColour()
     if (!colour.isValid() || colour.rgb() == m_watermark->color.rgb())
         return;
     m_watermark->color = QColor(colour.red(), colour.green(), colour.blue(), 255);
-    // A new colour draws the text again, in the same place and size.
-    renderText(true);
+    {
+        // A new colour draws the text again, in the same place and size.
+        const QScopedValueRollback keeping(m_keepArea, true);
+        renderText();
+    }
     edited();
 }
 
@@ -241,7 +245,7 @@ void FfWatermarkEditor::choosePicture()
 
 void FfWatermarkEditor::areaEdited(QSpinBox* spin)
 {
-    if (m_updating || !ready())
+    if (!listening())
         return;
     AVWaterMark& mark = m_input->waterMark;
     const int value = spin->value();
@@ -253,13 +257,13 @@ void FfWatermarkEditor::areaEdited(QSpinBox* spin)
     const int other = position ? (horizontal ? mark.width : mark.height) : (horizontal ? mark.left : mark.top);
     if (value + other > (horizontal ? m_area.width() : m_area.height())) {
         // Past the frame's edge: the box goes back.
-        const QScopedValueRollback updating(m_updating, true);
+        const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
         spin->setValue(stored);
         return;
     }
     stored = value;
     {
-        const QScopedValueRollback updating(m_updating, true);
+        const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
         ZyVideoOperationViewer& viewer = *m_ui.viewer;
         if (spin == m_ui.left)
             viewer.onFocusLeftChanged(value);
@@ -275,7 +279,7 @@ void FfWatermarkEditor::areaEdited(QSpinBox* spin)
 
 void FfWatermarkEditor::zoneDragged(const QRect& zone)
 {
-    if (m_updating || !ready())
+    if (!listening())
         return;
     AVWaterMark& mark = m_input->waterMark;
     mark.left = zone.left();
@@ -283,7 +287,7 @@ void FfWatermarkEditor::zoneDragged(const QRect& zone)
     mark.width = zone.width();
     mark.height = zone.height();
     {
-        const QScopedValueRollback updating(m_updating, true);
+        const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
         m_ui.left->setValue(mark.left);
         m_ui.top->setValue(mark.top);
         m_ui.width->setValue(mark.width);
@@ -297,7 +301,7 @@ void FfWatermarkEditor::reset()
     if (!ready())
         return;
     {
-        const QScopedValueRollback updating(m_updating, true);
+        const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
         AVWaterMark& mark = m_input->waterMark;
         mark.left = mark.top = mark.width = mark.height = 0;
         mark.transparency = 50;

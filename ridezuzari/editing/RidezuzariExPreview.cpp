@@ -125,6 +125,22 @@ void RidezuzariEx::onBtnStopClicked()
         m_pPreview->Stop();
 }
 
+void RidezuzariEx::onBtnSpeakerOnClicked()
+{
+    m_pSound->setSoundOn(false);
+}
+
+void RidezuzariEx::onBtnSpeakerOffClicked()
+{
+    m_pSound->setSoundOn(true);
+}
+
+bool RidezuzariEx::eventFilter(QObject* watched, QEvent* event)
+{
+    return m_pCrop->takesKey(watched, event) || m_pMark->takesKey(watched, event) ||
+           QFrame::eventFilter(watched, event);
+}
+
 void RidezuzariEx::onPreviewStarted()
 {
     if (m_pItem)
@@ -271,6 +287,16 @@ void RidezuzariEx::updateOriginalInfo(const CIInput* input)
     ui->labelOrgChannels->setText(withValue(tr("Channels:"), channels));
 }
 
+bool RidezuzariEx::reduceRatio(int& a, int& b)
+{
+    if (a <= 0 || b <= 0)
+        return false;
+    const int divisor = std::gcd(a, b);
+    a /= divisor;
+    b /= divisor;
+    return true;
+}
+
 void RidezuzariEx::updateOutputInfo(const CIInput* input, const COOutput* output)
 {
     QString resolution = "-", eye = "-", aspect = "-";
@@ -290,11 +316,7 @@ void RidezuzariEx::updateOutputInfo(const CIInput* input, const COOutput* output
         if (a == 0 || b == 0) {
             a = output->width;
             b = output->height;
-            if (a > 0 && b > 0) {
-                const int divisor = std::gcd(a, b);
-                a /= divisor;
-                b /= divisor;
-            }
+            reduceRatio(a, b);
         }
         aspect = QString("%1:%2").arg(a).arg(b);
     }

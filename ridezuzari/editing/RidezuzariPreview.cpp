@@ -6,6 +6,7 @@
 #include "ridezuzari/editing/FfWatermarkEditor.h"
 
 #include "raziredu/ZyClockText.h"
+#include "raziredu/ZyPreviewSound.h"
 
 #include "zaruvi/QFFPreviewWrapper.h"
 
@@ -156,6 +157,16 @@ void Ridezuzari::on_stop()
 {
     if (m_pPreview)
         m_pPreview->Stop();
+}
+
+void Ridezuzari::on_speakerOn()
+{
+    m_pSound->setSoundOn(false);
+}
+
+void Ridezuzari::on_speakerOff()
+{
+    m_pSound->setSoundOn(true);
 }
 
 void Ridezuzari::onPreviewStarted()

@@ -154,6 +154,56 @@ TEST(EditDialog, CancelLeavesTheTaskAsItWas)
     EXPECT_FALSE(edit.task->ffWatermarkHelper()->enabled);
 }
 
+TEST(EditDialog, ThePanelsSlotsGoByTheirNames)
+{
+    Edit edit;
+    edit.open(edit.task, 4);
+    RidezuzariEx& panel = edit.panel();
+    for (const char* slot : {"onSpinCropLeftChanged(int)",
+                             "onSpinCropTopChanged(int)",
+                             "onSpinCropWidthChanged(int)",
+                             "onSpinCropHeightChanged(int)",
+                             "onZoomModeCurrendIndexChanged(int)",
+                             "onKeepAspectRatioStateChanged(int)",
+                             "onAspectRatioModeCurrentIndexChanged(int)",
+                             "onProcKeepAspectRatio(bool)",
+                             "onOrgVideoFocusRectChanged(QRect)",
+                             "onSliderHueChanged(int)",
+                             "onSpinHueChanged(int)",
+                             "onSliderContrastChanged(int)",
+                             "onSpinContrastChanged(int)",
+                             "onSliderBrightnessChanged(int)",
+                             "onSpinBrightnessChanged(int)",
+                             "onSliderSaturationChanged(int)",
+                             "onSpinSaturationChanged(int)",
+                             "onOutVideoFocusRectChanged(QRect)",
+                             "onChkWatermarkEnableStateChanged(int)",
+                             "onRadioWatermarkTextToggled(bool)",
+                             "onRadioWatermarkPicToggled(bool)",
+                             "onEdtWatermarkTextEdited(QString)",
+                             "onBtnWatermarkTextFontClicked()",
+                             "onBtnWatermarkTextColorClicked()",
+                             "onBtnWatermarkPicSelClicked()",
+                             "onSpinWatermarkLeftChanged(int)",
+                             "onSpinWatermarkTopChanged(int)",
+                             "onSpinWatermarkWidthChanged(int)",
+                             "onSpinWatermarkHeightChanged(int)",
+                             "onSpinWatermarkTransparentChanged(int)",
+                             "onBtnSpeakerOnClicked()",
+                             "onBtnSpeakerOffClicked()"})
+        EXPECT_GE(RidezuzariEx::staticMetaObject.indexOfSlot(slot), 0) << slot;
+
+    // The watermark page's Restore Defaults leaves neither kind chosen, so that a picture chosen next counts.
+    edit.click("chkWatermarkEnable");
+    edit.click("radioWatermarkPic");
+    panel.onBtnRestoreDefaultsClicked();
+    EXPECT_FALSE(edit.control<QRadioButton>("radioWatermarkPic")->isChecked());
+    EXPECT_FALSE(edit.control<QRadioButton>("radioWatermarkText")->isChecked());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "onBtnSpeakerOnClicked"));
+    int volume = 0;
+    EXPECT_FALSE(panel.previewVolume(volume));
+}
+
 TEST(EditDialog, ApplyToAllReachesTheOtherTasks)
 {
     Edit edit;

@@ -211,6 +211,65 @@ TEST(SingleTaskPanel, PlaysAgainAfterAStop)
     }
 }
 
+TEST(SingleTaskPanel, HostsReachItsSlotsByName)
+{
+    Panel host;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 2));
+    for (const char* slot : {"on_speakerOn()",
+                             "on_speakerOff()",
+                             "on_hueChanged(int)",
+                             "on_contrastChanged(int)",
+                             "on_brightnessChanged(int)",
+                             "on_saturationChanged(int)",
+                             "on_volumeChanged(int)",
+                             "on_cropLeftChanged(int)",
+                             "on_cropTopChanged(int)",
+                             "on_cropWidthChanged(int)",
+                             "on_cropHeightChanged(int)",
+                             "onKeepAspectRatioStateChanged(int)",
+                             "onAspectRatioModeCurrentIndexChanged(int)",
+                             "onProcKeepAspectRatio(bool)",
+                             "onOrgVideoFocusRectChanged(QRect)",
+                             "onOutVideoFocusRectChanged(QRect)",
+                             "on_chkWatermarkEnableStateChanged(int)",
+                             "on_radioWatermarkTextToggled(bool)",
+                             "on_radioWatermarkPicToggled(bool)",
+                             "on_edtWatermarkTextEdited(QString)",
+                             "on_btnWatermarkTextFontClicked()",
+                             "on_btnWatermarkTextColorClicked()",
+                             "on_btnWatermarkPicSelClicked()",
+                             "on_spinWatermarkLeftChanged(int)",
+                             "on_spinWatermarkTopChanged(int)",
+                             "on_spinWatermarkWidthChanged(int)",
+                             "on_spinWatermarkHeightChanged(int)",
+                             "on_spinWatermarkTransparentChanged(int)",
+                             "on_showSourceClicked(bool)",
+                             "on_showRenderClicked(bool)",
+                             "on_showAudioClicked(bool)"})
+        EXPECT_GE(Ridezuzari::staticMetaObject.indexOfSlot(slot), 0) << slot;
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&host.panel, "on_speakerOn"));
+    int volume = 0;
+    EXPECT_FALSE(host.panel.previewVolume(volume));
+    EXPECT_TRUE(host.control("btnSpeakerOff")->isVisible());
+    QTest::mouseClick(host.control<QToolButton>("btnSpeakerOff"), Qt::LeftButton);
+    EXPECT_TRUE(host.panel.previewVolume(volume));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&host.panel, "on_contrastChanged", Q_ARG(int, 40)));
+    EXPECT_EQ(host.control<QSlider>("sliderContrast")->value(), 40);
+    // The crop keeps its rules whichever way a change comes.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&host.panel, "on_cropWidthChanged", Q_ARG(int, 10)));
+    EXPECT_EQ(host.control<QSpinBox>("spinCropWidth")->value(), 32);
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(&host.panel, "onOrgVideoFocusRectChanged", Q_ARG(QRect, QRect(8, 6, 64, 48))));
+    EXPECT_EQ(host.control<QSpinBox>("spinCropLeft")->value(), 8);
+    EXPECT_EQ(host.control<QSpinBox>("spinCropWidth")->value(), 64);
+    bool applyToAll = false;
+    ASSERT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
+    EXPECT_EQ(host.task->input()->effect.contrast, 40);
+    EXPECT_EQ(host.task->input()->crop.left, 8);
+    EXPECT_EQ(host.task->input()->crop.height, 48);
+}
+
 TEST(SingleTaskPanel, PlaySectionWaitsUntilThePreviewStops)
 {
     Panel host;

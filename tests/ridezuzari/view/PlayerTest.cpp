@@ -134,6 +134,9 @@ TEST(Player, TheThumbnailButtonTakesOnePictureAsTheThumbnailAndTheNextSnapshotIs
     EXPECT_EQ(volume, 100);
     fixture.button("btnSpeakerOn")->click();
     EXPECT_FALSE(fixture.player.previewVolume(volume)) << "muted";
+    test::child<QToolButton>(*bar, "btnSpeakerOff")->click();
+    EXPECT_TRUE(fixture.player.previewVolume(volume)) << "the bar's button brings the sound back";
+    EXPECT_TRUE(fixture.button("btnSpeakerOn")->isVisibleTo(&fixture.player));
 }
 
 TEST(Player, ASourceWithoutPicturesShowsTheSoundPicture)
