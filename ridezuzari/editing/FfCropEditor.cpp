@@ -46,19 +46,19 @@ bool FfCropEditor::zoomModeChanged(int row)
     return true;
 }
 
-void FfCropEditor::fillLists()
+void FfCropEditor::fillLists(const ListTexts& texts)
 {
     // A new language must not change what the lists show, nor through them the task's values.
     const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
     const QVariant zoomMode = m_ui.zoomMode->currentData(), aspect = m_ui.aspectRatioMode->currentData();
     m_ui.zoomMode->clear();
-    m_ui.zoomMode->addItem(tr("Letterbox"), int(zoom::Letterbox));
-    m_ui.zoomMode->addItem(tr("Medium"), int(zoom::Medium));
-    m_ui.zoomMode->addItem(tr("Pan & Scan"), int(zoom::PanAndScan));
-    m_ui.zoomMode->addItem(tr("Full"), int(zoom::Full));
+    m_ui.zoomMode->addItem(texts.letterbox, int(zoom::Letterbox));
+    m_ui.zoomMode->addItem(texts.medium, int(zoom::Medium));
+    m_ui.zoomMode->addItem(texts.panAndScan, int(zoom::PanAndScan));
+    m_ui.zoomMode->addItem(texts.full, int(zoom::Full));
     m_ui.aspectRatioMode->clear();
-    m_ui.aspectRatioMode->addItem(tr("Original"), 0);
-    m_ui.aspectRatioMode->addItem(tr("Crop area"), 1);
+    m_ui.aspectRatioMode->addItem(texts.original, 0);
+    m_ui.aspectRatioMode->addItem(texts.cropArea, 1);
     m_ui.aspectRatioMode->addItem("16:9", 2);
     m_ui.aspectRatioMode->addItem("4:3", 3);
     for (const auto& [box, data] : {std::pair{m_ui.zoomMode, zoomMode}, std::pair{m_ui.aspectRatioMode, aspect}})

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class FfCropHelper;
 class QCheckBox;
@@ -36,10 +37,16 @@ public:
         ZyVideoOperationViewer* viewer;
     };
 
+    /// The translated names of the lists; each panel translates them in its own context.
+    struct ListTexts {
+        QString letterbox, medium, panAndScan, full;
+        QString original, cropArea;
+    };
+
     FfCropEditor(const Controls& controls, QSize smallest, FfPageGuard guard, QObject* parent);
 
-    /// Fills the two lists in the current language, keeping their choices.
-    void fillLists();
+    /// Fills the two lists with names in the current language, keeping their choices.
+    void fillLists(const ListTexts& texts);
     /// Shows the crop of a working copy, which the editor then edits.
     void load(CIInput* input, FfCropHelper* crop);
     /// The whole source, letterboxed, keeping its shape.

@@ -222,18 +222,18 @@ void FfWatermarkEditor::chooseColour()
     edited();
 }
 
-void FfWatermarkEditor::choosePicture()
+void FfWatermarkEditor::choosePicture(const PictureTexts& texts)
 {
     const QStringList filters = {
-        tr("All Supported Images") + " (*.jpg *.jpeg *.jp2 *.j2k *.png *.bmp *.gif *.tif *.tga)",
-        tr("JPEG Images") + " (*.jpg *.jpeg *.jp2 *.j2k)",
-        tr("PNG Images") + " (*.png)",
-        tr("BMP Images") + " (*.bmp)",
-        tr("GIF Images") + " (*.gif)",
-        tr("TIF Images") + " (*.tif)",
-        tr("TGA Images") + " (*.tga)",
+        texts.all + " (*.jpg *.jpeg *.jp2 *.j2k *.png *.bmp *.gif *.tif *.tga)",
+        texts.jpeg + " (*.jpg *.jpeg *.jp2 *.j2k)",
+        texts.png + " (*.png)",
+        texts.bmp + " (*.bmp)",
+        texts.gif + " (*.gif)",
+        texts.tif + " (*.tif)",
+        texts.tga + " (*.tga)",
     };
-    const QString path = QFileDialog::getOpenFileName(m_ui.pictureChoice->window(), tr("Select Picture"),
+    const QString path = QFileDialog::getOpenFileName(m_ui.pictureChoice->window(), texts.caption,
                                                       m_watermark->pictureFile, filters.join(";;"));
     if (path.isEmpty() || path == m_watermark->pictureFile)
         return;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QString>
 
 class FfWatermarkHelper;
 class QCheckBox;
@@ -46,6 +47,12 @@ public:
         ZyVideoOperationViewer* viewer;
     };
 
+    /// The translated texts of the picture dialog; each panel translates them in its own context.
+    struct PictureTexts {
+        QString caption;
+        QString all, jpeg, png, bmp, gif, tif, tga;
+    };
+
     FfWatermarkEditor(const Controls& controls, FfPageGuard guard, bool& keepArea, QObject* parent);
 
     /// Shows the watermark of a working copy, placed in a frame of `area`, for `output`.
@@ -66,7 +73,7 @@ public:
     void textEdited(const QString& text);
     void chooseFont();
     void chooseColour();
-    void choosePicture();
+    void choosePicture(const PictureTexts& texts);
     /// One of the four area spin boxes took a value.
     void areaEdited(QSpinBox* spin);
     void transparencyChanged(int value);

@@ -164,7 +164,7 @@ void Ridezuzari::retranslateUi()
         aspect.addItem("16:9", 2);
         aspect.setCurrentIndex(shown.isValid() ? std::max(aspect.findData(shown), 0) : 0);
     }
-    m_pCrop->fillLists();
+    m_pCrop->fillLists({tr("Letterbox"), tr("Medium"), tr("Pan & Scan"), tr("Full"), tr("Original"), tr("Crop area")});
 }
 
 void Ridezuzari::changeEvent(QEvent* event)

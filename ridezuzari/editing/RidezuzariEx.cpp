@@ -19,6 +19,25 @@
 #include <QButtonGroup>
 #include <QScopedValueRollback>
 
+namespace {
+
+/// The shared 3D controls fill the anaglyph list with these, translated in this panel's context; marked here so that
+/// translators find them there.
+[[maybe_unused]] const char* const AnaglyphTexts[] = {
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Red/cyan anaglyph, monochrome"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Red/cyan anaglyph, half color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Red/cyan anaglyph, full color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Red/cyan anaglyph, high quality Dubois"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Green/magenta anaglyph, monochrome"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Green/magenta anaglyph, half color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Green/magenta anaglyph, full color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Amber/blue anaglyph, monochrome"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Amber/blue anaglyph, half color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Amber/blue anaglyph, full color"),
+};
+
+} // namespace
+
 RidezuzariEx::RidezuzariEx(QWidget* parent)
     : QFrame(parent), ui(std::make_unique<Ui::RidezuzariEx>()), m_pInput(std::make_unique<CIInput>())
 {
@@ -148,7 +167,7 @@ void RidezuzariEx::fillComboBoxes()
     const QVariant anaglyph = ui->cmb3DAnaglyph->currentData();
     m_3D.fillAnaglyphs("RidezuzariEx");
     ui->cmb3DAnaglyph->setCurrentIndex(anaglyph.isValid() ? std::max(ui->cmb3DAnaglyph->findData(anaglyph), 0) : 0);
-    m_pCrop->fillLists();
+    m_pCrop->fillLists({tr("Letterbox"), tr("Medium"), tr("Pan & Scan"), tr("Full"), tr("Original"), tr("Crop area")});
 }
 
 void RidezuzariEx::showPage(QWidget* page)

@@ -158,7 +158,8 @@ void RidezuzariEx::onBtnWatermarkTextColorClicked()
 
 void RidezuzariEx::onBtnWatermarkPicSelClicked()
 {
-    m_pMark->choosePicture();
+    m_pMark->choosePicture({tr("Select Picture"), tr("All Supported Images"), tr("JPEG Images"), tr("PNG Images"),
+                            tr("BMP Images"), tr("GIF Images"), tr("TIF Images"), tr("TGA Images")});
 }
 
 void RidezuzariEx::onSpinWatermarkLeftChanged(int)

@@ -297,7 +297,8 @@ void Ridezuzari::on_btnWatermarkTextColorClicked()
 
 void Ridezuzari::on_btnWatermarkPicSelClicked()
 {
-    m_pMark->choosePicture();
+    m_pMark->choosePicture({tr("Select Picture"), tr("All Supported Images"), tr("JPEG Images"), tr("PNG Images"),
+                            tr("BMP Images"), tr("GIF Images"), tr("TIF Images"), tr("TGA Images")});
 }
 
 void Ridezuzari::on_spinWatermarkLeftChanged(int)

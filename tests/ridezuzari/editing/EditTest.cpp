@@ -1,5 +1,7 @@
 // The edit dialog, played as a host plays it: what is set through its controls shows in the converted file.
 
+#include "ContextMarker.h"
+
 #include "ridezuzari/Steps.h"
 #include "ridezuzari/Tasks.h"
 #include "ridezuzari/view/Host.h"
@@ -285,6 +287,18 @@ TEST(EditDialog, ALanguageChangeKeepsWhatTheListsShow)
     EXPECT_EQ(edit.control<QComboBox>("cmbZoomMode")->currentData().toInt(), zoom::PanAndScan);
     EXPECT_FALSE(edit.panel().isParamsChanged());
     EXPECT_FALSE(edit.control("btnApply")->isEnabled());
+}
+
+TEST(EditDialog, ThePanelsListsSpeakInItsOwnContext)
+{
+    Edit edit;
+    edit.open(edit.task, 1);
+    const fixture::ContextMarker marker("RidezuzariEx");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(edit.control<QComboBox>("cmb3DAnaglyph")->itemText(0), "[Red/cyan anaglyph, monochrome]");
+    EXPECT_EQ(edit.control<QComboBox>("cmbZoomMode")->itemText(0), "[Letterbox]");
+    EXPECT_EQ(edit.control<QComboBox>("cmbAspectRatioMode")->itemText(0), "[Original]");
+    EXPECT_EQ(edit.control<QLabel>("label_9")->text(), "[Zoom Mode:]") << "the form's own texts too";
 }
 
 TEST(EditDialog, AMergedTaskTakesItsThreeDimensionsThroughOneOfItsInputs)

@@ -1,5 +1,7 @@
 // The single-task panel in a host's dialog: what it edits reaches the task only on write-back, and converts.
 
+#include "ContextMarker.h"
+
 #include "ridezuzari/Steps.h"
 #include "ridezuzari/Tasks.h"
 #include "ridezuzari/view/Host.h"
@@ -268,6 +270,25 @@ TEST(SingleTaskPanel, HostsReachItsSlotsByName)
     EXPECT_EQ(host.task->input()->effect.contrast, 40);
     EXPECT_EQ(host.task->input()->crop.left, 8);
     EXPECT_EQ(host.task->input()->crop.height, 48);
+}
+
+TEST(SingleTaskPanel, ItsListsAndPictureDialogSpeakInItsOwnContext)
+{
+    Panel host;
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 3));
+    const fixture::ContextMarker marker("Ridezuzari");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(host.control<QComboBox>("cmbZoomMode")->itemText(2), "[Pan & Scan]");
+    EXPECT_EQ(host.control<QComboBox>("cmbAspectRatioMode")->itemText(1), "[Crop area]");
+    EXPECT_EQ(host.control<QComboBox>("cmbAspectRatioMode")->itemText(2), "16:9");
+    test::expectDialog<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "[Select Picture]");
+        EXPECT_TRUE(dialog.nameFilters().value(1).startsWith("[JPEG Images] ("))
+            << dialog.nameFilters().join(";;").toStdString();
+        dialog.reject();
+    });
+    ASSERT_TRUE(QMetaObject::invokeMethod(&host.panel, "on_btnWatermarkPicSelClicked"));
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
 }
 
 TEST(SingleTaskPanel, PlaySectionWaitsUntilThePreviewStops)
