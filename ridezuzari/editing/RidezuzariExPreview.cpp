@@ -5,6 +5,8 @@
 #include "ridezuzari/editing/FfCropEditor.h"
 #include "ridezuzari/editing/FfWatermarkEditor.h"
 
+#include "vavuridu/DisplayRatio.h"
+
 #include "raziredu/ZyClockText.h"
 #include "raziredu/ZyPreviewSound.h"
 #include "raziredu/ZyVideoOperationViewer.h"
@@ -13,8 +15,6 @@
 #include "zaruvi/QFFPreviewWrapper.h"
 
 #include "ui_RidezuzariEx.h"
-
-#include <numeric>
 
 namespace {
 
@@ -289,12 +289,7 @@ void RidezuzariEx::updateOriginalInfo(const CIInput* input)
 
 bool RidezuzariEx::reduceRatio(int& a, int& b)
 {
-    if (a <= 0 || b <= 0)
-        return false;
-    const int divisor = std::gcd(a, b);
-    a /= divisor;
-    b /= divisor;
-    return true;
+    return displayratio::reduce(a, b);
 }
 
 void RidezuzariEx::updateOutputInfo(const CIInput* input, const COOutput* output)
