@@ -174,6 +174,8 @@ void FfWatermarkEditor::setArea(int width, int height)
 
 void FfWatermarkEditor::renderText()
 {
+    if (!ready())
+        return;
     QSize size;
     textmark::render(m_watermark->text, m_watermark->font, m_watermark->color, m_watermark->tempPictureFile, size);
     if (m_keepArea || !m_output)
@@ -193,12 +195,16 @@ void FfWatermarkEditor::renderText()
 
 void FfWatermarkEditor::fitToPicture()
 {
+    if (!ready())
+        return;
     const QImage picture(m_watermark->pictureFile);
     setArea(std::min(picture.width(), m_area.width() / 4), std::min(picture.height(), m_area.height() / 4));
 }
 
 void FfWatermarkEditor::chooseFont()
 {
+    if (!ready())
+        return;
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, m_watermark->font, m_ui.font->window());
     if (!chosen || font == m_watermark->font)
@@ -210,6 +216,8 @@ void FfWatermarkEditor::chooseFont()
 
 void FfWatermarkEditor::chooseColour()
 {
+    if (!ready())
+        return;
     const QColor colour = QColorDialog::getColor(m_watermark->color, m_ui.colour->window());
     if (!colour.isValid() || colour.rgb() == m_watermark->color.rgb())
         return;
@@ -224,6 +232,8 @@ void FfWatermarkEditor::chooseColour()
 
 void FfWatermarkEditor::choosePicture(const PictureTexts& texts)
 {
+    if (!ready())
+        return;
     const QStringList filters = {
         texts.all + " (*.jpg *.jpeg *.jp2 *.j2k *.png *.bmp *.gif *.tif *.tga)",
         texts.jpeg + " (*.jpg *.jpeg *.jp2 *.j2k)",

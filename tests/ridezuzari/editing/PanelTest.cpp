@@ -216,6 +216,10 @@ TEST(SingleTaskPanel, PlaysAgainAfterAStop)
 TEST(SingleTaskPanel, HostsReachItsSlotsByName)
 {
     Panel host;
+    // Before a task is loaded the slots have nothing to work on, and do nothing.
+    for (const char* slot : {"on_btnWatermarkTextFontClicked", "on_btnWatermarkTextColorClicked",
+                             "on_btnWatermarkPicSelClicked", "on_cropChanged", "on_watermarkChanged"})
+        ASSERT_TRUE(QMetaObject::invokeMethod(&host.panel, slot)) << slot;
     ASSERT_TRUE(host.panel.Init(host.index(host.task), 2));
     for (const char* slot : {"on_speakerOn()",
                              "on_speakerOff()",
