@@ -3,8 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 
-ZyPreviewSound::ZyPreviewSound(QAbstractButton* mute, QAbstractButton* unmute, QAbstractSlider* slider, QObject* parent)
-    : QObject(parent)
+ZyPreviewSound::ZyPreviewSound(QAbstractButton* mute, QAbstractButton* unmute, QAbstractSlider* slider, QObject* parent,
+                               Clicks clicks)
+    : QObject(parent), m_clicks(clicks)
 {
     attach({mute, unmute, slider});
     unmute->hide();
@@ -14,8 +15,10 @@ ZyPreviewSound::ZyPreviewSound(QAbstractButton* mute, QAbstractButton* unmute, Q
 void ZyPreviewSound::attach(const Controls& controls)
 {
     m_sets.append(controls);
-    connect(controls.mute, &QAbstractButton::clicked, this, [this] { showSound(false); });
-    connect(controls.unmute, &QAbstractButton::clicked, this, [this] { showSound(true); });
+    if (m_clicks == Clicks::Handled) {
+        connect(controls.mute, &QAbstractButton::clicked, this, [this] { setSoundOn(false); });
+        connect(controls.unmute, &QAbstractButton::clicked, this, [this] { setSoundOn(true); });
+    }
     connect(controls.slider, &QAbstractSlider::valueChanged, this, &ZyPreviewSound::sliderMoved);
 }
 
@@ -50,7 +53,7 @@ void ZyPreviewSound::set(bool soundOn, int percent)
         const QSignalBlocker quiet(controls.slider);
         controls.slider->setValue(percent);
     }
-    showSound(soundOn);
+    setSoundOn(soundOn);
 }
 
 int ZyPreviewSound::scaled(int volume) const
@@ -58,7 +61,7 @@ int ZyPreviewSound::scaled(int volume) const
     return isSoundOn() ? volume * percent() / 100 : 0;
 }
 
-void ZyPreviewSound::showSound(bool on)
+void ZyPreviewSound::setSoundOn(bool on)
 {
     for (const Controls& controls : m_sets) {
         controls.mute->setVisible(on);

@@ -11,18 +11,24 @@ class QAbstractSlider;
 /// while the sound is.
 ///
 /// The controls belong to the form that holds them; this only keeps them in step, also with a mirror set elsewhere
-/// (a full-screen bar), and says when the volume heard changed.
+/// (a full-screen bar), and says when the volume heard changed. An owner with slots of its own for the two buttons
+/// connects them itself and calls setSoundOn().
 class ZyPreviewSound : public QObject {
     Q_OBJECT
 
 public:
-    ZyPreviewSound(QAbstractButton* mute, QAbstractButton* unmute, QAbstractSlider* slider, QObject* parent);
+    enum class Clicks { Handled, LeftToOwner };
+
+    ZyPreviewSound(QAbstractButton* mute, QAbstractButton* unmute, QAbstractSlider* slider, QObject* parent,
+                   Clicks clicks = Clicks::Handled);
 
     /// Another set of the same controls, which shows and sets the same.
     void mirror(QAbstractButton* mute, QAbstractButton* unmute, QAbstractSlider* slider);
     bool isSoundOn() const;
     int percent() const;
     void set(bool soundOn, int percent);
+    /// What the mute button (false) and the one that brings the sound back (true) do.
+    void setSoundOn(bool on);
     /// An engine volume as the preview plays it: scaled by the slider, and 0 while muted.
     int scaled(int volume) const;
 
@@ -37,8 +43,8 @@ private:
     };
 
     void attach(const Controls& controls);
-    void showSound(bool on);
     void sliderMoved(int value);
 
     QList<Controls> m_sets; ///< The first set is the one that counts.
+    Clicks m_clicks;
 };

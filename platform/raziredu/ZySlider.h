@@ -13,6 +13,10 @@ public:
     explicit ZySlider(QWidget* parent = nullptr);
     explicit ZySlider(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+    /// Inside a slot of actionTriggered(): whether the action moves the value, so that valueChanged() follows. Home
+    /// at the start, End at the end or a press past the usable range don't.
+    bool isMovePending() const { return sliderPosition() != value(); }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -40,6 +40,13 @@ void ZyVideoViewer::update3DInput(bool is3D, bool topBottom, bool /*half*/)
     update();
 }
 
+void ZyVideoViewer::setAspectRatio(int num, int den)
+{
+    m_aspect = num > 0 && den > 0 ? QSize(num, den) : QSize();
+    updateGeometry();
+    update();
+}
+
 void ZyVideoViewer::setShowStaticPicture(bool show, const QString& path)
 {
     m_showStatic = show;
@@ -71,6 +78,8 @@ void ZyVideoViewer::clearVideo()
 QSize ZyVideoViewer::displayShape() const
 {
     QSize shape = m_eye.isEmpty() ? m_frame.size() : m_eye;
+    if (!m_aspect.isEmpty() && !shape.isEmpty())
+        shape.setHeight(std::max(1, shape.width() * m_aspect.height() / m_aspect.width()));
     if (m_is3D && !m_eye.isEmpty())
         shape = m_topBottom ? QSize(shape.width(), shape.height() * 2) : QSize(shape.width() * 2, shape.height());
     return shape;

@@ -26,6 +26,8 @@ public:
     virtual void setInputVideo(const QSize& size, bool is3D, bool topBottom, bool half);
     /// Changes only the packing.
     void update3DInput(bool is3D, bool topBottom, bool half);
+    /// Shows each eye at `num:den` whatever its own shape; 0 for either goes back to the eye's own shape.
+    void setAspectRatio(int num, int den);
 
     /// Shows a picture file in place of the video while `show` is true.
     void setShowStaticPicture(bool show, const QString& path);
@@ -54,6 +56,7 @@ protected:
 
 private:
     QSize m_eye;
+    QSize m_aspect; ///< The shape the eye is shown at; empty for its own.
     bool m_is3D = false;
     bool m_topBottom = false;
     QImage m_frame;

@@ -12,51 +12,53 @@
 #include <QScopedValueRollback>
 #include <QSpinBox>
 
-FfCropEditor::FfCropEditor(const Controls& controls, QSize smallest, QObject* parent)
-    : QObject(parent), m_ui(controls), m_smallest(smallest)
+FfCropEditor::FfCropEditor(const Controls& controls, QSize smallest, FfPageGuard guard, QObject* parent)
+    : QObject(parent), m_ui(controls), m_smallest(smallest), m_guard(guard)
 {
-    for (QSpinBox* spin : {m_ui.left, m_ui.top, m_ui.width, m_ui.height})
-        connect(spin, &QSpinBox::valueChanged, this, [this, spin](int value) { moveEdge(spin, value); });
-    connect(m_ui.viewer, &ZyVideoOperationViewer::focusRectChanged, this, &FfCropEditor::zoneDragged);
-    m_ui.viewer->installEventFilter(this);
-    connect(m_ui.keepAspectRatio, &QCheckBox::stateChanged, this, [this](int state) {
-        const bool keep = state == Qt::Checked;
-        if (m_updating || !ready() || keep == m_crop->keepAspectRatio)
-            return;
-        m_ui.aspectRatioMode->setEnabled(keep);
-        m_crop->keepAspectRatio = keep;
-        keepAspectRatio(false);
-        emit optionChanged();
-    });
-    connect(m_ui.aspectRatioMode, &QComboBox::currentIndexChanged, this, [this](int row) {
-        const int mode = m_ui.aspectRatioMode->itemData(row).toInt();
-        if (m_updating || !ready() || mode == m_crop->aspectRatioMode)
-            return;
-        m_crop->aspectRatioMode = mode;
-        keepAspectRatio(false);
-        emit optionChanged();
-    });
-    connect(m_ui.zoomMode, &QComboBox::currentIndexChanged, this, [this](int row) {
-        if (m_updating || !ready())
-            return;
-        m_input->zoomMode = m_ui.zoomMode->itemData(row).toInt();
-        emit cropChanged();
-    });
 }
 
-void FfCropEditor::fillLists()
+void FfCropEditor::keepAspectRatioChanged(int state)
+{
+    const bool keep = state == Qt::Checked;
+    if (!listening() || keep == m_crop->keepAspectRatio)
+        return;
+    m_ui.aspectRatioMode->setEnabled(keep);
+    m_crop->keepAspectRatio = keep;
+    keepAspectRatio(false);
+    emit optionChanged();
+}
+
+void FfCropEditor::aspectRatioModeChanged(int row)
+{
+    const int mode = m_ui.aspectRatioMode->itemData(row).toInt();
+    if (!listening() || mode == m_crop->aspectRatioMode)
+        return;
+    m_crop->aspectRatioMode = mode;
+    keepAspectRatio(false);
+    emit optionChanged();
+}
+
+bool FfCropEditor::zoomModeChanged(int row)
+{
+    if (!listening() || row < 0)
+        return false;
+    m_input->zoomMode = m_ui.zoomMode->itemData(row).toInt();
+    return true;
+}
+
+void FfCropEditor::fillLists(const ListTexts& texts)
 {
     // A new language must not change what the lists show, nor through them the task's values.
-    const QScopedValueRollback updating(m_updating, true);
+    const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
     const QVariant zoomMode = m_ui.zoomMode->currentData(), aspect = m_ui.aspectRatioMode->currentData();
     m_ui.zoomMode->clear();
-    m_ui.zoomMode->addItem(tr("Letterbox"), int(zoom::Letterbox));
-    m_ui.zoomMode->addItem(tr("Medium"), int(zoom::Medium));
-    m_ui.zoomMode->addItem(tr("Pan & Scan"), int(zoom::PanAndScan));
-    m_ui.zoomMode->addItem(tr("Full"), int(zoom::Full));
+    m_ui.zoomMode->addItem(texts.letterbox, int(zoom::Letterbox));
+    m_ui.zoomMode->addItem(texts.medium, int(zoom::Medium));
+    m_ui.zoomMode->addItem(texts.panAndScan, int(zoom::PanAndScan));
+    m_ui.zoomMode->addItem(texts.full, int(zoom::Full));
     m_ui.aspectRatioMode->clear();
-    m_ui.aspectRatioMode->addItem(tr("Original"), 0);
-    m_ui.aspectRatioMode->addItem(tr("Crop area"), 1);
+    m_ui.aspectRatioMode->addItem(texts.original, 0);
+    m_ui.aspectRatioMode->addItem(texts.cropArea, 1);
     m_ui.aspectRatioMode->addItem("16:9", 2);
     m_ui.aspectRatioMode->addItem("4:3", 3);
     for (const auto& [box, data] : {std::pair{m_ui.zoomMode, zoomMode}, std::pair{m_ui.aspectRatioMode, aspect}})
@@ -65,7 +67,7 @@ void FfCropEditor::fillLists()
 
 void FfCropEditor::showRect()
 {
-    const QScopedValueRollback updating(m_updating, true);
+    const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
     const CICrop& crop = m_input->crop;
     m_ui.left->setValue(crop.left);
     m_ui.top->setValue(crop.top);
@@ -77,7 +79,7 @@ void FfCropEditor::load(CIInput* input, FfCropHelper* crop)
 {
     m_input = input;
     m_crop = crop;
-    const QScopedValueRollback updating(m_updating, true);
+    const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
     const int w = input->mediaInfo.width, h = input->mediaInfo.height;
     m_ui.keepAspectRatio->setChecked(crop->keepAspectRatio);
     m_ui.aspectRatioMode->setEnabled(crop->keepAspectRatio);
@@ -118,7 +120,7 @@ void FfCropEditor::keepAspectRatio(bool quiet)
 
 void FfCropEditor::moveEdge(QSpinBox* spin, int value)
 {
-    if (m_updating || !ready())
+    if (!listening())
         return;
     CICrop& crop = m_input->crop;
     const int w = m_input->mediaInfo.width, h = m_input->mediaInfo.height;
@@ -166,7 +168,7 @@ void FfCropEditor::moveEdge(QSpinBox* spin, int value)
 
 void FfCropEditor::zoneDragged(const QRect& zone)
 {
-    if (m_updating || !ready())
+    if (!listening())
         return;
     m_input->crop = {zone.left(), zone.top(), zone.width(), zone.height()};
     showRect();
@@ -178,7 +180,7 @@ void FfCropEditor::reset()
     if (!ready())
         return;
     {
-        const QScopedValueRollback updating(m_updating, true);
+        const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
         const int w = m_input->mediaInfo.width, h = m_input->mediaInfo.height;
         m_input->crop = {0, 0, w, h};
         m_input->zoomMode = zoom::Letterbox;
@@ -218,9 +220,7 @@ bool FfCropEditor::stepByArrows(QEvent* event, QSpinBox* horizontal, QSpinBox* v
     return true;
 }
 
-bool FfCropEditor::eventFilter(QObject* watched, QEvent* event)
+bool FfCropEditor::takesKey(QObject* watched, QEvent* event) const
 {
-    if (watched == m_ui.viewer && stepByArrows(event, m_ui.left, m_ui.top))
-        return true;
-    return QObject::eventFilter(watched, event);
+    return watched == m_ui.viewer && stepByArrows(event, m_ui.left, m_ui.top);
 }

@@ -27,7 +27,8 @@ FfTrimEditDialog::FfTrimEditDialog(QWidget* parent)
     m_pUi->setupUi(this);
     Framework::customStyleNoEtchWin8(m_pUi->zyDialogExClient);
     m_pUi->frmTrimPieceList->retranslateUi();
-    m_pSound = new ZyPreviewSound(m_pUi->btnSpeakerOn, m_pUi->btnSpeakerOff, m_pUi->previewVolume, this);
+    m_pSound = new ZyPreviewSound(m_pUi->btnSpeakerOn, m_pUi->btnSpeakerOff, m_pUi->previewVolume, this,
+                                  ZyPreviewSound::Clicks::LeftToOwner);
 
     enginelog::open(m_logFile, "trim_log.txt");
 
@@ -51,6 +52,8 @@ FfTrimEditDialog::FfTrimEditDialog(QWidget* parent)
     connect(ui.btnPieceRemove, &QToolButton::clicked, this, &FfTrimEditDialog::onBtnPieceRemoveClicked);
     connect(ui.btnPieceMoveUp, &QToolButton::clicked, this, &FfTrimEditDialog::onBtnPieceMoveUpClicked);
     connect(ui.btnPieceMoveDown, &QToolButton::clicked, this, &FfTrimEditDialog::onBtnPieceMoveDownClicked);
+    connect(ui.btnSpeakerOn, &QToolButton::clicked, this, &FfTrimEditDialog::onBtnSpeakerOnClicked);
+    connect(ui.btnSpeakerOff, &QToolButton::clicked, this, &FfTrimEditDialog::onBtnSpeakerOffClicked);
     connect(m_pSound, &ZyPreviewSound::changed, this, &FfTrimEditDialog::onPreviewVolumeChanged);
     connect(ui.trimSeekingBar, &QSlider::actionTriggered, this, &FfTrimEditDialog::onTrimSeekingBarPlayPosPreChanged);
     connect(ui.trimSeekingBar, &QSlider::valueChanged, this, &FfTrimEditDialog::onTrimSeekingBarPlayPosChanged);

@@ -91,6 +91,8 @@ protected slots:
     void onBtnPieceRemoveClicked();
     void onBtnPieceMoveUpClicked();
     void onBtnPieceMoveDownClicked();
+    void onBtnSpeakerOnClicked();
+    void onBtnSpeakerOffClicked();
     void onPreviewVolumeChanged();
     void onTrimSeekingBarPlayPosPreChanged(int action);
     void onTrimSeekingBarPlayPosChanged(int value);

@@ -146,8 +146,8 @@ void FfTrimEditDialog::onProgressChanged(int position)
 
 void FfTrimEditDialog::onTrimSeekingBarPlayPosPreChanged(int)
 {
-    if (m_pPreview)
-        m_bUserSeeking = true;
+    // An action that leaves the value brings no change to end the seek.
+    m_bUserSeeking = m_pPreview && m_pUi->trimSeekingBar->isMovePending();
 }
 
 void FfTrimEditDialog::onTrimSeekingBarPlayPosChanged(int value)
@@ -163,6 +163,16 @@ void FfTrimEditDialog::updatePlayPosition(int position, int total)
     m_pUi->trimSeekingBar->setValue(position);
     m_pUi->labelCurrentTime->setText(zyClockText(position));
     m_pUi->labelTotalTime->setText(zyClockText(total));
+}
+
+void FfTrimEditDialog::onBtnSpeakerOnClicked()
+{
+    m_pSound->setSoundOn(false);
+}
+
+void FfTrimEditDialog::onBtnSpeakerOffClicked()
+{
+    m_pSound->setSoundOn(true);
 }
 
 void FfTrimEditDialog::onPreviewVolumeChanged()

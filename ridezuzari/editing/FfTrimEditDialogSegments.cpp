@@ -162,7 +162,11 @@ void FfTrimEditDialog::onBtnPieceNewClicked()
 {
     if (m_bPlaySection || !m_pPreview)
         return;
-    createNewPieceImpl(progress());
+    // A new clip runs to the end of the source, and is a second long at least: in the last second there is no room.
+    const int position = progress();
+    if (duration() - position < 1)
+        return;
+    createNewPieceImpl(position);
     updatePiecesInfo();
 }
 

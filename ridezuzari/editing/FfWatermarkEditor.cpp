@@ -19,65 +19,66 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-FfWatermarkEditor::FfWatermarkEditor(const Controls& controls, QObject* parent) : QObject(parent), m_ui(controls)
+FfWatermarkEditor::FfWatermarkEditor(const Controls& controls, FfPageGuard guard, bool& keepArea, QObject* parent)
+    : QObject(parent), m_ui(controls), m_guard(guard), m_keepArea(keepArea)
 {
-    connect(m_ui.enable, &QCheckBox::stateChanged, this, [this](int state) {
-        if (m_updating || !ready())
-            return;
-        m_watermark->enabled = state == Qt::Checked;
-        m_ui.viewer->setShowFocusZone(m_watermark->enabled);
-        updateUsability();
-        edited();
-    });
-    connect(m_ui.text, &QRadioButton::toggled, this, [this](bool on) {
-        if (m_updating || !ready())
-            return;
-        m_watermark->textMode = on;
-        updateUsability();
-        if (on)
-            renderText(false);
-        edited();
-    });
-    connect(m_ui.picture, &QRadioButton::toggled, this, [this](bool on) {
-        if (m_updating || !ready())
-            return;
-        m_watermark->textMode = !on;
-        updateUsability();
-        if (on)
-            fitToPicture();
-        edited();
-    });
-    connect(m_ui.textEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!ready() || text == m_watermark->text)
-            return;
-        m_watermark->text = text;
-        renderText(false);
-        edited();
-    });
-    connect(m_ui.font, &QToolButton::clicked, this, &FfWatermarkEditor::chooseFont);
-    connect(m_ui.colour, &QToolButton::clicked, this, &FfWatermarkEditor::chooseColour);
-    connect(m_ui.pictureChoice, &QToolButton::clicked, this, &FfWatermarkEditor::choosePicture);
-    for (QSpinBox* spin : {m_ui.left, m_ui.top, m_ui.width, m_ui.height})
-        connect(spin, &QSpinBox::valueChanged, this, [this, spin] { areaEdited(spin); });
-    connect(m_ui.transparency, &QSpinBox::valueChanged, this, [this](int value) {
-        if (m_updating || !ready() || value == m_input->waterMark.transparency)
-            return;
-        m_input->waterMark.transparency = value;
-        edited();
-    });
-    connect(m_ui.viewer, &ZyVideoOperationViewer::focusRectChanged, this, &FfWatermarkEditor::zoneDragged);
-    m_ui.viewer->installEventFilter(this);
-    m_ui.textEdit->installEventFilter(this);
 }
 
-bool FfWatermarkEditor::eventFilter(QObject* watched, QEvent* event)
+void FfWatermarkEditor::enableChanged(int state)
 {
-    if (watched == m_ui.viewer && FfCropEditor::stepByArrows(event, m_ui.left, m_ui.top))
-        return true;
-    if (watched == m_ui.textEdit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
-        return true;
-    return QObject::eventFilter(watched, event);
+    if (!listening())
+        return;
+    m_watermark->enabled = state == Qt::Checked;
+    m_ui.viewer->setShowFocusZone(m_watermark->enabled);
+    updateUsability();
+    edited();
+}
+
+void FfWatermarkEditor::textToggled(bool on)
+{
+    if (!listening())
+        return;
+    m_watermark->textMode = on;
+    updateUsability();
+    if (on)
+        renderText();
+    edited();
+}
+
+void FfWatermarkEditor::pictureToggled(bool on)
+{
+    if (!listening())
+        return;
+    m_watermark->textMode = !on;
+    updateUsability();
+    if (on)
+        fitToPicture();
+    edited();
+}
+
+void FfWatermarkEditor::textEdited(const QString& text)
+{
+    if (!ready() || text == m_watermark->text)
+        return;
+    m_watermark->text = text;
+    renderText();
+    edited();
+}
+
+void FfWatermarkEditor::transparencyChanged(int value)
+{
+    if (!listening() || value == m_input->waterMark.transparency)
+        return;
+    m_input->waterMark.transparency = value;
+    edited();
+}
+
+bool FfWatermarkEditor::takesKey(QObject* watched, QEvent* event) const
+{
+    if (watched == m_ui.viewer)
+        return FfCropEditor::stepByArrows(event, m_ui.left, m_ui.top);
+    return watched == m_ui.textEdit && event->type() == QEvent::KeyPress &&
+           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return;
 }
 
 void FfWatermarkEditor::load(CIInput* input, FfWatermarkHelper* watermark, const COOutput* output, QSize area)
@@ -86,7 +87,7 @@ void FfWatermarkEditor::load(CIInput* input, FfWatermarkHelper* watermark, const
     m_watermark = watermark;
     m_output = output;
     m_area = area;
-    const QScopedValueRollback updating(m_updating, true);
+    const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
     const AVWaterMark& mark = input->waterMark;
     m_ui.enable->setChecked(watermark->enabled);
     m_ui.text->setChecked(watermark->textMode);
@@ -164,18 +165,20 @@ void FfWatermarkEditor::setArea(int width, int height)
     AVWaterMark& mark = m_input->waterMark;
     mark.width = std::max(0, std::min(width, m_area.width() - mark.left));
     mark.height = std::max(0, std::min(height, m_area.height() - mark.top));
-    const QScopedValueRollback updating(m_updating, true);
+    const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
     m_ui.viewer->onFocusWidthChanged(mark.width);
     m_ui.viewer->onFocusHeightChanged(mark.height);
     m_ui.width->setValue(mark.width);
     m_ui.height->setValue(mark.height);
 }
 
-void FfWatermarkEditor::renderText(bool keepArea)
+void FfWatermarkEditor::renderText()
 {
+    if (!ready())
+        return;
     QSize size;
     textmark::render(m_watermark->text, m_watermark->font, m_watermark->color, m_watermark->tempPictureFile, size);
-    if (keepArea || !m_output)
+    if (m_keepArea || !m_output)
         return;
     int width = size.width(), height = size.height();
     // The text keeps its shape as shown, also where the output's pixels aren't square.
@@ -192,44 +195,55 @@ void FfWatermarkEditor::renderText(bool keepArea)
 
 void FfWatermarkEditor::fitToPicture()
 {
+    if (!ready())
+        return;
     const QImage picture(m_watermark->pictureFile);
     setArea(std::min(picture.width(), m_area.width() / 4), std::min(picture.height(), m_area.height() / 4));
 }
 
 void FfWatermarkEditor::chooseFont()
 {
+    if (!ready())
+        return;
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, m_watermark->font, m_ui.font->window());
     if (!chosen || font == m_watermark->font)
         return;
     m_watermark->font = font;
-    renderText(false);
+    renderText();
     edited();
 }
 
 void FfWatermarkEditor::chooseColour()
 {
+    if (!ready())
+        return;
     const QColor colour = QColorDialog::getColor(m_watermark->color, m_ui.colour->window());
     if (!colour.isValid() || colour.rgb() == m_watermark->color.rgb())
         return;
     m_watermark->color = QColor(colour.red(), colour.green(), colour.blue(), 255);
-    // A new colour draws the text again, in the same place and size.
-    renderText(true);
+    {
+        // A new colour draws the text again, in the same place and size.
+        const QScopedValueRollback keeping(m_keepArea, true);
+        renderText();
+    }
     edited();
 }
 
-void FfWatermarkEditor::choosePicture()
+void FfWatermarkEditor::choosePicture(const PictureTexts& texts)
 {
+    if (!ready())
+        return;
     const QStringList filters = {
-        tr("All Supported Images") + " (*.jpg *.jpeg *.jp2 *.j2k *.png *.bmp *.gif *.tif *.tga)",
-        tr("JPEG Images") + " (*.jpg *.jpeg *.jp2 *.j2k)",
-        tr("PNG Images") + " (*.png)",
-        tr("BMP Images") + " (*.bmp)",
-        tr("GIF Images") + " (*.gif)",
-        tr("TIF Images") + " (*.tif)",
-        tr("TGA Images") + " (*.tga)",
+        texts.all + " (*.jpg *.jpeg *.jp2 *.j2k *.png *.bmp *.gif *.tif *.tga)",
+        texts.jpeg + " (*.jpg *.jpeg *.jp2 *.j2k)",
+        texts.png + " (*.png)",
+        texts.bmp + " (*.bmp)",
+        texts.gif + " (*.gif)",
+        texts.tif + " (*.tif)",
+        texts.tga + " (*.tga)",
     };
-    const QString path = QFileDialog::getOpenFileName(m_ui.pictureChoice->window(), tr("Select Picture"),
+    const QString path = QFileDialog::getOpenFileName(m_ui.pictureChoice->window(), texts.caption,
                                                       m_watermark->pictureFile, filters.join(";;"));
     if (path.isEmpty() || path == m_watermark->pictureFile)
         return;
@@ -241,7 +255,7 @@ void FfWatermarkEditor::choosePicture()
 
 void FfWatermarkEditor::areaEdited(QSpinBox* spin)
 {
-    if (m_updating || !ready())
+    if (!listening())
         return;
     AVWaterMark& mark = m_input->waterMark;
     const int value = spin->value();
@@ -253,13 +267,13 @@ void FfWatermarkEditor::areaEdited(QSpinBox* spin)
     const int other = position ? (horizontal ? mark.width : mark.height) : (horizontal ? mark.left : mark.top);
     if (value + other > (horizontal ? m_area.width() : m_area.height())) {
         // Past the frame's edge: the box goes back.
-        const QScopedValueRollback updating(m_updating, true);
+        const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
         spin->setValue(stored);
         return;
     }
     stored = value;
     {
-        const QScopedValueRollback updating(m_updating, true);
+        const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
         ZyVideoOperationViewer& viewer = *m_ui.viewer;
         if (spin == m_ui.left)
             viewer.onFocusLeftChanged(value);
@@ -275,7 +289,7 @@ void FfWatermarkEditor::areaEdited(QSpinBox* spin)
 
 void FfWatermarkEditor::zoneDragged(const QRect& zone)
 {
-    if (m_updating || !ready())
+    if (!listening())
         return;
     AVWaterMark& mark = m_input->waterMark;
     mark.left = zone.left();
@@ -283,7 +297,7 @@ void FfWatermarkEditor::zoneDragged(const QRect& zone)
     mark.width = zone.width();
     mark.height = zone.height();
     {
-        const QScopedValueRollback updating(m_updating, true);
+        const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
         m_ui.left->setValue(mark.left);
         m_ui.top->setValue(mark.top);
         m_ui.width->setValue(mark.width);
@@ -297,7 +311,7 @@ void FfWatermarkEditor::reset()
     if (!ready())
         return;
     {
-        const QScopedValueRollback updating(m_updating, true);
+        const QScopedValueRollback updating(m_guard.flag, m_guard.quietWhen);
         AVWaterMark& mark = m_input->waterMark;
         mark.left = mark.top = mark.width = mark.height = 0;
         mark.transparency = 50;
@@ -306,8 +320,12 @@ void FfWatermarkEditor::reset()
         *m_watermark = FfWatermarkHelper();
         m_watermark->tempPictureFile = temp;
         m_ui.enable->setChecked(false);
-        m_ui.text->setChecked(false);
-        m_ui.picture->setChecked(false);
+        // Neither kind is chosen, as on a new form; a radio button alone refuses to go unchecked.
+        for (QRadioButton* kind : {m_ui.text, m_ui.picture}) {
+            kind->setAutoExclusive(false);
+            kind->setChecked(false);
+            kind->setAutoExclusive(true);
+        }
         m_ui.textEdit->clear();
         m_ui.pictureEdit->clear();
         for (QSpinBox* spin : {m_ui.left, m_ui.top, m_ui.width, m_ui.height})

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ridezuzari/editing/FfPageGuard.h"
+
 #include <QObject>
 #include <QRect>
+#include <QString>
 
 class FfWatermarkHelper;
 class QCheckBox;
@@ -19,6 +22,10 @@ struct COOutput;
 ///
 /// It edits the panel's working copies of the input record and the watermark record. A text is rendered into the
 /// watermark record's own temporary picture, which is the panel's, never the task's.
+///
+/// The panel connects the controls to its own slots, which hand the change on to the editor; the editor sets the
+/// panel's guard while it writes the controls itself, and the panel's keep-area flag while a new colour draws the
+/// text again.
 class FfWatermarkEditor : public QObject {
     Q_OBJECT
 
@@ -40,7 +47,13 @@ public:
         ZyVideoOperationViewer* viewer;
     };
 
-    FfWatermarkEditor(const Controls& controls, QObject* parent);
+    /// The translated texts of the picture dialog; each panel translates them in its own context.
+    struct PictureTexts {
+        QString caption;
+        QString all, jpeg, png, bmp, gif, tif, tga;
+    };
+
+    FfWatermarkEditor(const Controls& controls, FfPageGuard guard, bool& keepArea, QObject* parent);
 
     /// Shows the watermark of a working copy, placed in a frame of `area`, for `output`.
     void load(CIInput* input, FfWatermarkHelper* watermark, const COOutput* output, QSize area);
@@ -54,30 +67,42 @@ public:
     AVWaterMark scaled(double scaleX, double scaleY) const;
     void updateUsability();
 
+    void enableChanged(int state);
+    void textToggled(bool on);
+    void pictureToggled(bool on);
+    void textEdited(const QString& text);
+    void chooseFont();
+    void chooseColour();
+    void choosePicture(const PictureTexts& texts);
+    /// One of the four area spin boxes took a value.
+    void areaEdited(QSpinBox* spin);
+    void transparencyChanged(int value);
+    /// The user dragged the viewer's zone.
+    void zoneDragged(const QRect& zone);
+    /// Draws the text into the picture; the area follows its size unless the keep-area flag is set.
+    void renderText();
+    /// The area takes the picture's size, within a quarter of the frame.
+    void fitToPicture();
+
+    /// For the panel's event filter: the arrows on the output viewer move the zone by a pixel, and Return in the text
+    /// doesn't reach the dialog.
+    bool takesKey(QObject* watched, QEvent* event) const;
+
 signals:
     void changed();
 
-protected:
-    /// The arrows move the zone by a pixel; Return in the text doesn't reach the dialog.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void renderText(bool keepArea);
-    void fitToPicture();
     void setArea(int width, int height);
-    void areaEdited(QSpinBox* spin);
-    void zoneDragged(const QRect& zone);
-    void chooseFont();
-    void chooseColour();
-    void choosePicture();
     /// The record changed: the file follows, and the panel hears of it.
     void edited();
     bool ready() const { return m_input && m_watermark; }
+    bool listening() const { return ready() && !m_guard.quiet(); }
 
     Controls m_ui;
     CIInput* m_input = nullptr;
     FfWatermarkHelper* m_watermark = nullptr;
     const COOutput* m_output = nullptr;
     QSize m_area;
-    bool m_updating = false; ///< Set while the editor writes its own controls.
+    FfPageGuard m_guard;
+    bool& m_keepArea;
 };

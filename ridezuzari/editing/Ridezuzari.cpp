@@ -14,6 +14,8 @@
 
 #include "ui_Ridezuzari.h"
 
+#include <QScopedValueRollback>
+
 #include <optional>
 
 namespace {
@@ -50,14 +52,18 @@ Ridezuzari::Ridezuzari(QWidget* parent)
     ui.setupUi(this);
     m_pCrop = new FfCropEditor({ui.spinCropLeft, ui.spinCropTop, ui.spinCropWidth, ui.spinCropHeight,
                                 ui.chkKeepAspectRatio, ui.cmbAspectRatioMode, ui.cmbZoomMode, ui.wdgOrgVideo},
-                               SmallestCrop, this);
+                               SmallestCrop, {m_bCropViewerSync, false}, this);
     m_pMark =
         new FfWatermarkEditor({ui.chkWatermarkEnable, ui.radioWatermarkText, ui.radioWatermarkPic, ui.edtWatermarkText,
                                ui.btnWatermarkTextFont, ui.btnWatermarkTextColor, ui.edtWatermarkPic,
                                ui.btnWatermarkPicSel, ui.spinWatermarkLeft, ui.spinWatermarkTop, ui.spinWatermarkWidth,
                                ui.spinWatermarkHeight, ui.spinWatermarkTransparent, ui.wdgOutVideo},
-                              this);
-    m_pSound = new ZyPreviewSound(ui.btnSpeakerOn, ui.btnSpeakerOff, ui.previewVolume, this);
+                              {m_bMarkUpdating}, m_bKeepMarkArea, this);
+    m_pSound = new ZyPreviewSound(ui.btnSpeakerOn, ui.btnSpeakerOff, ui.previewVolume, this,
+                                  ZyPreviewSound::Clicks::LeftToOwner);
+    for (QObject* watched : {static_cast<QObject*>(ui.wdgOrgVideo), static_cast<QObject*>(ui.wdgOutVideo),
+                             static_cast<QObject*>(ui.edtWatermarkText)})
+        watched->installEventFilter(this);
     retranslateUi();
     for (QSlider* slider : {static_cast<QSlider*>(ui.sliderBrightness), static_cast<QSlider*>(ui.sliderContrast),
                             static_cast<QSlider*>(ui.sliderSaturation), static_cast<QSlider*>(ui.sliderHue),
@@ -73,14 +79,16 @@ Ridezuzari::Ridezuzari(QWidget* parent)
                             static_cast<QWidget*>(ui.btnShowRender), static_cast<QWidget*>(ui.btnShowAudio),
                             static_cast<QWidget*>(ui.cmbAspectRatio)})
         hidden->hide();
-    m_transport.add({ui.btnPlay, ui.btnPause, ui.btnStepFrame, ui.btnStop, ui.btnPlayTrim});
+    // Play section only starts a preview: while one runs, paused too, the button is off.
+    m_transport.add({ui.btnPlay, ui.btnPause, ui.btnStepFrame, ui.btnStop});
     m_transport.show(false, false, false);
     ui.btnTrimStart->setEnabled(false);
     ui.btnTrimEnd->setEnabled(false);
     ui.cmbAspectRatio->setCurrentIndex(std::max(ui.cmbAspectRatio->findData(1), 0));
 
-    connect(ui.btnShowSource, &QToolButton::clicked, ui.wdgOrgVideo, &QWidget::setVisible);
-    connect(ui.btnShowRender, &QToolButton::clicked, ui.wdgOutVideo, &QWidget::setVisible);
+    connect(ui.btnShowSource, &QToolButton::clicked, this, &Ridezuzari::on_showSourceClicked);
+    connect(ui.btnShowRender, &QToolButton::clicked, this, &Ridezuzari::on_showRenderClicked);
+    connect(ui.btnShowAudio, &QToolButton::clicked, this, &Ridezuzari::on_showAudioClicked);
     connect(ui.cmbAspectRatio, &QComboBox::currentIndexChanged, this, &Ridezuzari::on_aspectRatioChanged);
     connect(ui.btnPlay, &QToolButton::clicked, this, &Ridezuzari::on_play);
     connect(ui.btnPause, &QToolButton::clicked, this, &Ridezuzari::on_pause);
@@ -89,24 +97,53 @@ Ridezuzari::Ridezuzari(QWidget* parent)
     connect(ui.btnStop, &QToolButton::clicked, this, &Ridezuzari::on_stop);
     connect(ui.btnTrimStart, &QToolButton::clicked, this, &Ridezuzari::on_trimStart);
     connect(ui.btnTrimEnd, &QToolButton::clicked, this, &Ridezuzari::on_trimEnd);
+    connect(ui.btnSpeakerOn, &QToolButton::clicked, this, &Ridezuzari::on_speakerOn);
+    connect(ui.btnSpeakerOff, &QToolButton::clicked, this, &Ridezuzari::on_speakerOff);
     connect(m_pSound, &ZyPreviewSound::changed, this, &Ridezuzari::on_effectChanged);
     connect(ui.trimSeekingBar, &QSlider::actionTriggered, this, &Ridezuzari::on_playPosPreChanged);
     connect(ui.trimSeekingBar, &QSlider::valueChanged, this, &Ridezuzari::on_playPosChanged);
-    connect(ui.trimSeekingBar, &ZyTrimSeekingBar::trimStartChanged, this, &Ridezuzari::onTrimStartChanged);
-    connect(ui.trimSeekingBar, &ZyTrimSeekingBar::trimEndChanged, this, &Ridezuzari::onTrimEndChanged);
     // Each spin box drives its slider, whose change is the one that counts.
-    for (const auto& [spin, slider] :
-         {std::pair{ui.spxBrightness, ui.sliderBrightness}, std::pair{ui.spxContrast, ui.sliderContrast},
-          std::pair{ui.spxSaturation, ui.sliderSaturation}, std::pair{ui.spxHue, ui.sliderHue},
-          std::pair{ui.spxOutputVolume, ui.outputVolume}}) {
-        connect(spin, &QSpinBox::valueChanged, slider, &QSlider::setValue);
+    for (QSlider* slider : {static_cast<QSlider*>(ui.sliderBrightness), static_cast<QSlider*>(ui.sliderContrast),
+                            static_cast<QSlider*>(ui.sliderSaturation), static_cast<QSlider*>(ui.sliderHue),
+                            static_cast<QSlider*>(ui.outputVolume)})
         connect(slider, &QSlider::valueChanged, this, &Ridezuzari::on_effectChanged);
-    }
     connect(ui.chkDeinterlacing, &QCheckBox::stateChanged, this, &Ridezuzari::on_effectChanged);
+    connect(ui.spxHue, &QSpinBox::valueChanged, this, &Ridezuzari::on_hueChanged);
+    connect(ui.spxContrast, &QSpinBox::valueChanged, this, &Ridezuzari::on_contrastChanged);
+    connect(ui.spxBrightness, &QSpinBox::valueChanged, this, &Ridezuzari::on_brightnessChanged);
+    connect(ui.spxSaturation, &QSpinBox::valueChanged, this, &Ridezuzari::on_saturationChanged);
+    connect(ui.spxOutputVolume, &QSpinBox::valueChanged, this, &Ridezuzari::on_volumeChanged);
     connect(ui.tmTrimStart, &QTimeEdit::timeChanged, this, &Ridezuzari::on_trimStartChanged);
     connect(ui.tmTrimEnd, &QTimeEdit::timeChanged, this, &Ridezuzari::on_trimEndChanged);
     connect(ui.tmTrimLength, &QTimeEdit::timeChanged, this, &Ridezuzari::on_trimLengthChanged);
+    connect(ui.trimSeekingBar, &ZyTrimSeekingBar::trimStartChanged, this, &Ridezuzari::onTrimStartChanged);
+    connect(ui.trimSeekingBar, &ZyTrimSeekingBar::trimEndChanged, this, &Ridezuzari::onTrimEndChanged);
+
+    connect(ui.spinCropLeft, &QSpinBox::valueChanged, this, &Ridezuzari::on_cropLeftChanged);
+    connect(ui.spinCropTop, &QSpinBox::valueChanged, this, &Ridezuzari::on_cropTopChanged);
+    connect(ui.spinCropWidth, &QSpinBox::valueChanged, this, &Ridezuzari::on_cropWidthChanged);
+    connect(ui.spinCropHeight, &QSpinBox::valueChanged, this, &Ridezuzari::on_cropHeightChanged);
+    connect(ui.cmbZoomMode, &QComboBox::currentIndexChanged, this, &Ridezuzari::on_cropChanged);
+    connect(ui.chkKeepAspectRatio, &QCheckBox::stateChanged, this, &Ridezuzari::onKeepAspectRatioStateChanged);
+    connect(ui.cmbAspectRatioMode, &QComboBox::currentIndexChanged, this,
+            &Ridezuzari::onAspectRatioModeCurrentIndexChanged);
+    connect(ui.wdgOrgVideo, &ZyVideoOperationViewer::focusRectChanged, this, &Ridezuzari::onOrgVideoFocusRectChanged);
     connect(m_pCrop, &FfCropEditor::cropChanged, this, &Ridezuzari::on_cropChanged);
+
+    connect(ui.chkWatermarkEnable, &QCheckBox::stateChanged, this, &Ridezuzari::on_chkWatermarkEnableStateChanged);
+    connect(ui.radioWatermarkText, &QRadioButton::toggled, this, &Ridezuzari::on_radioWatermarkTextToggled);
+    connect(ui.radioWatermarkPic, &QRadioButton::toggled, this, &Ridezuzari::on_radioWatermarkPicToggled);
+    connect(ui.edtWatermarkText, &QLineEdit::textEdited, this, &Ridezuzari::on_edtWatermarkTextEdited);
+    connect(ui.btnWatermarkTextFont, &QToolButton::clicked, this, &Ridezuzari::on_btnWatermarkTextFontClicked);
+    connect(ui.btnWatermarkTextColor, &QToolButton::clicked, this, &Ridezuzari::on_btnWatermarkTextColorClicked);
+    connect(ui.btnWatermarkPicSel, &QToolButton::clicked, this, &Ridezuzari::on_btnWatermarkPicSelClicked);
+    connect(ui.spinWatermarkLeft, &QSpinBox::valueChanged, this, &Ridezuzari::on_spinWatermarkLeftChanged);
+    connect(ui.spinWatermarkTop, &QSpinBox::valueChanged, this, &Ridezuzari::on_spinWatermarkTopChanged);
+    connect(ui.spinWatermarkWidth, &QSpinBox::valueChanged, this, &Ridezuzari::on_spinWatermarkWidthChanged);
+    connect(ui.spinWatermarkHeight, &QSpinBox::valueChanged, this, &Ridezuzari::on_spinWatermarkHeightChanged);
+    connect(ui.spinWatermarkTransparent, &QSpinBox::valueChanged, this,
+            &Ridezuzari::on_spinWatermarkTransparentChanged);
+    connect(ui.wdgOutVideo, &ZyVideoOperationViewer::focusRectChanged, this, &Ridezuzari::onOutVideoFocusRectChanged);
     connect(m_pMark, &FfWatermarkEditor::changed, this, &Ridezuzari::on_watermarkChanged);
 }
 
@@ -127,7 +164,7 @@ void Ridezuzari::retranslateUi()
         aspect.addItem("16:9", 2);
         aspect.setCurrentIndex(shown.isValid() ? std::max(aspect.findData(shown), 0) : 0);
     }
-    m_pCrop->fillLists();
+    m_pCrop->fillLists({tr("Letterbox"), tr("Medium"), tr("Pan & Scan"), tr("Full"), tr("Original"), tr("Crop area")});
 }
 
 void Ridezuzari::changeEvent(QEvent* event)
@@ -206,13 +243,17 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
     ui.trimSeekingBar->setTrimStartEnd(trimStart(), trimEnd(), 1);
     UpdatePlayPos(0, duration());
 
-    const CIEffect& effect = m_pInput->effect;
-    ui.sliderBrightness->setValue(int(effect.brightness));
-    ui.sliderContrast->setValue(int(effect.contrast));
-    ui.sliderSaturation->setValue(int(effect.saturation));
-    ui.sliderHue->setValue(int(effect.hue));
-    ui.chkDeinterlacing->setChecked(effect.deinterlace != 0);
-    ui.outputVolume->setValue(effectvolume::percentOf(effect.volume));
+    {
+        // Each control's change would write all of them into the copy, the ones not loaded yet too.
+        const QScopedValueRollback updating(m_bEffectUpdating, true);
+        const CIEffect& effect = m_pInput->effect;
+        ui.sliderBrightness->setValue(int(effect.brightness));
+        ui.sliderContrast->setValue(int(effect.contrast));
+        ui.sliderSaturation->setValue(int(effect.saturation));
+        ui.sliderHue->setValue(int(effect.hue));
+        ui.chkDeinterlacing->setChecked(effect.deinterlace != 0);
+        ui.outputVolume->setValue(effectvolume::percentOf(effect.volume));
+    }
     if (m_pInput->audioStreamId == CIInput::NoStream) {
         ui.outputVolume->setEnabled(false);
         ui.spxOutputVolume->setEnabled(false);
@@ -363,6 +404,12 @@ void Ridezuzari::enableVideoEffect(bool on)
                                                            ui.spxContrast, ui.sliderSaturation, ui.spxSaturation,
                                                            ui.sliderHue, ui.spxHue, ui.chkDeinterlacing})
         widget->setEnabled(on);
+}
+
+bool Ridezuzari::eventFilter(QObject* watched, QEvent* event)
+{
+    return m_pCrop->takesKey(watched, event) || m_pMark->takesKey(watched, event) ||
+           QFrame::eventFilter(watched, event);
 }
 
 bool Ridezuzari::previewVolume(int& volume) const

@@ -17,6 +17,7 @@ class FfVideoModel;
 class FfVideoModelItem;
 class FfWatermarkEditor;
 class QFFPreviewWrapper;
+class QRect;
 class QTime;
 class ZyPreviewSound;
 
@@ -50,6 +51,9 @@ public:
     void setAudioMode();
     bool previewVolume(int& volume) const;
     void setPreviewVolume(bool soundOn, int volume);
+    /// The arrows on the source viewer move the crop and those on the output viewer the watermark, by a pixel; other
+    /// keys there do nothing, and Return in the watermark text doesn't reach the host's dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void gotOutputLog(const QString& text);
@@ -60,6 +64,8 @@ public slots:
     void on_stepFrame();
     void on_playTrim();
     void on_stop();
+    void on_speakerOn();
+    void on_speakerOff();
     void on_playPosPreChanged(int action);
     void on_playPosChanged(int value);
     void on_trimStart();
@@ -73,10 +79,36 @@ public slots:
     void on_trimReset();
     void on_effectChanged();
     void on_effectReset();
+    void on_hueChanged(int value);
+    void on_contrastChanged(int value);
+    void on_brightnessChanged(int value);
+    void on_saturationChanged(int value);
+    void on_volumeChanged(int value);
+    void on_cropLeftChanged(int value);
+    void on_cropTopChanged(int value);
+    void on_cropWidthChanged(int value);
+    void on_cropHeightChanged(int value);
     void on_cropChanged();
     void on_cropReset();
+    void onKeepAspectRatioStateChanged(int state);
+    void onAspectRatioModeCurrentIndexChanged(int index);
+    void onProcKeepAspectRatio(bool flag);
+    void onOrgVideoFocusRectChanged(const QRect& rect);
+    void on_chkWatermarkEnableStateChanged(int state);
+    void on_radioWatermarkTextToggled(bool on);
+    void on_radioWatermarkPicToggled(bool on);
+    void on_edtWatermarkTextEdited(const QString& text);
+    void on_btnWatermarkTextFontClicked();
+    void on_btnWatermarkTextColorClicked();
+    void on_btnWatermarkPicSelClicked();
+    void on_spinWatermarkLeftChanged(int value);
+    void on_spinWatermarkTopChanged(int value);
+    void on_spinWatermarkWidthChanged(int value);
+    void on_spinWatermarkHeightChanged(int value);
+    void on_spinWatermarkTransparentChanged(int value);
     void on_watermarkChanged();
     void on_watermarkReset();
+    void onOutVideoFocusRectChanged(const QRect& rect);
     void on3DSettingChanged() {}
     void onGotOutputOriginal();
     void onGotOutputRender();
@@ -86,6 +118,9 @@ public slots:
     void onProgressChanged(int seconds);
 
 protected slots:
+    void on_showSourceClicked(bool on);
+    void on_showRenderClicked(bool on);
+    void on_showAudioClicked(bool) {}
     void on_aspectRatioChanged(int index);
 
 protected:
@@ -95,6 +130,9 @@ protected:
     bool InitFFPreview(bool trimmed);
     void UpdatePlayPos(int position, int total);
     void UpdateTrimRange();
+    void UpdateWatermarkUsability();
+    bool PrepareImageMarkFile();
+    bool GenTextMarkFile();
     void enableVideoEffect(bool on);
 
 private:
@@ -115,14 +153,19 @@ private:
     FfVideoModel* m_pModel = nullptr;
     std::unique_ptr<CIInput> m_pInput;
     COOutput* m_pOutput = nullptr;
+    /// While set, a crop spin box's change moves the source viewer's zone; clear while the panel sets the boxes.
+    bool m_bCropViewerSync = true;
     FfCropHelper m_cropHelper;
     /// The panel's own copy, with a text picture of its own.
     FfWatermarkHelper m_watermarkHelper;
     double m_dMarkScaleX = 1.0;
     double m_dMarkScaleY = 1.0;
+    bool m_bKeepMarkArea = false; ///< Set while a new colour draws the text again, so that its area stays.
     int m_nMarkAreaWidth = 0;
     int m_nMarkAreaHeight = 0;
     bool m_bSeeking = false;
+    bool m_bEffectUpdating = false; ///< Set while the panel loads the effect controls.
+    bool m_bMarkUpdating = false;   ///< Set while the panel writes the watermark controls.
     ZyPreviewSound* m_pSound = nullptr;
     ZyPreviewTransport m_transport;
     FfCropEditor* m_pCrop = nullptr;

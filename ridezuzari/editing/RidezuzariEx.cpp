@@ -10,12 +10,33 @@
 
 #include "raziredu/ZyPreviewSound.h"
 
+#include "raziredu/ZyVideoOperationViewer.h"
+
 #include "framework/ZyMessageBox.h"
 
 #include "ui_RidezuzariEx.h"
 
 #include <QButtonGroup>
 #include <QScopedValueRollback>
+
+namespace {
+
+/// The shared 3D controls fill the anaglyph list with these, translated in this panel's context; marked here so that
+/// translators find them there.
+[[maybe_unused]] const char* const AnaglyphTexts[] = {
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Red/cyan anaglyph, monochrome"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Red/cyan anaglyph, half color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Red/cyan anaglyph, full color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Red/cyan anaglyph, high quality Dubois"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Green/magenta anaglyph, monochrome"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Green/magenta anaglyph, half color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Green/magenta anaglyph, full color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Amber/blue anaglyph, monochrome"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Amber/blue anaglyph, half color"),
+    QT_TRANSLATE_NOOP("RidezuzariEx", "Amber/blue anaglyph, full color"),
+};
+
+} // namespace
 
 RidezuzariEx::RidezuzariEx(QWidget* parent)
     : QFrame(parent), ui(std::make_unique<Ui::RidezuzariEx>()), m_pInput(std::make_unique<CIInput>())
@@ -34,7 +55,11 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
     }
     m_transport.add({ui->btnPlay, ui->btnPause, ui->btnStepFrame, ui->btnStop, nullptr, ui->playSeekingBar});
     m_transport.show(false, false, false);
-    m_pSound = new ZyPreviewSound(ui->btnSpeakerOn, ui->btnSpeakerOff, ui->previewVolume, this);
+    m_pSound = new ZyPreviewSound(ui->btnSpeakerOn, ui->btnSpeakerOff, ui->previewVolume, this,
+                                  ZyPreviewSound::Clicks::LeftToOwner);
+    for (QObject* watched : {static_cast<QObject*>(ui->frmOrgVideoViewer), static_cast<QObject*>(ui->frmOutVideoViewer),
+                             static_cast<QObject*>(ui->edtWatermarkText)})
+        watched->installEventFilter(this);
     auto* kinds = new QButtonGroup(this);
     kinds->addButton(ui->radio3DAnaglyph);
     kinds->addButton(ui->radio3DSplitScreen);
@@ -42,7 +67,7 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
     for (QRadioButton* button : {ui->radio3DSideHalf, ui->radio3DSide, ui->radioTopBottomHalf, ui->radioTopBottom})
         layouts->addButton(button);
     set3DOutputSettings(0, 0, false);
-    m_3D.updateState();
+    update3DUsability();
     ui->frmOrgVideoContainer->hide();
     ui->btnApplyToAll->hide();
     ui->cmbChildItem->hide();
@@ -58,6 +83,8 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
     connect(ui->btnPause, &QToolButton::clicked, this, &RidezuzariEx::onBtnPauseClicked);
     connect(ui->btnStepFrame, &QToolButton::clicked, this, &RidezuzariEx::onBtnStepFrameClicked);
     connect(ui->btnStop, &QToolButton::clicked, this, &RidezuzariEx::onBtnStopClicked);
+    connect(ui->btnSpeakerOn, &QToolButton::clicked, this, &RidezuzariEx::onBtnSpeakerOnClicked);
+    connect(ui->btnSpeakerOff, &QToolButton::clicked, this, &RidezuzariEx::onBtnSpeakerOffClicked);
     connect(m_pSound, &ZyPreviewSound::changed, this, &RidezuzariEx::onPreviewVolumeChanged);
     connect(ui->playSeekingBar, &QSlider::actionTriggered, this, &RidezuzariEx::onPlaySeekingBarPlayPosPreChanged);
     connect(ui->playSeekingBar, &QSlider::valueChanged, this, &RidezuzariEx::onPlaySeekingBarPlayPosChanged);
@@ -74,21 +101,29 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
 
     m_pCrop = new FfCropEditor({ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth, ui->spinCropHeight,
                                 ui->chkKeepAspectRatio, ui->cmbAspectRatioMode, ui->cmbZoomMode, ui->frmOrgVideoViewer},
-                               QSize(16, 16), this);
+                               QSize(16, 16), {m_bCropUpdating}, this);
+    connect(ui->spinCropLeft, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinCropLeftChanged);
+    connect(ui->spinCropTop, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinCropTopChanged);
+    connect(ui->spinCropWidth, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinCropWidthChanged);
+    connect(ui->spinCropHeight, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinCropHeightChanged);
+    connect(ui->cmbZoomMode, &QComboBox::currentIndexChanged, this, &RidezuzariEx::onZoomModeCurrendIndexChanged);
+    connect(ui->chkKeepAspectRatio, &QCheckBox::stateChanged, this, &RidezuzariEx::onKeepAspectRatioStateChanged);
+    connect(ui->cmbAspectRatioMode, &QComboBox::currentIndexChanged, this,
+            &RidezuzariEx::onAspectRatioModeCurrentIndexChanged);
+    connect(ui->frmOrgVideoViewer, &ZyVideoOperationViewer::focusRectChanged, this,
+            &RidezuzariEx::onOrgVideoFocusRectChanged);
     connect(m_pCrop, &FfCropEditor::cropChanged, this, &RidezuzariEx::onCropSettingChanged);
     connect(m_pCrop, &FfCropEditor::optionChanged, this, &RidezuzariEx::editSettingChanged);
     fillComboBoxes();
-    // Each slider and its spin box mirror each other.
-    for (const auto& [slider, spin] :
-         {std::pair{ui->sliderBrightness, ui->spinBrightness}, std::pair{ui->sliderContrast, ui->spinContrast},
-          std::pair{ui->sliderSaturation, ui->spinSaturation}, std::pair{ui->sliderHue, ui->spinHue}}) {
-        connect(slider, &QSlider::valueChanged, this, [this, spin = spin](int value) {
-            mirror(m_bEffectUpdating, spin, value, &RidezuzariEx::onEffectSettingChanged);
-        });
-        connect(spin, &QSpinBox::valueChanged, this, [this, slider = slider](int value) {
-            mirror(m_bEffectUpdating, slider, value, &RidezuzariEx::onEffectSettingChanged);
-        });
-    }
+
+    connect(ui->sliderBrightness, &QSlider::valueChanged, this, &RidezuzariEx::onSliderBrightnessChanged);
+    connect(ui->spinBrightness, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinBrightnessChanged);
+    connect(ui->sliderContrast, &QSlider::valueChanged, this, &RidezuzariEx::onSliderContrastChanged);
+    connect(ui->spinContrast, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinContrastChanged);
+    connect(ui->sliderSaturation, &QSlider::valueChanged, this, &RidezuzariEx::onSliderSaturationChanged);
+    connect(ui->spinSaturation, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinSaturationChanged);
+    connect(ui->sliderHue, &QSlider::valueChanged, this, &RidezuzariEx::onSliderHueChanged);
+    connect(ui->spinHue, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinHueChanged);
     connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this, &RidezuzariEx::onEffectSettingChanged);
 
     m_pMark = new FfWatermarkEditor({ui->chkWatermarkEnable, ui->radioWatermarkText, ui->radioWatermarkPic,
@@ -96,7 +131,22 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
                                      ui->edtWatermarkPic, ui->btnWatermarkPicSel, ui->spinWatermarkLeft,
                                      ui->spinWatermarkTop, ui->spinWatermarkWidth, ui->spinWatermarkHeight,
                                      ui->spinWatermarkTransparent, ui->frmOutVideoViewer},
-                                    this);
+                                    {m_bMarkUpdating}, m_bKeepMarkArea, this);
+    connect(ui->chkWatermarkEnable, &QCheckBox::stateChanged, this, &RidezuzariEx::onChkWatermarkEnableStateChanged);
+    connect(ui->radioWatermarkText, &QRadioButton::toggled, this, &RidezuzariEx::onRadioWatermarkTextToggled);
+    connect(ui->radioWatermarkPic, &QRadioButton::toggled, this, &RidezuzariEx::onRadioWatermarkPicToggled);
+    connect(ui->edtWatermarkText, &QLineEdit::textEdited, this, &RidezuzariEx::onEdtWatermarkTextEdited);
+    connect(ui->btnWatermarkTextFont, &QToolButton::clicked, this, &RidezuzariEx::onBtnWatermarkTextFontClicked);
+    connect(ui->btnWatermarkTextColor, &QToolButton::clicked, this, &RidezuzariEx::onBtnWatermarkTextColorClicked);
+    connect(ui->btnWatermarkPicSel, &QToolButton::clicked, this, &RidezuzariEx::onBtnWatermarkPicSelClicked);
+    connect(ui->spinWatermarkLeft, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinWatermarkLeftChanged);
+    connect(ui->spinWatermarkTop, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinWatermarkTopChanged);
+    connect(ui->spinWatermarkWidth, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinWatermarkWidthChanged);
+    connect(ui->spinWatermarkHeight, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinWatermarkHeightChanged);
+    connect(ui->spinWatermarkTransparent, &QSpinBox::valueChanged, this,
+            &RidezuzariEx::onSpinWatermarkTransparentChanged);
+    connect(ui->frmOutVideoViewer, &ZyVideoOperationViewer::focusRectChanged, this,
+            &RidezuzariEx::onOutVideoFocusRectChanged);
     connect(m_pMark, &FfWatermarkEditor::changed, this, &RidezuzariEx::onWatermarkSettingChanged);
     connect(ui->spinOutputVolume, &QSpinBox::valueChanged, this, &RidezuzariEx::onSpinOutputVolumeChanged);
     connect(ui->outputVolume, &QSlider::valueChanged, this, &RidezuzariEx::onSliderOutputVolumeChanged);
@@ -117,7 +167,7 @@ void RidezuzariEx::fillComboBoxes()
     const QVariant anaglyph = ui->cmb3DAnaglyph->currentData();
     m_3D.fillAnaglyphs("RidezuzariEx");
     ui->cmb3DAnaglyph->setCurrentIndex(anaglyph.isValid() ? std::max(ui->cmb3DAnaglyph->findData(anaglyph), 0) : 0);
-    m_pCrop->fillLists();
+    m_pCrop->fillLists({tr("Letterbox"), tr("Medium"), tr("Pan & Scan"), tr("Full"), tr("Original"), tr("Crop area")});
 }
 
 void RidezuzariEx::showPage(QWidget* page)

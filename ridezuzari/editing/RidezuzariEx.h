@@ -18,6 +18,7 @@ class FfVideoModel;
 class FfVideoModelItem;
 class FfWatermarkEditor;
 class QFFPreviewWrapper;
+class QRect;
 class ZyPreviewSound;
 struct CIInput;
 struct COOutput;
@@ -76,12 +77,17 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    /// The arrows on the source viewer move the crop and those on the output viewer the watermark, by a pixel; other
+    /// keys there do nothing, and Return in the watermark text doesn't reach the dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected slots:
     void onBtnPlayClicked();
     void onBtnPauseClicked();
     void onBtnStepFrameClicked();
     void onBtnStopClicked();
+    void onBtnSpeakerOnClicked();
+    void onBtnSpeakerOffClicked();
     void onPreviewVolumeChanged();
     void onPreviewStarted();
     void onPreviewPaused();
@@ -97,10 +103,40 @@ protected slots:
     void onSpin3DDepthChanged(int value);
     void on3DSettingChanged();
     void on3DSettingReset();
+    void onSpinCropLeftChanged(int value);
+    void onSpinCropTopChanged(int value);
+    void onSpinCropWidthChanged(int value);
+    void onSpinCropHeightChanged(int value);
+    void onZoomModeCurrendIndexChanged(int row);
+    void onKeepAspectRatioStateChanged(int state);
+    void onAspectRatioModeCurrentIndexChanged(int row);
+    void onProcKeepAspectRatio(bool flag);
+    void onOrgVideoFocusRectChanged(const QRect& rect);
     void onCropSettingChanged();
     void onCropSettingReset();
+    void onSliderHueChanged(int value);
+    void onSpinHueChanged(int value);
+    void onSliderContrastChanged(int value);
+    void onSpinContrastChanged(int value);
+    void onSliderBrightnessChanged(int value);
+    void onSpinBrightnessChanged(int value);
+    void onSliderSaturationChanged(int value);
+    void onSpinSaturationChanged(int value);
     void onEffectSettingChanged();
     void onEffectSettingReset();
+    void onOutVideoFocusRectChanged(const QRect& rect);
+    void onChkWatermarkEnableStateChanged(int state);
+    void onRadioWatermarkTextToggled(bool on);
+    void onRadioWatermarkPicToggled(bool on);
+    void onEdtWatermarkTextEdited(const QString& text);
+    void onBtnWatermarkTextFontClicked();
+    void onBtnWatermarkTextColorClicked();
+    void onBtnWatermarkPicSelClicked();
+    void onSpinWatermarkLeftChanged(int value);
+    void onSpinWatermarkTopChanged(int value);
+    void onSpinWatermarkWidthChanged(int value);
+    void onSpinWatermarkHeightChanged(int value);
+    void onSpinWatermarkTransparentChanged(int value);
     void onWatermarkSettingChanged();
     void onWatermarkSettingReset();
     void onSpinOutputVolumeChanged(int value);
@@ -121,7 +157,11 @@ private:
 
     void set3DOutputSettings(int code, int depth, bool switchLR);
     int get3DOutputSettings(int& depth, bool& switchLR) const;
+    void update3DUsability();
     void loadEffectPage();
+    void updateWatermarkUsability();
+    bool genTextMarkFile();
+    bool fitWatermarkToPicture();
     void loadAudioPage();
 
     bool initFFPreview();
@@ -131,6 +171,8 @@ private:
     void setupViewers();
     void updateOriginalInfo(const CIInput* input);
     void updateOutputInfo(const CIInput* input, const COOutput* output);
+    /// Divides both by their greatest common divisor; false, with both as they were, unless both are positive.
+    static bool reduceRatio(int& a, int& b);
     /// The effect as the preview plays it: the task's, with the preview's volume.
     void sendEffect();
     /// Shows the value that the user gave one control of a slider and spin box pair on the other, then runs `changed`
@@ -158,6 +200,7 @@ private:
     FfWatermarkHelper m_watermarkHelper;
     double m_dMarkScaleX = 1.0;
     double m_dMarkScaleY = 1.0;
+    bool m_bKeepMarkArea = false; ///< Set while a new colour draws the text again, so that its area stays.
     int m_nMarkAreaWidth = 0;
     int m_nMarkAreaHeight = 0;
     QSize m_orgViewSize{-1, -1};
@@ -165,7 +208,9 @@ private:
     QSize m_engineSize{-1, -1};
     bool m_bSeeking = false;
     bool m_b3DUpdating = false;
+    bool m_bCropUpdating = false;
     bool m_bEffectUpdating = false;
+    bool m_bMarkUpdating = false;
     bool m_bAudioUpdating = false;
     bool m_bChildComboUpdating = false;
     Vavuridu3DControls m_3D;

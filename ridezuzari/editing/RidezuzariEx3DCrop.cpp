@@ -21,7 +21,7 @@ void RidezuzariEx::set3DOutputSettings(int code, int depth, bool switchLR)
 {
     const QScopedValueRollback updating(m_b3DUpdating, true);
     m_3D.setOutputType(code, depth, switchLR);
-    m_3D.updateState();
+    update3DUsability();
 }
 
 int RidezuzariEx::get3DOutputSettings(int& depth, bool& switchLR) const
@@ -29,15 +29,20 @@ int RidezuzariEx::get3DOutputSettings(int& depth, bool& switchLR) const
     return m_3D.outputType(depth, switchLR);
 }
 
-void RidezuzariEx::on3DEnableStateChanged(int)
+void RidezuzariEx::update3DUsability()
 {
     m_3D.updateState();
+}
+
+void RidezuzariEx::on3DEnableStateChanged(int)
+{
+    update3DUsability();
     on3DSettingChanged();
 }
 
 void RidezuzariEx::on3DOutputTypeChanged()
 {
-    m_3D.updateState();
+    update3DUsability();
     on3DSettingChanged();
 }
 
@@ -85,6 +90,52 @@ void RidezuzariEx::on3DSettingReset()
         return;
     set3DOutputSettings(profile->a3DOutput, profile->a3DDepth, profile->a3DSwitchLR);
     on3DSettingChanged();
+}
+
+void RidezuzariEx::onSpinCropLeftChanged(int value)
+{
+    m_pCrop->moveEdge(ui->spinCropLeft, value);
+}
+
+void RidezuzariEx::onSpinCropTopChanged(int value)
+{
+    m_pCrop->moveEdge(ui->spinCropTop, value);
+}
+
+void RidezuzariEx::onSpinCropWidthChanged(int value)
+{
+    m_pCrop->moveEdge(ui->spinCropWidth, value);
+}
+
+void RidezuzariEx::onSpinCropHeightChanged(int value)
+{
+    m_pCrop->moveEdge(ui->spinCropHeight, value);
+}
+
+void RidezuzariEx::onZoomModeCurrendIndexChanged(int row)
+{
+    if (m_pCrop->zoomModeChanged(row))
+        onCropSettingChanged();
+}
+
+void RidezuzariEx::onKeepAspectRatioStateChanged(int state)
+{
+    m_pCrop->keepAspectRatioChanged(state);
+}
+
+void RidezuzariEx::onAspectRatioModeCurrentIndexChanged(int row)
+{
+    m_pCrop->aspectRatioModeChanged(row);
+}
+
+void RidezuzariEx::onProcKeepAspectRatio(bool flag)
+{
+    m_pCrop->keepAspectRatio(flag);
+}
+
+void RidezuzariEx::onOrgVideoFocusRectChanged(const QRect& rect)
+{
+    m_pCrop->zoneDragged(rect);
 }
 
 void RidezuzariEx::onCropSettingChanged()

@@ -36,6 +36,46 @@ void RidezuzariEx::sendEffect()
     m_pPreview->SetEffect(&effect);
 }
 
+void RidezuzariEx::onSliderHueChanged(int value)
+{
+    mirror(m_bEffectUpdating, ui->spinHue, value, &RidezuzariEx::onEffectSettingChanged);
+}
+
+void RidezuzariEx::onSpinHueChanged(int value)
+{
+    mirror(m_bEffectUpdating, ui->sliderHue, value, &RidezuzariEx::onEffectSettingChanged);
+}
+
+void RidezuzariEx::onSliderContrastChanged(int value)
+{
+    mirror(m_bEffectUpdating, ui->spinContrast, value, &RidezuzariEx::onEffectSettingChanged);
+}
+
+void RidezuzariEx::onSpinContrastChanged(int value)
+{
+    mirror(m_bEffectUpdating, ui->sliderContrast, value, &RidezuzariEx::onEffectSettingChanged);
+}
+
+void RidezuzariEx::onSliderBrightnessChanged(int value)
+{
+    mirror(m_bEffectUpdating, ui->spinBrightness, value, &RidezuzariEx::onEffectSettingChanged);
+}
+
+void RidezuzariEx::onSpinBrightnessChanged(int value)
+{
+    mirror(m_bEffectUpdating, ui->sliderBrightness, value, &RidezuzariEx::onEffectSettingChanged);
+}
+
+void RidezuzariEx::onSliderSaturationChanged(int value)
+{
+    mirror(m_bEffectUpdating, ui->spinSaturation, value, &RidezuzariEx::onEffectSettingChanged);
+}
+
+void RidezuzariEx::onSpinSaturationChanged(int value)
+{
+    mirror(m_bEffectUpdating, ui->sliderSaturation, value, &RidezuzariEx::onEffectSettingChanged);
+}
+
 void RidezuzariEx::onEffectSettingChanged()
 {
     if (m_bEffectUpdating)
@@ -62,6 +102,89 @@ void RidezuzariEx::onEffectSettingReset()
         ui->chkDeinterlacing->setChecked(m_pInput->mediaInfo.interlaced != 0);
     }
     onEffectSettingChanged();
+}
+
+void RidezuzariEx::updateWatermarkUsability()
+{
+    m_pMark->updateUsability();
+}
+
+bool RidezuzariEx::genTextMarkFile()
+{
+    m_pMark->renderText();
+    return true;
+}
+
+bool RidezuzariEx::fitWatermarkToPicture()
+{
+    m_pMark->fitToPicture();
+    return true;
+}
+
+void RidezuzariEx::onOutVideoFocusRectChanged(const QRect& rect)
+{
+    m_pMark->zoneDragged(rect);
+}
+
+void RidezuzariEx::onChkWatermarkEnableStateChanged(int state)
+{
+    m_pMark->enableChanged(state);
+}
+
+void RidezuzariEx::onRadioWatermarkTextToggled(bool on)
+{
+    m_pMark->textToggled(on);
+}
+
+void RidezuzariEx::onRadioWatermarkPicToggled(bool on)
+{
+    m_pMark->pictureToggled(on);
+}
+
+void RidezuzariEx::onEdtWatermarkTextEdited(const QString& text)
+{
+    m_pMark->textEdited(text);
+}
+
+void RidezuzariEx::onBtnWatermarkTextFontClicked()
+{
+    m_pMark->chooseFont();
+}
+
+void RidezuzariEx::onBtnWatermarkTextColorClicked()
+{
+    m_pMark->chooseColour();
+}
+
+void RidezuzariEx::onBtnWatermarkPicSelClicked()
+{
+    m_pMark->choosePicture({tr("Select Picture"), tr("All Supported Images"), tr("JPEG Images"), tr("PNG Images"),
+                            tr("BMP Images"), tr("GIF Images"), tr("TIF Images"), tr("TGA Images")});
+}
+
+void RidezuzariEx::onSpinWatermarkLeftChanged(int)
+{
+    m_pMark->areaEdited(ui->spinWatermarkLeft);
+}
+
+void RidezuzariEx::onSpinWatermarkTopChanged(int)
+{
+    m_pMark->areaEdited(ui->spinWatermarkTop);
+}
+
+void RidezuzariEx::onSpinWatermarkWidthChanged(int)
+{
+    m_pMark->areaEdited(ui->spinWatermarkWidth);
+}
+
+void RidezuzariEx::onSpinWatermarkHeightChanged(int)
+{
+    m_pMark->areaEdited(ui->spinWatermarkHeight);
+}
+
+void RidezuzariEx::onSpinWatermarkTransparentChanged(int value)
+{
+    m_pMark->transparencyChanged(value);
 }
 
 void RidezuzariEx::onWatermarkSettingChanged()

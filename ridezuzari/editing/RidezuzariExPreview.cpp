@@ -5,6 +5,8 @@
 #include "ridezuzari/editing/FfCropEditor.h"
 #include "ridezuzari/editing/FfWatermarkEditor.h"
 
+#include "vavuridu/DisplayRatio.h"
+
 #include "raziredu/ZyClockText.h"
 #include "raziredu/ZyPreviewSound.h"
 #include "raziredu/ZyVideoOperationViewer.h"
@@ -13,8 +15,6 @@
 #include "zaruvi/QFFPreviewWrapper.h"
 
 #include "ui_RidezuzariEx.h"
-
-#include <numeric>
 
 namespace {
 
@@ -125,6 +125,22 @@ void RidezuzariEx::onBtnStopClicked()
         m_pPreview->Stop();
 }
 
+void RidezuzariEx::onBtnSpeakerOnClicked()
+{
+    m_pSound->setSoundOn(false);
+}
+
+void RidezuzariEx::onBtnSpeakerOffClicked()
+{
+    m_pSound->setSoundOn(true);
+}
+
+bool RidezuzariEx::eventFilter(QObject* watched, QEvent* event)
+{
+    return m_pCrop->takesKey(watched, event) || m_pMark->takesKey(watched, event) ||
+           QFrame::eventFilter(watched, event);
+}
+
 void RidezuzariEx::onPreviewStarted()
 {
     if (m_pItem)
@@ -154,8 +170,8 @@ void RidezuzariEx::onProgressChanged(int seconds)
 
 void RidezuzariEx::onPlaySeekingBarPlayPosPreChanged(int)
 {
-    if (m_pPreview)
-        m_bSeeking = true;
+    // An action that leaves the value brings no change to end the seek.
+    m_bSeeking = m_pPreview && ui->playSeekingBar->isMovePending();
 }
 
 void RidezuzariEx::onPlaySeekingBarPlayPosChanged(int value)
@@ -271,6 +287,11 @@ void RidezuzariEx::updateOriginalInfo(const CIInput* input)
     ui->labelOrgChannels->setText(withValue(tr("Channels:"), channels));
 }
 
+bool RidezuzariEx::reduceRatio(int& a, int& b)
+{
+    return displayratio::reduce(a, b);
+}
+
 void RidezuzariEx::updateOutputInfo(const CIInput* input, const COOutput* output)
 {
     QString resolution = "-", eye = "-", aspect = "-";
@@ -290,11 +311,7 @@ void RidezuzariEx::updateOutputInfo(const CIInput* input, const COOutput* output
         if (a == 0 || b == 0) {
             a = output->width;
             b = output->height;
-            if (a > 0 && b > 0) {
-                const int divisor = std::gcd(a, b);
-                a /= divisor;
-                b /= divisor;
-            }
+            reduceRatio(a, b);
         }
         aspect = QString("%1:%2").arg(a).arg(b);
     }

@@ -136,6 +136,8 @@ CIEffect Ridezuzari::previewedEffect() const
 
 void Ridezuzari::on_effectChanged()
 {
+    if (m_bEffectUpdating)
+        return;
     Ui::Ridezuzari& ui = *m_pUi;
     CIEffect& effect = m_pInput->effect;
     effect.brightness = ui.sliderBrightness->value();
@@ -169,8 +171,74 @@ void Ridezuzari::on_effectReset()
     on_effectChanged();
 }
 
+void Ridezuzari::on_hueChanged(int value)
+{
+    m_pUi->sliderHue->setValue(value);
+}
+
+void Ridezuzari::on_contrastChanged(int value)
+{
+    m_pUi->sliderContrast->setValue(value);
+}
+
+void Ridezuzari::on_brightnessChanged(int value)
+{
+    m_pUi->sliderBrightness->setValue(value);
+}
+
+void Ridezuzari::on_saturationChanged(int value)
+{
+    m_pUi->sliderSaturation->setValue(value);
+}
+
+void Ridezuzari::on_volumeChanged(int value)
+{
+    m_pUi->outputVolume->setValue(value);
+}
+
+void Ridezuzari::on_cropLeftChanged(int value)
+{
+    m_pCrop->moveEdge(m_pUi->spinCropLeft, value);
+}
+
+void Ridezuzari::on_cropTopChanged(int value)
+{
+    m_pCrop->moveEdge(m_pUi->spinCropTop, value);
+}
+
+void Ridezuzari::on_cropWidthChanged(int value)
+{
+    m_pCrop->moveEdge(m_pUi->spinCropWidth, value);
+}
+
+void Ridezuzari::on_cropHeightChanged(int value)
+{
+    m_pCrop->moveEdge(m_pUi->spinCropHeight, value);
+}
+
+void Ridezuzari::onKeepAspectRatioStateChanged(int state)
+{
+    m_pCrop->keepAspectRatioChanged(state);
+}
+
+void Ridezuzari::onAspectRatioModeCurrentIndexChanged(int index)
+{
+    m_pCrop->aspectRatioModeChanged(index);
+}
+
+void Ridezuzari::onProcKeepAspectRatio(bool flag)
+{
+    m_pCrop->keepAspectRatio(flag);
+}
+
+void Ridezuzari::onOrgVideoFocusRectChanged(const QRect& rect)
+{
+    m_pCrop->zoneDragged(rect);
+}
+
 void Ridezuzari::on_cropChanged()
 {
+    m_pCrop->zoomModeChanged(m_pUi->cmbZoomMode->currentIndex());
     if (m_pPreview)
         m_pPreview->SetCropAndZoom(&m_pInput->crop, m_pInput->zoomMode);
 }
@@ -178,6 +246,89 @@ void Ridezuzari::on_cropChanged()
 void Ridezuzari::on_cropReset()
 {
     m_pCrop->reset();
+}
+
+void Ridezuzari::UpdateWatermarkUsability()
+{
+    m_pMark->updateUsability();
+}
+
+bool Ridezuzari::PrepareImageMarkFile()
+{
+    m_pMark->fitToPicture();
+    return true;
+}
+
+bool Ridezuzari::GenTextMarkFile()
+{
+    m_pMark->renderText();
+    return true;
+}
+
+void Ridezuzari::on_chkWatermarkEnableStateChanged(int state)
+{
+    m_pMark->enableChanged(state);
+}
+
+void Ridezuzari::on_radioWatermarkTextToggled(bool on)
+{
+    m_pMark->textToggled(on);
+}
+
+void Ridezuzari::on_radioWatermarkPicToggled(bool on)
+{
+    m_pMark->pictureToggled(on);
+}
+
+void Ridezuzari::on_edtWatermarkTextEdited(const QString& text)
+{
+    m_pMark->textEdited(text);
+}
+
+void Ridezuzari::on_btnWatermarkTextFontClicked()
+{
+    m_pMark->chooseFont();
+}
+
+void Ridezuzari::on_btnWatermarkTextColorClicked()
+{
+    m_pMark->chooseColour();
+}
+
+void Ridezuzari::on_btnWatermarkPicSelClicked()
+{
+    m_pMark->choosePicture({tr("Select Picture"), tr("All Supported Images"), tr("JPEG Images"), tr("PNG Images"),
+                            tr("BMP Images"), tr("GIF Images"), tr("TIF Images"), tr("TGA Images")});
+}
+
+void Ridezuzari::on_spinWatermarkLeftChanged(int)
+{
+    m_pMark->areaEdited(m_pUi->spinWatermarkLeft);
+}
+
+void Ridezuzari::on_spinWatermarkTopChanged(int)
+{
+    m_pMark->areaEdited(m_pUi->spinWatermarkTop);
+}
+
+void Ridezuzari::on_spinWatermarkWidthChanged(int)
+{
+    m_pMark->areaEdited(m_pUi->spinWatermarkWidth);
+}
+
+void Ridezuzari::on_spinWatermarkHeightChanged(int)
+{
+    m_pMark->areaEdited(m_pUi->spinWatermarkHeight);
+}
+
+void Ridezuzari::on_spinWatermarkTransparentChanged(int value)
+{
+    m_pMark->transparencyChanged(value);
+}
+
+void Ridezuzari::onOutVideoFocusRectChanged(const QRect& rect)
+{
+    m_pMark->zoneDragged(rect);
 }
 
 void Ridezuzari::on_watermarkChanged()
@@ -193,7 +344,21 @@ void Ridezuzari::on_watermarkReset()
     m_pMark->reset();
 }
 
-void Ridezuzari::on_aspectRatioChanged(int)
+void Ridezuzari::on_showSourceClicked(bool on)
 {
+    m_pUi->wdgOrgVideo->setVisible(on);
+}
+
+void Ridezuzari::on_showRenderClicked(bool on)
+{
+    m_pUi->wdgOutVideo->setVisible(on);
+}
+
+void Ridezuzari::on_aspectRatioChanged(int index)
+{
+    const QSize ratio = m_pUi->cmbAspectRatio->itemData(index).toInt() == 2 ? QSize(16, 9) : QSize(4, 3);
+    for (ZyVideoViewer* viewer :
+         {static_cast<ZyVideoViewer*>(m_pUi->wdgOrgVideo), static_cast<ZyVideoViewer*>(m_pUi->wdgOutVideo)})
+        viewer->setAspectRatio(ratio.width(), ratio.height());
     layout()->update();
 }

@@ -6,6 +6,7 @@
 #include "ridezuzari/editing/FfWatermarkEditor.h"
 
 #include "raziredu/ZyClockText.h"
+#include "raziredu/ZyPreviewSound.h"
 
 #include "zaruvi/QFFPreviewWrapper.h"
 
@@ -23,8 +24,8 @@ void Ridezuzari::UpdatePlayPos(int position, int total)
 
 void Ridezuzari::on_playPosPreChanged(int)
 {
-    if (m_pPreview)
-        m_bSeeking = true;
+    // An action that leaves the value brings no change to end the seek.
+    m_bSeeking = m_pPreview && m_pUi->trimSeekingBar->isMovePending();
 }
 
 void Ridezuzari::on_playPosChanged(int value)
@@ -158,12 +159,23 @@ void Ridezuzari::on_stop()
         m_pPreview->Stop();
 }
 
+void Ridezuzari::on_speakerOn()
+{
+    m_pSound->setSoundOn(false);
+}
+
+void Ridezuzari::on_speakerOff()
+{
+    m_pSound->setSoundOn(true);
+}
+
 void Ridezuzari::onPreviewStarted()
 {
     if (!m_pItem)
         return;
     Ui::Ridezuzari& ui = *m_pUi;
     m_transport.show(true, true, hasVideo());
+    ui.btnPlayTrim->setEnabled(false);
     int position = 0;
     if (m_pPreview)
         m_pPreview->GetProgress(&position);
@@ -181,6 +193,7 @@ void Ridezuzari::onPreviewStopped(bool)
     Ui::Ridezuzari& ui = *m_pUi;
     UpdatePlayPos(0, duration());
     m_transport.show(false, false, false);
+    ui.btnPlayTrim->setEnabled(true);
     ui.btnTrimStart->setEnabled(false);
     ui.btnTrimEnd->setEnabled(false);
     if (!ui.wdgOrgVideo->isShowStaticPicture()) {

@@ -52,6 +52,8 @@ FfVideoPlayer::FfVideoPlayer(QWidget* parent)
         connect(form.btnPause, &QToolButton::clicked, this, &FfVideoPlayer::onBtnPauseClicked);
         connect(form.btnStepFrame, &QToolButton::clicked, this, &FfVideoPlayer::onBtnStepFrameClicked);
         connect(form.btnStop, &QToolButton::clicked, this, &FfVideoPlayer::onBtnStopClicked);
+        connect(form.btnSpeakerOn, &QToolButton::clicked, this, &FfVideoPlayer::onBtnSpeakerOnClicked);
+        connect(form.btnSpeakerOff, &QToolButton::clicked, this, &FfVideoPlayer::onBtnSpeakerOffClicked);
         connect(form.btnSnapFolder, &QToolButton::clicked, this, &FfVideoPlayer::onBtnOpenSnapshotFolder);
         connect(form.btnSnap, &QToolButton::clicked, this, &FfVideoPlayer::onBtnSnapClicked);
         connect(form.btnThumbnail, &QToolButton::clicked, this, &FfVideoPlayer::onBtnThumbnailClicked);
@@ -60,7 +62,8 @@ FfVideoPlayer::FfVideoPlayer(QWidget* parent)
     });
     // The full-screen bar's sound controls follow the form's, from 0 to 100, which are the ones that count.
     Ui::FfVideoControlBar& bar = *m_pControlBar->ui;
-    m_pSound = new ZyPreviewSound(ui->btnSpeakerOn, ui->btnSpeakerOff, ui->previewVolume, this);
+    m_pSound = new ZyPreviewSound(ui->btnSpeakerOn, ui->btnSpeakerOff, ui->previewVolume, this,
+                                  ZyPreviewSound::Clicks::LeftToOwner);
     m_pSound->mirror(bar.btnSpeakerOn, bar.btnSpeakerOff, bar.previewVolume);
     connect(m_pSound, &ZyPreviewSound::changed, this, &FfVideoPlayer::onPreviewVolumeChanged);
     connect(bar.btnRestore, &QToolButton::clicked, this, &FfVideoPlayer::hideFullScreenViewer);
@@ -168,6 +171,16 @@ void FfVideoPlayer::getInput3DScreenInfo(int code, bool& is3D, bool& topBottom, 
     half = flags.half;
 }
 
+void FfVideoPlayer::onBtnSpeakerOnClicked()
+{
+    m_pSound->setSoundOn(false);
+}
+
+void FfVideoPlayer::onBtnSpeakerOffClicked()
+{
+    m_pSound->setSoundOn(true);
+}
+
 void FfVideoPlayer::onBtnOpenSnapshotFolder()
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(ZySettings::instance()->snapshotDir()));
@@ -202,6 +215,7 @@ void FfVideoPlayer::createFullScreenViewer()
         return;
     m_pFullScreenViewer = new ZyVideoFullScreenViewer;
     m_pFullScreenViewer->installEventFilter(this);
+    connect(m_pFullScreenViewer, &ZyVideoFullScreenViewer::escapePressed, this, &FfVideoPlayer::hideFullScreenViewer);
     m_pFullScreenViewer->setControlBar(m_pControlBar);
     m_pFullScreenViewer->hide();
     if (const QScreen* shown = screen())
@@ -248,6 +262,15 @@ void FfVideoPlayer::destroyFullScreenViewer()
 
 bool FfVideoPlayer::eventFilter(QObject* watched, QEvent* event)
 {
+    // A double click on a picture shows it on the whole screen, and one there brings it back.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == ui->wdgRender)
+            showRenderVideoFullScreen();
+        else if (watched == ui->wdgSource)
+            showSourceVideoFullScreen();
+        else if (watched == m_pFullScreenViewer)
+            hideFullScreenViewer();
+    }
     return QFrame::eventFilter(watched, event);
 }
 

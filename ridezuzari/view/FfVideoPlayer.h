@@ -80,6 +80,8 @@ protected slots:
     void onBtnPauseClicked();
     void onBtnStepFrameClicked();
     void onBtnStopClicked();
+    void onBtnSpeakerOnClicked();
+    void onBtnSpeakerOffClicked();
     void onPreviewVolumeChanged();
     void onBtnOpenSnapshotFolder();
     void onBtnSnapClicked();

@@ -182,8 +182,11 @@ void FfVideoPlayer::onPreviewVolumeChanged()
 
 void FfVideoPlayer::onPlaySeekingBarPlayPosPreChanged(int)
 {
-    // Without a preview there is nothing to seek, and nothing may stay pending.
-    m_bSeeking = m_pPreview != nullptr;
+    // Without a preview there is nothing to seek, and an action that leaves the value has no change to end the seek:
+    // neither may leave one pending.
+    bool moves = false;
+    forBothBars([&](auto& form) { moves = moves || form.sliderPlayPos->isMovePending(); });
+    m_bSeeking = m_pPreview && moves;
 }
 
 void FfVideoPlayer::onPlaySeekingBarPlayPosChanged(int value)

@@ -40,8 +40,7 @@ struct Clip : fixture::Skinned {
     void seekTo(int second)
     {
         auto* bar = test::child<ZyTrimSeekingBar>(*dialog, "trimSeekingBar");
-        emit bar->actionTriggered(QAbstractSlider::SliderMove);
-        bar->setValue(second);
+        bar->setSliderPosition(second); // as a drag of the handle moves it
         ASSERT_TRUE(test::waitUntil([&] {
             return test::child<QLabel>(*dialog, "labelCurrentTime")->text() ==
                    QTime(0, 0).addSecs(second).toString("hh:mm:ss");
@@ -104,6 +103,22 @@ TEST(ClipDialog, SplitSegmentsConvertSeparately)
     EXPECT_EQ(clip.convert(), (QStringList{"steps-Segment 1.mp4", "steps-Segment 2.mp4"}));
     EXPECT_EQ(fixture::secondsShown(test::path("out/steps-Segment 1.mp4")), QList<int>{0});
     EXPECT_EQ(fixture::secondsShown(test::path("out/steps-Segment 2.mp4")), (QList<int>{1, 2}));
+}
+
+TEST(ClipDialog, NoNewClipInTheLastSecond)
+{
+    Clip clip;
+    FfVideoItem* task = clip.tasks.addTask(test::makeClip("short.mp4", {.seconds = 3.6}));
+    clip.open(task);
+    FfTrimPieceListView& list = clip.list();
+    clip.seekTo(2);
+    clip.button("btnPieceNew")->click();
+    ASSERT_EQ(list.itemCount(), 2);
+    EXPECT_EQ(std::pair(list.item(1)->trimStart(), list.item(1)->trimEnd()), std::pair(2, 3));
+    clip.seekTo(3);
+    clip.button("btnPieceNew")->click();
+    EXPECT_EQ(list.itemCount(), 2) << "a clip from the last whole second would have no length";
+    EXPECT_EQ(list.currentItem(), list.item(1));
 }
 
 TEST(ClipDialog, MovedSegmentsConvertMergedInTheirNewOrder)

@@ -1,5 +1,7 @@
 // The edit dialog, played as a host plays it: what is set through its controls shows in the converted file.
 
+#include "ContextMarker.h"
+
 #include "ridezuzari/Steps.h"
 #include "ridezuzari/Tasks.h"
 #include "ridezuzari/view/Host.h"
@@ -154,6 +156,56 @@ TEST(EditDialog, CancelLeavesTheTaskAsItWas)
     EXPECT_FALSE(edit.task->ffWatermarkHelper()->enabled);
 }
 
+TEST(EditDialog, ThePanelsSlotsGoByTheirNames)
+{
+    Edit edit;
+    edit.open(edit.task, 4);
+    RidezuzariEx& panel = edit.panel();
+    for (const char* slot : {"onSpinCropLeftChanged(int)",
+                             "onSpinCropTopChanged(int)",
+                             "onSpinCropWidthChanged(int)",
+                             "onSpinCropHeightChanged(int)",
+                             "onZoomModeCurrendIndexChanged(int)",
+                             "onKeepAspectRatioStateChanged(int)",
+                             "onAspectRatioModeCurrentIndexChanged(int)",
+                             "onProcKeepAspectRatio(bool)",
+                             "onOrgVideoFocusRectChanged(QRect)",
+                             "onSliderHueChanged(int)",
+                             "onSpinHueChanged(int)",
+                             "onSliderContrastChanged(int)",
+                             "onSpinContrastChanged(int)",
+                             "onSliderBrightnessChanged(int)",
+                             "onSpinBrightnessChanged(int)",
+                             "onSliderSaturationChanged(int)",
+                             "onSpinSaturationChanged(int)",
+                             "onOutVideoFocusRectChanged(QRect)",
+                             "onChkWatermarkEnableStateChanged(int)",
+                             "onRadioWatermarkTextToggled(bool)",
+                             "onRadioWatermarkPicToggled(bool)",
+                             "onEdtWatermarkTextEdited(QString)",
+                             "onBtnWatermarkTextFontClicked()",
+                             "onBtnWatermarkTextColorClicked()",
+                             "onBtnWatermarkPicSelClicked()",
+                             "onSpinWatermarkLeftChanged(int)",
+                             "onSpinWatermarkTopChanged(int)",
+                             "onSpinWatermarkWidthChanged(int)",
+                             "onSpinWatermarkHeightChanged(int)",
+                             "onSpinWatermarkTransparentChanged(int)",
+                             "onBtnSpeakerOnClicked()",
+                             "onBtnSpeakerOffClicked()"})
+        EXPECT_GE(RidezuzariEx::staticMetaObject.indexOfSlot(slot), 0) << slot;
+
+    // The watermark page's Restore Defaults leaves neither kind chosen, so that a picture chosen next counts.
+    edit.click("chkWatermarkEnable");
+    edit.click("radioWatermarkPic");
+    panel.onBtnRestoreDefaultsClicked();
+    EXPECT_FALSE(edit.control<QRadioButton>("radioWatermarkPic")->isChecked());
+    EXPECT_FALSE(edit.control<QRadioButton>("radioWatermarkText")->isChecked());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "onBtnSpeakerOnClicked"));
+    int volume = 0;
+    EXPECT_FALSE(panel.previewVolume(volume));
+}
+
 TEST(EditDialog, ApplyToAllReachesTheOtherTasks)
 {
     Edit edit;
@@ -235,6 +287,18 @@ TEST(EditDialog, ALanguageChangeKeepsWhatTheListsShow)
     EXPECT_EQ(edit.control<QComboBox>("cmbZoomMode")->currentData().toInt(), zoom::PanAndScan);
     EXPECT_FALSE(edit.panel().isParamsChanged());
     EXPECT_FALSE(edit.control("btnApply")->isEnabled());
+}
+
+TEST(EditDialog, ThePanelsListsSpeakInItsOwnContext)
+{
+    Edit edit;
+    edit.open(edit.task, 1);
+    const fixture::ContextMarker marker("RidezuzariEx");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(edit.control<QComboBox>("cmb3DAnaglyph")->itemText(0), "[Red/cyan anaglyph, monochrome]");
+    EXPECT_EQ(edit.control<QComboBox>("cmbZoomMode")->itemText(0), "[Letterbox]");
+    EXPECT_EQ(edit.control<QComboBox>("cmbAspectRatioMode")->itemText(0), "[Original]");
+    EXPECT_EQ(edit.control<QLabel>("label_9")->text(), "[Zoom Mode:]") << "the form's own texts too";
 }
 
 TEST(EditDialog, AMergedTaskTakesItsThreeDimensionsThroughOneOfItsInputs)

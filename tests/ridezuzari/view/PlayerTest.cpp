@@ -134,6 +134,9 @@ TEST(Player, TheThumbnailButtonTakesOnePictureAsTheThumbnailAndTheNextSnapshotIs
     EXPECT_EQ(volume, 100);
     fixture.button("btnSpeakerOn")->click();
     EXPECT_FALSE(fixture.player.previewVolume(volume)) << "muted";
+    test::child<QToolButton>(*bar, "btnSpeakerOff")->click();
+    EXPECT_TRUE(fixture.player.previewVolume(volume)) << "the bar's button brings the sound back";
+    EXPECT_TRUE(fixture.button("btnSpeakerOn")->isVisibleTo(&fixture.player));
 }
 
 TEST(Player, ASourceWithoutPicturesShowsTheSoundPicture)
@@ -199,6 +202,18 @@ TEST(Player, APressOnTheBarWithoutAPreviewLeavesNoSeekPending)
     ASSERT_TRUE(test::waitUntil([&] { return bar->value() >= 1; }, 5000));
 }
 
+TEST(Player, AnActionThatLeavesThePositionLeavesNoSeekPending)
+{
+    Player fixture({.seconds = 10});
+    fixture.player.setCurrentItem(fixture.index());
+    ASSERT_TRUE(fixture.play());
+    auto* bar = fixture.child<ZyPlaySeekingBar>("sliderPlayPos");
+    // Home where the handle already is: no value changes, so no seek comes to end the action.
+    bar->setSliderPosition(bar->value());
+    emit bar->actionTriggered(QAbstractSlider::SliderToMinimum);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->value() >= 1; }, 5000)) << "the position still follows the preview";
+}
+
 namespace {
 
 /// Opens the full-screen viewer as a host's subclass does.
@@ -213,7 +228,7 @@ TEST(Player, ShowsThePictureEmbeddedAndFullScreenAndRestores)
     fixture::Tasks tasks;
     fixture::Skinned skin;
     FfVideoItem* task =
-        tasks.addTask(test::makeClip("clips/still.mp4", {.seconds = 4, .video = "color=c=red:size=320x180:rate=25"}));
+        tasks.addTask(test::makeClip("clips/still.mp4", {.seconds = 10, .video = "color=c=red:size=320x180:rate=25"}));
     FullScreenPlayer player;
     player.resize(480, 400);
     player.show();
@@ -245,4 +260,13 @@ TEST(Player, ShowsThePictureEmbeddedAndFullScreenAndRestores)
     ASSERT_NE(bar, nullptr);
     test::child<QToolButton>(*bar, "btnRestore")->click();
     EXPECT_FALSE(full->isVisible());
+
+    // A double click on the picture opens it full screen, and Escape brings it back.
+    QTest::mouseDClick(render, Qt::LeftButton);
+    ASSERT_TRUE(full->isVisible());
+    QTest::keyClick(full, Qt::Key_Escape);
+    EXPECT_FALSE(full->isVisible());
+    const qint64 lastShown = full->currentFrame().cacheKey();
+    QTest::qWait(300);
+    EXPECT_EQ(full->currentFrame().cacheKey(), lastShown) << "the hidden viewer gets no more pictures";
 }
