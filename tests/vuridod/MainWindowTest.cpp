@@ -18,6 +18,7 @@
 #include "support/Support.h"
 
 #include <QAbstractSlider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -59,6 +60,31 @@ struct Window {
     MainWindowBase frame;
     QString source;
 };
+
+/// Whether a task's record carries the 3D settings that a first source of 2D to 3D gets.
+void expectTwoDToThreeDDefaults(const CIInput& input)
+{
+    EXPECT_TRUE(input.partMask & CIInput::Video3DPart);
+    EXPECT_EQ(input.video3D.outputType, stereo::SideBySideHalf);
+    EXPECT_EQ(input.video3D.depth, stereo::DefaultDepth);
+}
+
+/// Loads the DVD folder through the File menu; the loading mode dialog gets `accept`.
+void addDvd(Window& window, const QString& disc, bool accept = true)
+{
+    test::expectFileDialog(disc + "/VIDEO_TS"); // a folder inside the disc finds its root
+    test::expectDialog<FfDVDParserModeDlg>(
+        [accept](FfDVDParserModeDlg& dialog) { accept ? dialog.accept() : dialog.reject(); });
+    QAction* addDvd = test::child<QAction>(window.main(), "actionAdd_DVD");
+    ASSERT_TRUE(addDvd->isEnabled());
+    addDvd->trigger();
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+}
+
+QString destinationName(Window& window)
+{
+    return QFileInfo(test::child<QLineEdit>(window.main(), "editDestination")->text()).fileName();
+}
 
 QColor colourAt(const QImage& frame, double x, double y)
 {
@@ -253,23 +279,20 @@ TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
 {
     Window window;
     test::click(window.main(), "btn2Dto3DEdit");
-    const QString disc = test::makeDvdFolder("HOLIDAY");
-    test::expectFileDialog(disc + "/VIDEO_TS"); // a folder inside the disc finds its root
-    test::expectDialog<FfDVDParserModeDlg>([](FfDVDParserModeDlg& dialog) { dialog.accept(); });
-    QAction* addDvd = test::child<QAction>(window.main(), "actionAdd_DVD");
-    ASSERT_TRUE(addDvd->isEnabled());
-    addDvd->trigger();
+    addDvd(window, test::makeDvdFolder("HOLIDAY"));
     ASSERT_TRUE(test::waitUntil([&] { return window.pageName() == "pgvideoediter"; }));
-    EXPECT_TRUE(test::DialogWatcher::allAnswered());
 
     // The disc's titles, longest first: only the window's title is checked.
     FfVideoModel& model = *window.main().videoModel();
     const QModelIndex dvd = model.index(0, 0);
     ASSERT_EQ(model.rowCount(dvd), 2);
-    const auto checked = [&](int row) { return model.itemByModelIndex(model.index(row, 0, dvd))->checkState(); };
-    EXPECT_EQ(checked(0), Qt::Checked);
-    EXPECT_EQ(checked(1), Qt::Unchecked);
+    const auto title = [&](int row) { return model.itemByModelIndex(model.index(row, 0, dvd)); };
+    EXPECT_EQ(title(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(title(1)->checkState(), Qt::Unchecked);
     EXPECT_THAT(window.main().windowTitleText().toStdString(), testing::HasSubstr("Title_1"));
+    // A disc as the first source gets the same 3D settings as a file.
+    expectTwoDToThreeDDefaults(*title(0)->input());
+    const QString shown = destinationName(window);
 
     test::expectMessage("Conversion completed.", ZyMessageBox::No);
     test::click(window.main(), "btn_Convert");
@@ -277,9 +300,43 @@ TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
     const QDir folder(ZySettings::instance()->outputVideoDir());
     const QStringList outputs = folder.entryList({"*.mp4"}, QDir::Files);
     ASSERT_EQ(outputs.size(), 1) << outputs.join(", ").toStdString();
+    EXPECT_EQ(outputs[0], shown) << "the Output File field names the file written";
     const test::Probe probe = test::probe(folder.filePath(outputs[0]));
     EXPECT_EQ(probe.size(), QSize(1920, 1080));
     EXPECT_NEAR(probe.duration(), test::dvd::Title1Seconds, 0.3);
+
+    // A file after the disc takes over the window's 3D settings, which the disc's defaults made.
+    window.addSource();
+    ASSERT_EQ(model.rowCount(), 1);
+    expectTwoDToThreeDDefaults(*model.itemByModelIndex(model.index(0, 0))->input());
+}
+
+TEST(MainWindow, ACancelledDiscLeavesTheTaskShown)
+{
+    Window window;
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    addDvd(window, test::makeDvdFolder("HOLIDAY"), false);
+
+    FfVideoModel& model = *window.main().videoModel();
+    ASSERT_EQ(model.rowCount(), 1) << "the file's task stays";
+    EXPECT_THAT(window.main().windowTitleText().toStdString(), testing::HasSubstr("holiday"));
+    EXPECT_TRUE(model.canPerformConvert());
+    EXPECT_TRUE(test::child(window.main(), "btnPlay")->isEnabled());
+}
+
+TEST(MainWindow, TheOutputFileFieldNamesTheFileWritten)
+{
+    Window window;
+    window.source = test::makeClip("camera/works?.mp4", {.seconds = 1, .video = test::sideBySide("red", "blue", Eye)});
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    EXPECT_EQ(destinationName(window), "works.mp4");
+
+    test::expectMessage("Conversion completed.", ZyMessageBox::No);
+    test::click(window.main(), "btn_Convert");
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_TRUE(QFileInfo::exists(ZySettings::instance()->outputVideoDir() + "/works.mp4"));
 }
 
 TEST(MainWindow, ACueSheetConvertsEveryTrackWithTheWindowsProfile)

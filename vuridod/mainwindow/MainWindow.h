@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPointer>
 
 #include <memory>
 
@@ -183,16 +184,21 @@ protected:
     static bool findDvdDrive(QString& drive);
     bool loadBluray(const QString& path, int mode);
     bool loadDvdDisc(const QString& drive);
-    /// Makes way for a disc: stops the preview and removes every task.
-    void clearForDisc();
-    /// Takes the disc's tasks as a file's task is taken.
-    void takeDisc();
+    /// Makes way for a disc: stops the preview. Returns the tasks there before it, which stay until the disc has
+    /// loaded, so that a cancelled or failed load leaves the window as it was.
+    QList<QPointer<FfVideoModelItem>> prepareForDisc();
+    /// Takes a loaded disc: removes the tasks that were there before it and takes the disc's as a file's is taken.
+    void takeDisc(const QList<QPointer<FfVideoModelItem>>& previous);
+    /// After a failed load: forgets the task shown when the model dropped it meanwhile.
+    void keepAfterFailedDisc(const QPointer<FfVideoModelItem>& shown);
     /// The row that the window works on inside a sheet or a disc, which arrive as containers without an input
     /// record: a sheet's first track, or a disc's longest title, the only one of the disc left checked.
     FfVideoModelItem* taskInside(FfVideoModelItem* container);
     /// Gives the other tracks of a sheet the window's profile, so that every track converts as the window shows.
     void applyProfileToSheet();
     bool syncInputFromTask();
+    /// The base name of the file that the task writes.
+    QString taskOutputName() const;
     bool taskInputOutput(FfVideoModelItem* item, CIInput*& input, COOutput*& output);
     void retranslateSourceCombos(FfVideoModelItem* item);
     void fillTrackCombos(FfVideoModelItem* item, bool offerNoAudio);

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
 
 namespace {
 
@@ -86,24 +87,42 @@ bool MainWindow::findDvdDrive(QString& drive)
     return findDrive(drive, findDvdRoot);
 }
 
-void MainWindow::clearForDisc()
+QList<QPointer<FfVideoModelItem>> MainWindow::prepareForDisc()
 {
     if (m_pPreview)
         m_pPreview->Stop();
-    m_pTaskItem = nullptr;
-    m_pVideoModel->removeAll();
+    QList<QPointer<FfVideoModelItem>> shown;
+    for (int row = 0; row < m_pVideoModel->rowCount(); ++row)
+        shown << m_pVideoModel->itemByModelIndex(m_pVideoModel->index(row, 0));
+    return shown;
 }
 
-void MainWindow::takeDisc()
+void MainWindow::takeDisc(const QList<QPointer<FfVideoModelItem>>& previous)
 {
-    if (!m_b3DDefaultsSet) {
-        m_b3DDefaultsSet = true;
-        showModePage();
-        updateStepLabels();
-        ui->btn_Convert->setEnabled(true);
-        ui->btn_Next->setEnabled(true);
+    FfVideoModelItem* next = nullptr;
+    for (const QPointer<FfVideoModelItem>& item : previous) {
+        if (item)
+            m_pVideoModel->removeIndex(m_pVideoModel->itemIndex(item, 0), next);
     }
+    m_pTaskItem = nullptr;
+    // The first source of any kind gets the window's 3D defaults there, as a file does.
     onFilesAppended();
+    ui->btn_Convert->setEnabled(true);
+    ui->btn_Next->setEnabled(true);
+}
+
+void MainWindow::keepAfterFailedDisc(const QPointer<FfVideoModelItem>& shown)
+{
+    // Loading another disc of the same kind drops the loaded one first, even when the new one then fails.
+    if (shown || !m_pTaskItem)
+        return;
+    m_pTaskItem = nullptr;
+    m_pOutput = nullptr;
+    loadPreviewItem(true);
+    ui->cmbAudioTrack->clear();
+    ui->cmbSubtitle->clear();
+    updateDestinationText();
+    updateWindowTitle();
 }
 
 bool MainWindow::loadBluray(const QString& path, int mode)
@@ -113,11 +132,14 @@ bool MainWindow::loadBluray(const QString& path, int mode)
         warn(tr("The selected Blu-ray folder is invalid. Please choose another one."));
         return false;
     }
-    clearForDisc();
+    const QPointer<FfVideoModelItem> shown = m_pTaskItem;
+    const QList<QPointer<FfVideoModelItem>> previous = prepareForDisc();
     char reserved = 0;
-    if (!m_pVideoModel->appendBD(root, false, currentOrDefaultProfileIndex(), this, mode, true, &reserved))
+    if (!m_pVideoModel->appendBD(root, false, currentOrDefaultProfileIndex(), this, mode, true, &reserved)) {
+        keepAfterFailedDisc(shown);
         return false;
-    takeDisc();
+    }
+    takeDisc(previous);
     if (!ZyFileUtils::isCDDriver(root)) {
         if (mode == 1)
             setLastSelectedBDPlaylist(root);
@@ -134,11 +156,14 @@ bool MainWindow::loadDvdDisc(const QString& drive)
         warn(tr("The disc is invalid, please choose another one."));
         return false;
     }
-    clearForDisc();
+    const QPointer<FfVideoModelItem> shown = m_pTaskItem;
+    const QList<QPointer<FfVideoModelItem>> previous = prepareForDisc();
     if (!m_pVideoModel->appendDVD(root, false, currentOrDefaultProfileIndex(), this, isDVDModeSelectionShown(),
-                                  dvdLoadingMode()))
+                                  dvdLoadingMode())) {
+        keepAfterFailedDisc(shown);
         return false;
-    takeDisc();
+    }
+    takeDisc(previous);
     return true;
 }
 
@@ -181,10 +206,13 @@ void MainWindow::onActLoadDVDFolder()
         warn(tr("The selected DVD folder is invalid, please choose another one."));
         return;
     }
-    clearForDisc();
+    const QPointer<FfVideoModelItem> shown = m_pTaskItem;
+    const QList<QPointer<FfVideoModelItem>> previous = prepareForDisc();
     if (m_pVideoModel->appendDVDFolder(root, false, currentOrDefaultProfileIndex(), this, isDVDModeSelectionShown(),
                                        dvdLoadingMode()))
-        takeDisc();
+        takeDisc(previous);
+    else
+        keepAfterFailedDisc(shown);
     setLastSelectedDVDFolder(root);
 }
 
