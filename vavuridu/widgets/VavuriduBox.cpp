@@ -28,14 +28,19 @@ void VavuriduBox::setShowMode(int mode)
 
 bool VavuriduBox::setProfileModel(VavuriduModel* model, const QModelIndex& index)
 {
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
-    if (model) {
-        setModel(model);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &VavuriduBox::followRows);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &VavuriduBox::followRows);
-        connect(model, &QAbstractItemModel::modelReset, this, &VavuriduBox::followRows);
+    if (model != m_model) {
+        // Only the box's own links go: the combo box keeps its links to the model, through which it hears that
+        // the model is gone.
+        for (const QMetaObject::Connection& link : m_modelLinks)
+            disconnect(link);
+        m_modelLinks.clear();
+        m_model = model;
+        if (model) {
+            setModel(model);
+            for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+                m_modelLinks << connect(model, signal, this, &VavuriduBox::followRows);
+            m_modelLinks << connect(model, &QAbstractItemModel::modelReset, this, &VavuriduBox::followRows);
+        }
     }
     setCurrentItemIndex(index);
     return true;

@@ -56,6 +56,7 @@ private:
     void followRows();
 
     QPointer<VavuriduModel> m_model;
+    QList<QMetaObject::Connection> m_modelLinks;
     VavuriduView* m_view = nullptr; ///< Owned by the combo box, once handed to it.
     QModelIndex m_currentIndex;
     int m_showMode = IconAndNameMode;
