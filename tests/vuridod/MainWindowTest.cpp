@@ -25,7 +25,8 @@
 namespace {
 
 constexpr QSize Eye{160, 120};
-constexpr int WavProfile = 90; // PCM sound in WAV
+constexpr int WavProfile = 90;        // PCM sound in WAV
+constexpr int SurroundMkvProfile = 4; // H.264 and 5.1 AC-3 in Matroska
 
 /// The window as a user meets it, with a side-by-side source whose left eye is red and right eye blue.
 struct Window {
@@ -307,8 +308,9 @@ TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
 
     // A file after the disc takes over the window's 3D settings, which the disc's defaults made.
     window.addSource();
-    ASSERT_EQ(model.rowCount(), 1);
-    expectTwoDToThreeDDefaults(*model.itemByModelIndex(model.index(0, 0))->input());
+    const auto fileTask = [&] { return model.itemByModelIndex(model.index(0, 0))->input(); };
+    ASSERT_TRUE(test::waitUntil([&] { return model.rowCount() == 1 && fileTask(); }));
+    expectTwoDToThreeDDefaults(*fileTask());
 }
 
 TEST(MainWindow, ACancelledDiscLeavesTheTaskShown)
@@ -371,4 +373,68 @@ TEST(MainWindow, ACueSheetConvertsEveryTrackWithTheWindowsProfile)
         EXPECT_TRUE(outputs[n].endsWith(".wav")) << outputs[n].toStdString();
         EXPECT_NEAR(probe.duration(), lengths[outputs[n].contains("Opening") ? 0 : 1], 0.1) << outputs[n].toStdString();
     }
+}
+
+TEST(MainWindow, ALanguageChangeKeepsTheSourcesInformation)
+{
+    Window window;
+    test::click(window.main(), "btn3Dto2DEdit");
+    window.addSource();
+    const auto texts = [&] {
+        QStringList shown;
+        for (const char* label : {"lblOrgresolution", "lbllreyesize", "lblOutResolution"})
+            shown << test::child<QLabel>(window.main(), label)->text();
+        return shown;
+    };
+    const QStringList before = texts();
+    ASSERT_EQ(before[0].trimmed(), "320*120");
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window.main(), &change);
+    EXPECT_EQ(texts(), before);
+}
+
+TEST(MainWindow, ARefusedAudioTrackLeavesTheTasksTrackShown)
+{
+    Window window;
+    // A 5.1 track and a stereo one; a 5.1 output takes only the first.
+    window.source = test::path("camera/surround.mkv");
+    QDir().mkpath(QFileInfo(window.source).path());
+    test::ffmpeg({"-f",
+                  "lavfi",
+                  "-i",
+                  "testsrc2=size=160x120:rate=25",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "sine=sample_rate=48000,aformat=channel_layouts=5.1",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "sine=sample_rate=48000",
+                  "-map",
+                  "0",
+                  "-map",
+                  "1",
+                  "-map",
+                  "2",
+                  "-t",
+                  "1",
+                  "-c:a",
+                  "ac3",
+                  "file:" + window.source});
+    auto* profiles = test::child<VavuriduBox>(window.main(), "cmbProfile");
+    const VavuriduModel& catalogue = *profiles->profileModel();
+    profiles->setCurrentItemIndex(
+        catalogue.indexByGroupIDAndProfileID(catalogue.groupAll()->groupID(), SurroundMkvProfile));
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    auto* tracks = test::child<QComboBox>(window.main(), "cmbAudioTrack");
+    ASSERT_EQ(tracks->currentIndex(), 0);
+
+    test::expectMessage("5.1 channels or higher");
+    tracks->setCurrentIndex(1);
+    emit tracks->activated(1);
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_EQ(tracks->currentIndex(), 0);
 }

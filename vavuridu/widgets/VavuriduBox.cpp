@@ -63,10 +63,18 @@ void VavuriduBox::followRows()
 {
     if (!m_currentIndex.isValid())
         return;
-    const QModelIndex moved = m_model->indexByGroupIDAndProfileID(
-        VavuriduModel::groupIdOf(m_currentIndex.internalId()), VavuriduModel::profileIdOf(m_currentIndex.internalId()));
-    if (moved.isValid())
-        m_currentIndex = moved;
+    const auto rowOf = [this](const QModelIndex& index) {
+        return m_model->indexByGroupIDAndProfileID(VavuriduModel::groupIdOf(index.internalId()),
+                                                   VavuriduModel::profileIdOf(index.internalId()));
+    };
+    const QModelIndex moved = rowOf(m_currentIndex);
+    if (!moved.isValid()) {
+        // The profile is gone: the catalogue's default takes its place, and listeners hear of the change.
+        const QModelIndex fallback = m_model->defaultIndex();
+        setCurrentItemIndex(fallback.isValid() ? rowOf(fallback) : QModelIndex());
+        return;
+    }
+    m_currentIndex = moved;
     if (m_currentIndex.parent().isValid())
         setCurrentIndex(m_currentIndex.parent().row()); // A reset of its model moves the combo box's own row.
 }

@@ -225,6 +225,9 @@ void MainWindow::onAudioTrackSelectChanged(int row)
     if (m_pTaskItem->setAudioTrack(streamId)) {
         m_pInput->audioStreamId = streamId;
         m_pVideoModel->notifyIndexEditDataChanged(m_pVideoModel->itemIndex(m_pTaskItem, 0));
+    } else {
+        // A refused track leaves the task's: the list shows that one again.
+        ui->cmbAudioTrack->setCurrentIndex(ui->cmbAudioTrack->findData(m_pInput->audioStreamId));
     }
 }
 
@@ -236,6 +239,8 @@ void MainWindow::onSubtitleSelectChanged(int row)
     if (m_pTaskItem->setSubtitleTrack(streamId)) {
         m_pInput->subtitleStreamId = streamId;
         m_pVideoModel->notifyIndexEditDataChanged(m_pVideoModel->itemIndex(m_pTaskItem, 0));
+    } else {
+        ui->cmbSubtitle->setCurrentIndex(ui->cmbSubtitle->findData(m_pInput->subtitleStreamId));
     }
 }
 
