@@ -438,3 +438,44 @@ TEST(MainWindow, ARefusedAudioTrackLeavesTheTasksTrackShown)
     EXPECT_TRUE(test::DialogWatcher::allAnswered());
     EXPECT_EQ(tracks->currentIndex(), 0);
 }
+
+TEST(MainWindow, TheEditorPagesLineUpAsTheirForm)
+{
+    Window window;
+    window.frame.resize(790, 728);
+    const auto keep = [&](const QString& name) {
+        // Saved for looking at where VURIDOD_VIEW_SHOTS names a folder.
+        QCoreApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("VURIDOD_VIEW_SHOTS"); !folder.isEmpty())
+            window.frame.grab().save(folder + "/main-" + name + ".png");
+    };
+    keep("start");
+    const std::pair<const char*, const char*> modes[] = {
+        {"btn2Dto3DEdit", "2d-to-3d"}, {"btn3Dto3DEdit", "3d-to-3d"}, {"btn3Dto2DEdit", "3d-to-2d"}};
+    for (const auto& [button, name] : modes) {
+        SCOPED_TRACE(name);
+        test::click(window.main(), button);
+        keep(QString(name) + "-getting-started");
+        window.addSource();
+        keep(QString(name) + "-1");
+        // The rows of track, profile and file are indented like the rows above, and their halves kept apart.
+        const auto left = [&](const char* widget) {
+            return test::child(window.main(), widget)->mapTo(&window.main(), QPoint()).x();
+        };
+        const auto right = [&](const char* widget) {
+            QWidget* child = test::child(window.main(), widget);
+            return child->mapTo(&window.main(), QPoint(child->width(), 0)).x();
+        };
+        EXPECT_GE(left("label_9"), 16) << "Audio Track:";
+        EXPECT_EQ(left("label_13"), left("label_9")) << "Profile:";
+        EXPECT_GE(left("label_10") - right("cmbAudioTrack"), 16);
+        EXPECT_EQ(left("label_15"), left("label_10")) << "Output File:";
+        if (std::string(button) != "btn2Dto3DEdit") {
+            test::click(window.main(), "btn_Next");
+            keep(QString(name) + "-2");
+            test::click(window.main(), "btn_Back");
+        }
+        test::expectMessage("The operation you have done will not be saved", ZyMessageBox::Yes);
+        test::click(window.main(), "btn_Back");
+    }
+}
