@@ -11,6 +11,7 @@
 #include "vavuridu/VavuriduModel.h"
 #include "vavuridu/widgets/VavuriduBox.h"
 
+#include "framework/ZyProductInfo.h"
 #include "framework/ZySettings.h"
 
 #include "support/Discs.h"
@@ -325,6 +326,25 @@ TEST(MainWindow, ACancelledDiscLeavesTheTaskShown)
     EXPECT_THAT(window.main().windowTitleText().toStdString(), testing::HasSubstr("holiday"));
     EXPECT_TRUE(model.canPerformConvert());
     EXPECT_TRUE(test::child(window.main(), "btnPlay")->isEnabled());
+}
+
+TEST(MainWindow, ADiscThatFailsAfterDroppingTheLoadedOneLeavesNoTaskShown)
+{
+    Window window;
+    test::click(window.main(), "btn2Dto3DEdit");
+    addDvd(window, test::makeDvdFolder("HOLIDAY"));
+    ASSERT_THAT(window.main().windowTitleText().toStdString(), testing::HasSubstr("Title_1"));
+
+    // Another DVD replaces the loaded one before it is read, and this one can't be read.
+    const QString broken = test::path("BROKEN");
+    test::writeFileAt(broken + "/VIDEO_TS/VIDEO_TS.IFO", "not an information file");
+    test::expectMessage("the loaded one will be removed", ZyMessageBox::Yes);
+    test::expectMessage("");
+    addDvd(window, broken);
+
+    EXPECT_EQ(window.main().videoModel()->rowCount(), 0);
+    EXPECT_EQ(window.main().windowTitleText(), ZyProductInfo::instance()->productName());
+    EXPECT_FALSE(test::child(window.main(), "btnPlay")->isEnabled());
 }
 
 TEST(MainWindow, TheOutputFileFieldNamesTheFileWritten)

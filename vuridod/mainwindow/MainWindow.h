@@ -184,13 +184,17 @@ protected:
     static bool findDvdDrive(QString& drive);
     bool loadBluray(const QString& path, int mode);
     bool loadDvdDisc(const QString& drive);
-    /// Makes way for a disc: stops the preview. Returns the tasks there before it, which stay until the disc has
+    /// What the window showed when a disc began to load: its task, and the tasks, which stay until the disc has
     /// loaded, so that a cancelled or failed load leaves the window as it was.
-    QList<QPointer<FfVideoModelItem>> prepareForDisc();
+    struct DiscLoad {
+        bool showedTask = false;
+        QList<QPointer<FfVideoModelItem>> previous;
+    };
+    /// Makes way for a disc: stops the preview.
+    DiscLoad prepareForDisc();
     /// Takes a loaded disc: removes the tasks that were there before it and takes the disc's as a file's is taken.
-    void takeDisc(const QList<QPointer<FfVideoModelItem>>& previous);
-    /// After a failed load: forgets the task shown when the model dropped it meanwhile.
-    void keepAfterFailedDisc(const QPointer<FfVideoModelItem>& shown);
+    /// After a failed load it forgets the task shown only when the model dropped it. Returns `loaded`.
+    bool finishDiscLoad(const DiscLoad& load, bool loaded);
     /// The row that the window works on inside a sheet or a disc, which arrive as containers without an input
     /// record: a sheet's first track, or a disc's longest title, the only one of the disc left checked.
     FfVideoModelItem* taskInside(FfVideoModelItem* container);
@@ -258,7 +262,7 @@ private:
     QFFPreviewWrapper* m_pPreview = nullptr;
     ZyPreviewSound* m_pSound = nullptr;
     ZyPreviewTransport m_transport;
-    FfVideoModelItem* m_pTaskItem = nullptr;
+    QPointer<FfVideoModelItem> m_pTaskItem; ///< The model owns it, and may drop it, as a disc load can.
     FfVideoModel* m_pVideoModel = nullptr;
     std::unique_ptr<CIInput> m_pInput;
     COOutput* m_pOutput = nullptr;

@@ -87,20 +87,32 @@ bool MainWindow::findDvdDrive(QString& drive)
     return findDrive(drive, findDvdRoot);
 }
 
-QList<QPointer<FfVideoModelItem>> MainWindow::prepareForDisc()
+MainWindow::DiscLoad MainWindow::prepareForDisc()
 {
     if (m_pPreview)
         m_pPreview->Stop();
-    QList<QPointer<FfVideoModelItem>> shown;
+    DiscLoad load{m_pTaskItem != nullptr, {}};
     for (int row = 0; row < m_pVideoModel->rowCount(); ++row)
-        shown << m_pVideoModel->itemByModelIndex(m_pVideoModel->index(row, 0));
-    return shown;
+        load.previous << m_pVideoModel->itemByModelIndex(m_pVideoModel->index(row, 0));
+    return load;
 }
 
-void MainWindow::takeDisc(const QList<QPointer<FfVideoModelItem>>& previous)
+bool MainWindow::finishDiscLoad(const DiscLoad& load, bool loaded)
 {
+    if (!loaded) {
+        // Loading another disc of the same kind drops the loaded one first, even when the new one then fails.
+        if (load.showedTask && !m_pTaskItem) {
+            m_pOutput = nullptr;
+            loadPreviewItem(true);
+            ui->cmbAudioTrack->clear();
+            ui->cmbSubtitle->clear();
+            updateDestinationText();
+            updateWindowTitle();
+        }
+        return false;
+    }
     FfVideoModelItem* next = nullptr;
-    for (const QPointer<FfVideoModelItem>& item : previous) {
+    for (const QPointer<FfVideoModelItem>& item : load.previous) {
         if (item)
             m_pVideoModel->removeIndex(m_pVideoModel->itemIndex(item, 0), next);
     }
@@ -109,20 +121,7 @@ void MainWindow::takeDisc(const QList<QPointer<FfVideoModelItem>>& previous)
     onFilesAppended();
     ui->btn_Convert->setEnabled(true);
     ui->btn_Next->setEnabled(true);
-}
-
-void MainWindow::keepAfterFailedDisc(const QPointer<FfVideoModelItem>& shown)
-{
-    // Loading another disc of the same kind drops the loaded one first, even when the new one then fails.
-    if (shown || !m_pTaskItem)
-        return;
-    m_pTaskItem = nullptr;
-    m_pOutput = nullptr;
-    loadPreviewItem(true);
-    ui->cmbAudioTrack->clear();
-    ui->cmbSubtitle->clear();
-    updateDestinationText();
-    updateWindowTitle();
+    return true;
 }
 
 bool MainWindow::loadBluray(const QString& path, int mode)
@@ -132,14 +131,11 @@ bool MainWindow::loadBluray(const QString& path, int mode)
         warn(tr("The selected Blu-ray folder is invalid. Please choose another one."));
         return false;
     }
-    const QPointer<FfVideoModelItem> shown = m_pTaskItem;
-    const QList<QPointer<FfVideoModelItem>> previous = prepareForDisc();
+    const DiscLoad load = prepareForDisc();
     char reserved = 0;
-    if (!m_pVideoModel->appendBD(root, false, currentOrDefaultProfileIndex(), this, mode, true, &reserved)) {
-        keepAfterFailedDisc(shown);
+    if (!finishDiscLoad(
+            load, m_pVideoModel->appendBD(root, false, currentOrDefaultProfileIndex(), this, mode, true, &reserved)))
         return false;
-    }
-    takeDisc(previous);
     if (!ZyFileUtils::isCDDriver(root)) {
         if (mode == 1)
             setLastSelectedBDPlaylist(root);
@@ -156,15 +152,9 @@ bool MainWindow::loadDvdDisc(const QString& drive)
         warn(tr("The disc is invalid, please choose another one."));
         return false;
     }
-    const QPointer<FfVideoModelItem> shown = m_pTaskItem;
-    const QList<QPointer<FfVideoModelItem>> previous = prepareForDisc();
-    if (!m_pVideoModel->appendDVD(root, false, currentOrDefaultProfileIndex(), this, isDVDModeSelectionShown(),
-                                  dvdLoadingMode())) {
-        keepAfterFailedDisc(shown);
-        return false;
-    }
-    takeDisc(previous);
-    return true;
+    const DiscLoad load = prepareForDisc();
+    return finishDiscLoad(load, m_pVideoModel->appendDVD(root, false, currentOrDefaultProfileIndex(), this,
+                                                         isDVDModeSelectionShown(), dvdLoadingMode()));
 }
 
 void MainWindow::onBtnLoadBD()
@@ -206,13 +196,9 @@ void MainWindow::onActLoadDVDFolder()
         warn(tr("The selected DVD folder is invalid, please choose another one."));
         return;
     }
-    const QPointer<FfVideoModelItem> shown = m_pTaskItem;
-    const QList<QPointer<FfVideoModelItem>> previous = prepareForDisc();
-    if (m_pVideoModel->appendDVDFolder(root, false, currentOrDefaultProfileIndex(), this, isDVDModeSelectionShown(),
-                                       dvdLoadingMode()))
-        takeDisc(previous);
-    else
-        keepAfterFailedDisc(shown);
+    const DiscLoad load = prepareForDisc();
+    finishDiscLoad(load, m_pVideoModel->appendDVDFolder(root, false, currentOrDefaultProfileIndex(), this,
+                                                        isDVDModeSelectionShown(), dvdLoadingMode()));
     setLastSelectedDVDFolder(root);
 }
 
