@@ -156,6 +156,8 @@ TEST(ShippedCatalogue, EverySoundChoiceThatTheDialogTakesOpensItsEncoder)
                     for (int b = 0; b < bitrates->count(); ++b) {
                         const int rate = rates->itemData(r).toInt(), count = channels->itemData(n).toInt();
                         const int bitrate = bitrates->itemData(b).toInt();
+                        if (count == 6 && !dialog.allows51(codec))
+                            continue; // the dialog refuses the channels when they are picked
                         if (QString why; !VavuriduSettingDlg::isAudioParameterValid(codec, rate, count, bitrate, why)) {
                             ++refused;
                             continue;
