@@ -72,6 +72,11 @@ FfVideoView::FfVideoView(QWidget* parent) : QTreeView(parent)
 
 FfVideoView::~FfVideoView() = default;
 
+FfVideoModel* FfVideoView::ffVideoModel() const
+{
+    return m_pModel;
+}
+
 void FfVideoView::setModel(QAbstractItemModel* model)
 {
     auto* videoModel = qobject_cast<FfVideoModel*>(model);
@@ -338,9 +343,17 @@ void FfVideoView::mouseDoubleClickEvent(QMouseEvent* event)
     QTreeView::mouseDoubleClickEvent(event);
 }
 
+bool FfVideoView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A plain "Profile" column shows the profile's name only: a text editor there would edit nothing.
+    if (!m_bProfileDelegate && m_pModel && index.column() == m_pModel->keyColumn(Item::ffvideo_column_profile))
+        return false;
+    return QTreeView::edit(index, trigger, event);
+}
+
 void FfVideoView::profileItemEdit(QModelIndex index)
 {
-    if (!index.isValid() || m_bLastReleaseRight || !m_pModel ||
+    if (!index.isValid() || m_bLastReleaseRight || !m_pModel || !m_bProfileDelegate ||
         index.column() != m_pModel->keyColumn(Item::ffvideo_column_profile))
         return;
     if (indexWidget(currentIndex()))

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QPixmap>
+#include <QPointer>
 #include <QTreeView>
 
 class FfCheckBoxHeaderView;
@@ -102,9 +103,10 @@ public:
 
     /// Takes only an `FfVideoModel`; any other model is ignored.
     void setModel(QAbstractItemModel* model) override;
-    FfVideoModel* ffVideoModel() const { return m_pModel; }
+    FfVideoModel* ffVideoModel() const;
     /// The "Profile" column then shows plain text and opens no picker. Call before setModel().
     void hideProfileColumn() { m_bProfileDelegate = false; }
+    using QTreeView::edit;
 
     void setViewMode(ViewMode mode);
     ViewMode viewMode() const { return m_nViewMode; }
@@ -353,6 +355,7 @@ protected:
     bool areIndicesOfSameRow(const QModelIndex& a, const QModelIndex& b) const;
     int levelForIndex(const QModelIndex& index) const;
 
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     bool viewportEvent(QEvent* event) override;
@@ -415,7 +418,7 @@ private:
     void makeOnlySelected(const QModelIndex& index, FfVideoModelItem* item);
     bool isOnlySelected(FfVideoModelItem* item) const;
 
-    FfVideoModel* m_pModel = nullptr;
+    QPointer<FfVideoModel> m_pModel; ///< The host owns it, and may delete it first.
     bool m_bFocusOnNextMove = false;
     bool m_bLastReleaseRight = false;
     bool m_bProfileDelegate = true;

@@ -10,29 +10,39 @@
 #include <QHeaderView>
 #include <QPainter>
 
+namespace {
+
+/// Loads a skin's picture file; one that doesn't load leaves the picture as it was, where Qt's own load would
+/// empty it.
+template <class Picture> void loadKept(Picture& picture, const QString& path)
+{
+    Picture loaded;
+    if (loaded.load(path))
+        picture = loaded;
+}
+
+} // namespace
+
 void FfVideoView::loadSpec(ImageSpec& spec, const QString& text, int minParts, int maxParts, int loadCount)
 {
     spec.text = text;
     const QStringList parts = text.split('*');
     if (parts.size() < minParts || (maxParts > 0 && parts.size() > maxParts))
         return;
-    for (int i = 0; i < qMin<qsizetype>(loadCount, parts.size()); ++i) {
-        QPixmap image;
-        if (image.load(parts[i]))
-            spec.image[i] = image;
-    }
+    for (int i = 0; i < qMin<qsizetype>(loadCount, parts.size()); ++i)
+        loadKept(spec.image[i], parts[i]);
 }
 
 void FfVideoView::setViewBgImage(const QString& text)
 {
     m_viewBgImageText = text;
-    m_viewBgImage.load(text);
+    loadKept(m_viewBgImage, text);
 }
 
 void FfVideoView::setViewBgBrush(const QString& text)
 {
     m_viewBgBrushText = text;
-    m_viewBgBrush.load(text);
+    loadKept(m_viewBgBrush, text);
 }
 
 QString FfVideoView::imageBorderReadHelper(const QRect* border) const
@@ -76,13 +86,13 @@ QImage FfVideoView::thumbImage(Thumb kind, bool small)
 void FfVideoView::setThumbImage(Thumb kind, bool small, const QString& path)
 {
     m_paths[kind][small] = path;
-    m_thumbs[kind][small].load(path);
+    loadKept(m_thumbs[kind][small], path);
 }
 
 void FfVideoView::setOutputThumbImage(OutputThumb kind, bool small, const QString& path)
 {
     m_outputPaths[kind][small] = path;
-    m_outputThumbs[kind][small].load(path);
+    loadKept(m_outputThumbs[kind][small], path);
 }
 
 // List mode's painting.

@@ -175,3 +175,21 @@ TEST_F(Picker, HoveringAGroupShowsItUnlessTheMouseMovesOnIntoTheProfiles)
     EXPECT_EQ(shownNames().first(), "MP3 Audio");
     EXPECT_EQ(groups->selectionModel()->selectedIndexes(), QModelIndexList{audio}) << "the shown group is selected";
 }
+
+TEST(PickerBox, OutlivesItsCatalogueAfterTakingItTwice)
+{
+    // The task list's profile editor hands its box the same catalogue again whenever the cell's data changes.
+    auto model = std::make_unique<VavuriduModel>();
+    fixture::loadShipped(*model);
+    VavuriduBox box;
+    box.resize(300, 30);
+    box.show();
+    box.setProfileModel(model.get(), model->indexByGroupIDAndProfileID(1, 1));
+    box.setProfileModel(model.get(), model->indexByGroupIDAndProfileID(1, 2));
+    EXPECT_EQ(box.count(), model->rowCount()) << "the combo box still follows its model";
+
+    model.reset();
+    EXPECT_EQ(box.profileModel(), nullptr);
+    EXPECT_EQ(box.count(), 0);
+    box.grab(); // paints without the catalogue
+}

@@ -16,6 +16,7 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 namespace {
 
@@ -344,6 +345,11 @@ TEST(SettingDlg, DeletingTheOnlyUserProfileThatIsTheDefaultFallsBackToTheStartPr
     const QModelIndex mine = model.addUserProfile(only);
     model.setDefaultIndex(mine);
 
+    // The main window's picker shows the profile too, and must not go blank when it goes.
+    VavuriduBox window;
+    window.setProfileModel(&model, mine);
+    QSignalSpy moved(&window, &VavuriduBox::currentItemIndexChanged);
+
     VavuriduSettingDlg dialog;
     dialog.init(&model, mine, nullptr, nullptr);
     dialog.show();
@@ -357,6 +363,8 @@ TEST(SettingDlg, DeletingTheOnlyUserProfileThatIsTheDefaultFallsBackToTheStartPr
     EXPECT_EQ(model.defaultIndex(), start);
     ASSERT_TRUE(test::waitUntil([&] { return users->itemCount() == 0; }));
     EXPECT_FALSE(test::child<QWidget>(dialog, "btnProfileDelete")->isEnabled());
+    EXPECT_EQ(window.currentItemIndex(), start);
+    EXPECT_EQ(moved.count(), 1);
 }
 
 TEST(SettingDlg, AnAudioProfileOffersNoVideoOr3DChoices)

@@ -12,8 +12,12 @@
 #include "framework/ZyProductInfo.h"
 
 #include "support/Support.h"
+#include "zaruvi/convert/OutputFile.h"
 
 #include <QSet>
+
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -120,6 +124,80 @@ TEST(ShippedCatalogue, CoversTheOutputFormatsWithChoicesThatHoldTheirOwnValues)
     EXPECT_TRUE(containers.contains("psp"));
     EXPECT_TRUE(codecs.contains("libx265") && codecs.contains("libvpx-vp9"));
     EXPECT_TRUE(channels.contains(6));
+}
+
+TEST(ShippedCatalogue, EverySoundChoiceThatTheDialogTakesOpensItsEncoder)
+{
+    VavuriduModel model;
+    fixture::loadShipped(model);
+    VavuriduSettingDlg dialog;
+    dialog.init(&model, {}, nullptr, nullptr);
+    auto* box = test::child<VavuriduBox>(dialog, "cmbProfile");
+    auto* codecs = test::child<QComboBox>(dialog, "cmbAudioCodecs");
+    auto* rates = test::child<QComboBox>(dialog, "cmbSampleRates");
+    auto* channels = test::child<QComboBox>(dialog, "cmbChannels");
+    auto* bitrates = test::child<QComboBox>(dialog, "cmbAudioBitrates");
+    const QString folder = test::path("sweep");
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    // Many profiles share their lists: each container and sound setting is opened once. The video encoder is
+    // opened too only where the container can't be written without pictures.
+    std::set<std::tuple<QString, QString, int, int, int>> opened;
+    int refused = 0;
+    const QModelIndex all = model.groupModelIndex(model.groupAll());
+    for (int row = 0; row < model.rowCount(all); ++row) {
+        box->setCurrentItemIndex(model.index(row, 0, all));
+        const VavuriduItem& profile = *model.profileByModelIndex(model.index(row, 0, all));
+        for (int c = 0; c < codecs->count(); ++c) {
+            codecs->setCurrentIndex(c); // the channels follow the encoder
+            const QString codec = codecs->itemData(c).toString();
+            for (int r = 0; r < rates->count(); ++r)
+                for (int n = 0; n < channels->count(); ++n)
+                    for (int b = 0; b < bitrates->count(); ++b) {
+                        const int rate = rates->itemData(r).toInt(), count = channels->itemData(n).toInt();
+                        const int bitrate = bitrates->itemData(b).toInt();
+                        if (count == 6 && !dialog.allows51(codec))
+                            continue; // the dialog refuses the channels when they are picked
+                        if (QString why; !VavuriduSettingDlg::isAudioParameterValid(codec, rate, count, bitrate, why)) {
+                            ++refused;
+                            continue;
+                        }
+                        if (!opened.insert({profile.formatName, codec, rate, count, bitrate}).second)
+                            continue;
+                        COOutput output{};
+                        record::setText(output.formatName, profile.formatName);
+                        record::setText(output.audioCodec, codec);
+                        record::setText(output.extraParams, profile.extraParam);
+                        output.sampleRate = rate;
+                        output.channels = count;
+                        output.audioBitrate = bitrate;
+                        const QString file = folder + "/out" + profile.formatExt;
+                        record::setText(output.outputUri, uri::ofFile(file));
+                        const auto open = [&](bool video) {
+                            if (video) {
+                                record::setText(output.videoCodec, profile.videoCodecName);
+                                output.width = profile.width;
+                                output.height = profile.height;
+                                output.frameRate = profile.frameRate;
+                                output.videoBitrate = profile.videoBitRate;
+                            }
+                            output.audioOnly = !video;
+                            QString error;
+                            QStringList log;
+                            const auto plan = convert::OutputPlan::of(
+                                output, video, true, {25, 1}, {profile.width, profile.height}, 0, 0, error, log);
+                            convert::PictureFormat picture;
+                            picture.size = plan ? plan->eye : QSize();
+                            return plan && convert::OutputFile::open(file, *plan, picture, error, log);
+                        };
+                        EXPECT_TRUE(open(false) || (!profile.audioFormat && open(true)))
+                            << profile.nativeName().toStdString() << ": " << codec.toStdString() << ' ' << rate
+                            << " Hz, " << count << " channels, " << bitrate << " bit/s";
+                    }
+        }
+    }
+    EXPECT_GT(opened.size(), 500u);
+    EXPECT_GT(refused, 0) << "the dialog refuses what its encoders refuse";
 }
 
 TEST(ShippedCatalogue, AcceptsTheCommonSourcesAndCueSheets)

@@ -11,6 +11,7 @@
 #include "vavuridu/VavuriduModel.h"
 #include "vavuridu/widgets/VavuriduBox.h"
 
+#include "framework/ZyProductInfo.h"
 #include "framework/ZySettings.h"
 
 #include "support/Discs.h"
@@ -18,13 +19,15 @@
 #include "support/Support.h"
 
 #include <QAbstractSlider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
 
 namespace {
 
 constexpr QSize Eye{160, 120};
-constexpr int WavProfile = 90; // PCM sound in WAV
+constexpr int WavProfile = 90;        // PCM sound in WAV
+constexpr int SurroundMkvProfile = 4; // H.264 and 5.1 AC-3 in Matroska
 
 /// The window as a user meets it, with a side-by-side source whose left eye is red and right eye blue.
 struct Window {
@@ -59,6 +62,31 @@ struct Window {
     MainWindowBase frame;
     QString source;
 };
+
+/// Whether a task's record carries the 3D settings that a first source of 2D to 3D gets.
+void expectTwoDToThreeDDefaults(const CIInput& input)
+{
+    EXPECT_TRUE(input.partMask & CIInput::Video3DPart);
+    EXPECT_EQ(input.video3D.outputType, stereo::SideBySideHalf);
+    EXPECT_EQ(input.video3D.depth, stereo::DefaultDepth);
+}
+
+/// Loads the DVD folder through the File menu; the loading mode dialog gets `accept`.
+void addDvd(Window& window, const QString& disc, bool accept = true)
+{
+    test::expectFileDialog(disc + "/VIDEO_TS"); // a folder inside the disc finds its root
+    test::expectDialog<FfDVDParserModeDlg>(
+        [accept](FfDVDParserModeDlg& dialog) { accept ? dialog.accept() : dialog.reject(); });
+    QAction* addDvd = test::child<QAction>(window.main(), "actionAdd_DVD");
+    ASSERT_TRUE(addDvd->isEnabled());
+    addDvd->trigger();
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+}
+
+QString destinationName(Window& window)
+{
+    return QFileInfo(test::child<QLineEdit>(window.main(), "editDestination")->text()).fileName();
+}
 
 QColor colourAt(const QImage& frame, double x, double y)
 {
@@ -253,23 +281,20 @@ TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
 {
     Window window;
     test::click(window.main(), "btn2Dto3DEdit");
-    const QString disc = test::makeDvdFolder("HOLIDAY");
-    test::expectFileDialog(disc + "/VIDEO_TS"); // a folder inside the disc finds its root
-    test::expectDialog<FfDVDParserModeDlg>([](FfDVDParserModeDlg& dialog) { dialog.accept(); });
-    QAction* addDvd = test::child<QAction>(window.main(), "actionAdd_DVD");
-    ASSERT_TRUE(addDvd->isEnabled());
-    addDvd->trigger();
+    addDvd(window, test::makeDvdFolder("HOLIDAY"));
     ASSERT_TRUE(test::waitUntil([&] { return window.pageName() == "pgvideoediter"; }));
-    EXPECT_TRUE(test::DialogWatcher::allAnswered());
 
     // The disc's titles, longest first: only the window's title is checked.
     FfVideoModel& model = *window.main().videoModel();
     const QModelIndex dvd = model.index(0, 0);
     ASSERT_EQ(model.rowCount(dvd), 2);
-    const auto checked = [&](int row) { return model.itemByModelIndex(model.index(row, 0, dvd))->checkState(); };
-    EXPECT_EQ(checked(0), Qt::Checked);
-    EXPECT_EQ(checked(1), Qt::Unchecked);
+    const auto title = [&](int row) { return model.itemByModelIndex(model.index(row, 0, dvd)); };
+    EXPECT_EQ(title(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(title(1)->checkState(), Qt::Unchecked);
     EXPECT_THAT(window.main().windowTitleText().toStdString(), testing::HasSubstr("Title_1"));
+    // A disc as the first source gets the same 3D settings as a file.
+    expectTwoDToThreeDDefaults(*title(0)->input());
+    const QString shown = destinationName(window);
 
     test::expectMessage("Conversion completed.", ZyMessageBox::No);
     test::click(window.main(), "btn_Convert");
@@ -277,9 +302,63 @@ TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
     const QDir folder(ZySettings::instance()->outputVideoDir());
     const QStringList outputs = folder.entryList({"*.mp4"}, QDir::Files);
     ASSERT_EQ(outputs.size(), 1) << outputs.join(", ").toStdString();
+    EXPECT_EQ(outputs[0], shown) << "the Output File field names the file written";
     const test::Probe probe = test::probe(folder.filePath(outputs[0]));
     EXPECT_EQ(probe.size(), QSize(1920, 1080));
     EXPECT_NEAR(probe.duration(), test::dvd::Title1Seconds, 0.3);
+
+    // A file after the disc takes over the window's 3D settings, which the disc's defaults made.
+    window.addSource();
+    const auto fileTask = [&] { return model.itemByModelIndex(model.index(0, 0))->input(); };
+    ASSERT_TRUE(test::waitUntil([&] { return model.rowCount() == 1 && fileTask(); }));
+    expectTwoDToThreeDDefaults(*fileTask());
+}
+
+TEST(MainWindow, ACancelledDiscLeavesTheTaskShown)
+{
+    Window window;
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    addDvd(window, test::makeDvdFolder("HOLIDAY"), false);
+
+    FfVideoModel& model = *window.main().videoModel();
+    ASSERT_EQ(model.rowCount(), 1) << "the file's task stays";
+    EXPECT_THAT(window.main().windowTitleText().toStdString(), testing::HasSubstr("holiday"));
+    EXPECT_TRUE(model.canPerformConvert());
+    EXPECT_TRUE(test::child(window.main(), "btnPlay")->isEnabled());
+}
+
+TEST(MainWindow, ADiscThatFailsAfterDroppingTheLoadedOneLeavesNoTaskShown)
+{
+    Window window;
+    test::click(window.main(), "btn2Dto3DEdit");
+    addDvd(window, test::makeDvdFolder("HOLIDAY"));
+    ASSERT_THAT(window.main().windowTitleText().toStdString(), testing::HasSubstr("Title_1"));
+
+    // Another DVD replaces the loaded one before it is read, and this one can't be read.
+    const QString broken = test::path("BROKEN");
+    test::writeFileAt(broken + "/VIDEO_TS/VIDEO_TS.IFO", "not an information file");
+    test::expectMessage("the loaded one will be removed", ZyMessageBox::Yes);
+    test::expectMessage("");
+    addDvd(window, broken);
+
+    EXPECT_EQ(window.main().videoModel()->rowCount(), 0);
+    EXPECT_EQ(window.main().windowTitleText(), ZyProductInfo::instance()->productName());
+    EXPECT_FALSE(test::child(window.main(), "btnPlay")->isEnabled());
+}
+
+TEST(MainWindow, TheOutputFileFieldNamesTheFileWritten)
+{
+    Window window;
+    window.source = test::makeClip("camera/works?.mp4", {.seconds = 1, .video = test::sideBySide("red", "blue", Eye)});
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    EXPECT_EQ(destinationName(window), "works.mp4");
+
+    test::expectMessage("Conversion completed.", ZyMessageBox::No);
+    test::click(window.main(), "btn_Convert");
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_TRUE(QFileInfo::exists(ZySettings::instance()->outputVideoDir() + "/works.mp4"));
 }
 
 TEST(MainWindow, ACueSheetConvertsEveryTrackWithTheWindowsProfile)
@@ -313,5 +392,110 @@ TEST(MainWindow, ACueSheetConvertsEveryTrackWithTheWindowsProfile)
         const test::Probe probe = test::probe(folder.filePath(outputs[n]));
         EXPECT_TRUE(outputs[n].endsWith(".wav")) << outputs[n].toStdString();
         EXPECT_NEAR(probe.duration(), lengths[outputs[n].contains("Opening") ? 0 : 1], 0.1) << outputs[n].toStdString();
+    }
+}
+
+TEST(MainWindow, ALanguageChangeKeepsTheSourcesInformation)
+{
+    Window window;
+    test::click(window.main(), "btn3Dto2DEdit");
+    window.addSource();
+    const auto texts = [&] {
+        QStringList shown;
+        for (const char* label : {"lblOrgresolution", "lbllreyesize", "lblOutResolution"})
+            shown << test::child<QLabel>(window.main(), label)->text();
+        return shown;
+    };
+    const QStringList before = texts();
+    ASSERT_EQ(before[0].trimmed(), "320*120");
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window.main(), &change);
+    EXPECT_EQ(texts(), before);
+}
+
+TEST(MainWindow, ARefusedAudioTrackLeavesTheTasksTrackShown)
+{
+    Window window;
+    // A 5.1 track and a stereo one; a 5.1 output takes only the first.
+    window.source = test::path("camera/surround.mkv");
+    QDir().mkpath(QFileInfo(window.source).path());
+    test::ffmpeg({"-f",
+                  "lavfi",
+                  "-i",
+                  "testsrc2=size=160x120:rate=25",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "sine=sample_rate=48000,aformat=channel_layouts=5.1",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "sine=sample_rate=48000",
+                  "-map",
+                  "0",
+                  "-map",
+                  "1",
+                  "-map",
+                  "2",
+                  "-t",
+                  "1",
+                  "-c:a",
+                  "ac3",
+                  "file:" + window.source});
+    auto* profiles = test::child<VavuriduBox>(window.main(), "cmbProfile");
+    const VavuriduModel& catalogue = *profiles->profileModel();
+    profiles->setCurrentItemIndex(
+        catalogue.indexByGroupIDAndProfileID(catalogue.groupAll()->groupID(), SurroundMkvProfile));
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    auto* tracks = test::child<QComboBox>(window.main(), "cmbAudioTrack");
+    ASSERT_EQ(tracks->currentIndex(), 0);
+
+    test::expectMessage("5.1 channels or higher");
+    tracks->setCurrentIndex(1);
+    emit tracks->activated(1);
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_EQ(tracks->currentIndex(), 0);
+}
+
+TEST(MainWindow, TheEditorPagesLineUpAsTheirForm)
+{
+    Window window;
+    window.frame.resize(790, 728);
+    const auto keep = [&](const QString& name) {
+        // Saved for looking at where VURIDOD_VIEW_SHOTS names a folder.
+        QCoreApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("VURIDOD_VIEW_SHOTS"); !folder.isEmpty())
+            window.frame.grab().save(folder + "/main-" + name + ".png");
+    };
+    keep("start");
+    const std::pair<const char*, const char*> modes[] = {
+        {"btn2Dto3DEdit", "2d-to-3d"}, {"btn3Dto3DEdit", "3d-to-3d"}, {"btn3Dto2DEdit", "3d-to-2d"}};
+    for (const auto& [button, name] : modes) {
+        SCOPED_TRACE(name);
+        test::click(window.main(), button);
+        keep(QString(name) + "-getting-started");
+        window.addSource();
+        keep(QString(name) + "-1");
+        // The rows of track, profile and file are indented like the rows above, and their halves kept apart.
+        const auto left = [&](const char* widget) {
+            return test::child(window.main(), widget)->mapTo(&window.main(), QPoint()).x();
+        };
+        const auto right = [&](const char* widget) {
+            QWidget* child = test::child(window.main(), widget);
+            return child->mapTo(&window.main(), QPoint(child->width(), 0)).x();
+        };
+        EXPECT_GE(left("label_9"), 16) << "Audio Track:";
+        EXPECT_EQ(left("label_13"), left("label_9")) << "Profile:";
+        EXPECT_GE(left("label_10") - right("cmbAudioTrack"), 16);
+        EXPECT_EQ(left("label_15"), left("label_10")) << "Output File:";
+        if (std::string(button) != "btn2Dto3DEdit") {
+            test::click(window.main(), "btn_Next");
+            keep(QString(name) + "-2");
+            test::click(window.main(), "btn_Back");
+        }
+        test::expectMessage("The operation you have done will not be saved", ZyMessageBox::Yes);
+        test::click(window.main(), "btn_Back");
     }
 }

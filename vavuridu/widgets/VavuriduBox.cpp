@@ -28,14 +28,19 @@ void VavuriduBox::setShowMode(int mode)
 
 bool VavuriduBox::setProfileModel(VavuriduModel* model, const QModelIndex& index)
 {
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
-    if (model) {
-        setModel(model);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &VavuriduBox::followRows);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &VavuriduBox::followRows);
-        connect(model, &QAbstractItemModel::modelReset, this, &VavuriduBox::followRows);
+    if (model != m_model) {
+        // Only the box's own links go: the combo box keeps its links to the model, through which it hears that
+        // the model is gone.
+        for (const QMetaObject::Connection& link : m_modelLinks)
+            disconnect(link);
+        m_modelLinks.clear();
+        m_model = model;
+        if (model) {
+            setModel(model);
+            for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+                m_modelLinks << connect(model, signal, this, &VavuriduBox::followRows);
+            m_modelLinks << connect(model, &QAbstractItemModel::modelReset, this, &VavuriduBox::followRows);
+        }
     }
     setCurrentItemIndex(index);
     return true;
@@ -58,10 +63,18 @@ void VavuriduBox::followRows()
 {
     if (!m_currentIndex.isValid())
         return;
-    const QModelIndex moved = m_model->indexByGroupIDAndProfileID(
-        VavuriduModel::groupIdOf(m_currentIndex.internalId()), VavuriduModel::profileIdOf(m_currentIndex.internalId()));
-    if (moved.isValid())
-        m_currentIndex = moved;
+    const auto rowOf = [this](const QModelIndex& index) {
+        return m_model->indexByGroupIDAndProfileID(VavuriduModel::groupIdOf(index.internalId()),
+                                                   VavuriduModel::profileIdOf(index.internalId()));
+    };
+    const QModelIndex moved = rowOf(m_currentIndex);
+    if (!moved.isValid()) {
+        // The profile is gone: the catalogue's default takes its place, and listeners hear of the change.
+        const QModelIndex fallback = m_model->defaultIndex();
+        setCurrentItemIndex(fallback.isValid() ? rowOf(fallback) : QModelIndex());
+        return;
+    }
+    m_currentIndex = moved;
     if (m_currentIndex.parent().isValid())
         setCurrentIndex(m_currentIndex.parent().row()); // A reset of its model moves the combo box's own row.
 }

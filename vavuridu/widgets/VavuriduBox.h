@@ -52,10 +52,11 @@ private:
     /// Profiles". Invalid when neither lists it any more.
     QModelIndex recentPickTarget(int profileId) const;
     /// Takes the row of the current profile again after rows above it came or went. It stays the same profile, so
-    /// nothing is announced.
+    /// nothing is announced; when the profile itself went, the catalogue's default becomes current, announced.
     void followRows();
 
     QPointer<VavuriduModel> m_model;
+    QList<QMetaObject::Connection> m_modelLinks;
     VavuriduView* m_view = nullptr; ///< Owned by the combo box, once handed to it.
     QModelIndex m_currentIndex;
     int m_showMode = IconAndNameMode;

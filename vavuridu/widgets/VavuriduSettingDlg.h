@@ -68,6 +68,11 @@ public:
     /// Copies the chosen profile with the edited values into `out`, which keeps its own name and id.
     bool getUserSettings(VavuriduItem* out);
     int getzoomSetting() const;
+    /// Whether 5.1 sound may be chosen with the encoder.
+    bool allows51(const QString& codec) const { return m_encoders51.contains(codec); }
+    /// Whether the encoder takes that bitrate at that sample rate and number of channels; else the reason.
+    static bool isAudioParameterValid(const QString& codec, int sampleRate, int channels, int bitrate,
+                                      QString& message);
 
 #define VAVURIDU_IMAGE_PROPERTY(name, setter)                                                                          \
     QString name() const                                                                                               \
@@ -142,13 +147,8 @@ private:
     void initcmbChannels(VavuriduItem* profile, const COOutput* output);
     void initcmbAudioBitrates(VavuriduItem* profile, const COOutput* output);
     bool retriveSettingValue(VavuriduItem* out, bool showMessages);
-    bool isAudioParameterValid(const QString& codec, int sampleRate, int channels, int bitrate, QString& message);
     bool CalcPrimeNumber(int& a, int& b);
     void restoreDefaultSettings();
-    bool allows51(const QString& codec) const
-    {
-        return m_encoders51.contains(codec);
-    }
 
     // The 3D page and the notices (VavuriduSettingDlg3D.cpp).
     int get3DOutputType(int& depth, bool& swap, bool ignoreSwitch) const;

@@ -13,6 +13,7 @@
 
 #include "ui_VavuriduSettingDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -290,6 +291,28 @@ bool VavuriduSettingDlg::isAudioParameterValid(const QString& codec, int sampleR
             return larger(maximum);
         if (minimum && bitrate < minimum * 1000)
             return smaller(minimum);
+    } else if (codec == "libvorbis") {
+        // What the encoder's modes cover, by sample rate: the most for each channel, and the least for mono,
+        // stereo and more channels.
+        struct Range {
+            int maximumPerChannel;
+            int minimum[3];
+        };
+        static const QMap<int, Range> ranges = {{22050, {90, {16, 30, 96}}},
+                                                {32000, {190, {30, 36, 180}}},
+                                                {44100, {240, {32, 45, 84}}},
+                                                {48000, {240, {32, 45, 84}}}};
+        if (const auto range = ranges.constFind(sampleRate); range != ranges.cend() && channels > 0) {
+            if (bitrate > range->maximumPerChannel * channels * 1000)
+                return larger(range->maximumPerChannel * channels);
+            const int minimum = range->minimum[std::min(channels, 3) - 1];
+            if (bitrate < minimum * 1000)
+                return smaller(minimum);
+        }
+    } else if (codec == "libopus") {
+        constexpr int MaximumPerChannel = 256;
+        if (channels > 0 && bitrate > MaximumPerChannel * channels * 1000)
+            return larger(MaximumPerChannel * channels);
     } else if (codec == "mp2") {
         const auto notMultiple = [&] {
             message = tr("Audio Bitrate must be multiples of 16.");

@@ -60,13 +60,16 @@ int convertThreadCount()
 void applyProcessAffinity(int mask)
 {
     Desktop& desktop = Desktop::instance();
-    // Every processor chosen, also those past the mask's bits, is the same as no restriction.
-    if ((mask & allProcessorsMask()) == allProcessorsMask()) {
+    // Every processor of the machine chosen, also those past the mask's bits, is the same as no restriction. The
+    // product's processor count may be fewer: then all of its processors are a restriction.
+    const int machine = desktop.processorCount();
+    const unsigned everyProcessor = machine >= MaskBits ? ~0u : (1u << machine) - 1;
+    if ((unsigned(mask) & everyProcessor) == everyProcessor) {
         desktop.setProcessors({});
         return;
     }
     QList<int> processors;
-    for (int i = 0; i < std::min(desktop.processorCount(), MaskBits); ++i) {
+    for (int i = 0; i < std::min(machine, MaskBits); ++i) {
         if (unsigned(mask) >> i & 1u)
             processors.append(i);
     }

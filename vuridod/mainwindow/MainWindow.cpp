@@ -178,6 +178,9 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    // The form puts its sample values back into the information labels.
+    showSourceInfo(m_pInput.get());
+    showOutputInfo(m_pInput.get(), m_pOutput);
     updateStepLabels();
     updateAbout3DLink();
     refreshAnaglyphMenu();

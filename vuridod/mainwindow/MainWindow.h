@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPointer>
 
 #include <memory>
 
@@ -183,16 +184,25 @@ protected:
     static bool findDvdDrive(QString& drive);
     bool loadBluray(const QString& path, int mode);
     bool loadDvdDisc(const QString& drive);
-    /// Makes way for a disc: stops the preview and removes every task.
-    void clearForDisc();
-    /// Takes the disc's tasks as a file's task is taken.
-    void takeDisc();
+    /// What the window showed when a disc began to load: its task, and the tasks, which stay until the disc has
+    /// loaded, so that a cancelled or failed load leaves the window as it was.
+    struct DiscLoad {
+        bool showedTask = false;
+        QList<QPointer<FfVideoModelItem>> previous;
+    };
+    /// Makes way for a disc: stops the preview.
+    DiscLoad prepareForDisc();
+    /// Takes a loaded disc: removes the tasks that were there before it and takes the disc's as a file's is taken.
+    /// After a failed load it forgets the task shown only when the model dropped it. Returns `loaded`.
+    bool finishDiscLoad(const DiscLoad& load, bool loaded);
     /// The row that the window works on inside a sheet or a disc, which arrive as containers without an input
     /// record: a sheet's first track, or a disc's longest title, the only one of the disc left checked.
     FfVideoModelItem* taskInside(FfVideoModelItem* container);
     /// Gives the other tracks of a sheet the window's profile, so that every track converts as the window shows.
     void applyProfileToSheet();
     bool syncInputFromTask();
+    /// The base name of the file that the task writes.
+    QString taskOutputName() const;
     bool taskInputOutput(FfVideoModelItem* item, CIInput*& input, COOutput*& output);
     void retranslateSourceCombos(FfVideoModelItem* item);
     void fillTrackCombos(FfVideoModelItem* item, bool offerNoAudio);
@@ -252,7 +262,7 @@ private:
     QFFPreviewWrapper* m_pPreview = nullptr;
     ZyPreviewSound* m_pSound = nullptr;
     ZyPreviewTransport m_transport;
-    FfVideoModelItem* m_pTaskItem = nullptr;
+    QPointer<FfVideoModelItem> m_pTaskItem; ///< The model owns it, and may drop it, as a disc load can.
     FfVideoModel* m_pVideoModel = nullptr;
     std::unique_ptr<CIInput> m_pInput;
     COOutput* m_pOutput = nullptr;

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
 
 namespace {
 
@@ -86,24 +87,41 @@ bool MainWindow::findDvdDrive(QString& drive)
     return findDrive(drive, findDvdRoot);
 }
 
-void MainWindow::clearForDisc()
+MainWindow::DiscLoad MainWindow::prepareForDisc()
 {
     if (m_pPreview)
         m_pPreview->Stop();
-    m_pTaskItem = nullptr;
-    m_pVideoModel->removeAll();
+    DiscLoad load{m_pTaskItem != nullptr, {}};
+    for (int row = 0; row < m_pVideoModel->rowCount(); ++row)
+        load.previous << m_pVideoModel->itemByModelIndex(m_pVideoModel->index(row, 0));
+    return load;
 }
 
-void MainWindow::takeDisc()
+bool MainWindow::finishDiscLoad(const DiscLoad& load, bool loaded)
 {
-    if (!m_b3DDefaultsSet) {
-        m_b3DDefaultsSet = true;
-        showModePage();
-        updateStepLabels();
-        ui->btn_Convert->setEnabled(true);
-        ui->btn_Next->setEnabled(true);
+    if (!loaded) {
+        // Loading another disc of the same kind drops the loaded one first, even when the new one then fails.
+        if (load.showedTask && !m_pTaskItem) {
+            m_pOutput = nullptr;
+            loadPreviewItem(true);
+            ui->cmbAudioTrack->clear();
+            ui->cmbSubtitle->clear();
+            updateDestinationText();
+            updateWindowTitle();
+        }
+        return false;
     }
+    FfVideoModelItem* next = nullptr;
+    for (const QPointer<FfVideoModelItem>& item : load.previous) {
+        if (item)
+            m_pVideoModel->removeIndex(m_pVideoModel->itemIndex(item, 0), next);
+    }
+    m_pTaskItem = nullptr;
+    // The first source of any kind gets the window's 3D defaults there, as a file does.
     onFilesAppended();
+    ui->btn_Convert->setEnabled(true);
+    ui->btn_Next->setEnabled(true);
+    return true;
 }
 
 bool MainWindow::loadBluray(const QString& path, int mode)
@@ -113,11 +131,11 @@ bool MainWindow::loadBluray(const QString& path, int mode)
         warn(tr("The selected Blu-ray folder is invalid. Please choose another one."));
         return false;
     }
-    clearForDisc();
+    const DiscLoad load = prepareForDisc();
     char reserved = 0;
-    if (!m_pVideoModel->appendBD(root, false, currentOrDefaultProfileIndex(), this, mode, true, &reserved))
+    if (!finishDiscLoad(
+            load, m_pVideoModel->appendBD(root, false, currentOrDefaultProfileIndex(), this, mode, true, &reserved)))
         return false;
-    takeDisc();
     if (!ZyFileUtils::isCDDriver(root)) {
         if (mode == 1)
             setLastSelectedBDPlaylist(root);
@@ -134,12 +152,9 @@ bool MainWindow::loadDvdDisc(const QString& drive)
         warn(tr("The disc is invalid, please choose another one."));
         return false;
     }
-    clearForDisc();
-    if (!m_pVideoModel->appendDVD(root, false, currentOrDefaultProfileIndex(), this, isDVDModeSelectionShown(),
-                                  dvdLoadingMode()))
-        return false;
-    takeDisc();
-    return true;
+    const DiscLoad load = prepareForDisc();
+    return finishDiscLoad(load, m_pVideoModel->appendDVD(root, false, currentOrDefaultProfileIndex(), this,
+                                                         isDVDModeSelectionShown(), dvdLoadingMode()));
 }
 
 void MainWindow::onBtnLoadBD()
@@ -181,10 +196,9 @@ void MainWindow::onActLoadDVDFolder()
         warn(tr("The selected DVD folder is invalid, please choose another one."));
         return;
     }
-    clearForDisc();
-    if (m_pVideoModel->appendDVDFolder(root, false, currentOrDefaultProfileIndex(), this, isDVDModeSelectionShown(),
-                                       dvdLoadingMode()))
-        takeDisc();
+    const DiscLoad load = prepareForDisc();
+    finishDiscLoad(load, m_pVideoModel->appendDVDFolder(root, false, currentOrDefaultProfileIndex(), this,
+                                                        isDVDModeSelectionShown(), dvdLoadingMode()));
     setLastSelectedDVDFolder(root);
 }
 

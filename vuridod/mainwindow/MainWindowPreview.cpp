@@ -5,6 +5,8 @@
 
 #include "ui_MainWindow.h"
 
+#include "ridezuzari/model/items/FfVideoModelItem.h"
+
 #include "raziredu/ZyClockText.h"
 #include "raziredu/ZyPreviewSound.h"
 

@@ -231,8 +231,10 @@ void MainWindow::onBtnDestinationBrowseClicked()
     if (const VavuriduItem* profile = currentProfile(); profile && dot > 0 && name.mid(dot) == profile->formatExt)
         name.truncate(dot);
     m_strOutputName = name;
-    if (m_pTaskItem)
+    if (m_pTaskItem) {
         m_pTaskItem->setColumnData(FfVideoModelItem::ffvideo_column_output, name, Qt::EditRole);
+        m_strOutputName = taskOutputName();
+    }
     if (m_strOutputFilePath != previous) {
         if (!ZyFileUtils::isFolderPathWritable(folder)) {
             ZyMessageBox::information(this, ZyProductInfo::instance()->productName(),

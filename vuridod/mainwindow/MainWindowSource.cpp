@@ -87,7 +87,7 @@ void MainWindow::onFilesAppended()
     update3DControlsEnabled();
     m_bUpdatingControls = false;
 
-    m_strOutputName = m_pTaskItem->name();
+    m_strOutputName = taskOutputName();
     updateDestinationText();
     updateWindowTitle();
     refresh3DButtons();
@@ -95,6 +95,15 @@ void MainWindow::onFilesAppended()
     onbtnPlayClicked();
     if (m_pPreview && m_pInput->mediaInfo.videoCount != 0)
         m_pPreview->SetV3D(&m_pInput->video3D);
+}
+
+QString MainWindow::taskOutputName() const
+{
+    // The output keeps the name that is written: cleaned of what file names can't hold, a disc title's with its
+    // disc's name in front.
+    const QString name =
+        m_pTaskItem ? m_pTaskItem->columnData(FfVideoModelItem::ffvideo_column_output, Qt::EditRole).toString() : "";
+    return name.isEmpty() && m_pTaskItem ? m_pTaskItem->name() : name;
 }
 
 bool MainWindow::taskInputOutput(FfVideoModelItem* item, CIInput*& input, COOutput*& output)
@@ -216,6 +225,9 @@ void MainWindow::onAudioTrackSelectChanged(int row)
     if (m_pTaskItem->setAudioTrack(streamId)) {
         m_pInput->audioStreamId = streamId;
         m_pVideoModel->notifyIndexEditDataChanged(m_pVideoModel->itemIndex(m_pTaskItem, 0));
+    } else {
+        // A refused track leaves the task's: the list shows that one again.
+        ui->cmbAudioTrack->setCurrentIndex(ui->cmbAudioTrack->findData(m_pInput->audioStreamId));
     }
 }
 
@@ -227,6 +239,8 @@ void MainWindow::onSubtitleSelectChanged(int row)
     if (m_pTaskItem->setSubtitleTrack(streamId)) {
         m_pInput->subtitleStreamId = streamId;
         m_pVideoModel->notifyIndexEditDataChanged(m_pVideoModel->itemIndex(m_pTaskItem, 0));
+    } else {
+        ui->cmbSubtitle->setCurrentIndex(ui->cmbSubtitle->findData(m_pInput->subtitleStreamId));
     }
 }
 

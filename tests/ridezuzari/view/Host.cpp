@@ -31,23 +31,32 @@ Host::Host()
     model->setFfVideoView(&view);
     view.setAcceptDrops(true);
 
-    QObject::connect(&view, &FfVideoView::fileDropped, model, [this, model](const QStringList& paths) {
-        model->appendFiles(paths, false, tasks.startProfile(), &view);
+    // The catalogue's default is the start profile (Tasks sets it), which a dropped file gets.
+    VavuriduModel* catalogue = &tasks.catalogue;
+    QObject::connect(&view, &FfVideoView::fileDropped, model, [this, model, catalogue](const QStringList& paths) {
+        model->appendFiles(paths, false, catalogue->defaultIndex(), &view);
     });
     QObject::connect(&view, &FfVideoView::triggerCurItemDelete, model, [this, model] {
         FfVideoModelItem* next = nullptr;
-        model->removeIndex(view.currentItem(), next);
-        if (next)
+        if (model->removeIndex(view.currentItem(), next) && next)
             view.setCurrentItem(model->itemIndex(next, 0));
     });
-    QObject::connect(&view, &FfVideoView::triggerCurItemMoveUp, model,
-                     [this, model] { view.setCurrentItem(model->index(model->moveUp(view.currentItem()), 0)); });
-    QObject::connect(&view, &FfVideoView::triggerCurItemMoveDown, model,
-                     [this, model] { view.setCurrentItem(model->index(model->moveDown(view.currentItem()), 0)); });
+    QObject::connect(&view, &FfVideoView::triggerCurItemMoveUp, model, [this, model] {
+        const QModelIndex task = view.currentItem();
+        view.setCurrentItem(model->index(model->moveUp(task), 0, task.parent()));
+    });
+    QObject::connect(&view, &FfVideoView::triggerCurItemMoveDown, model, [this, model] {
+        const QModelIndex task = view.currentItem();
+        view.setCurrentItem(model->index(model->moveDown(task), 0, task.parent()));
+    });
 
     // The player previews the current task; the host joins the two.
-    QObject::connect(&view, &FfVideoView::triggerCurItemPlay, &player, [this] {
-        player.setCurrentItem(view.currentItem());
+    QObject::connect(&view, &FfVideoView::triggerCurItemPlay, &player, [this, model] {
+        const QModelIndex task = view.currentItem();
+        // A paused task is the player's own: it goes on from where it paused.
+        FfVideoModelItem* item = model->itemByModelIndex(task);
+        if (!item || item->playState() != FfVideoModelItem::Paused)
+            player.setCurrentItem(task);
         player.startPreview();
     });
     QObject::connect(&view, &FfVideoView::triggerCurItemPause, &player, &FfVideoPlayer::pausePreview);

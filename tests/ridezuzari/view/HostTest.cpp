@@ -1,6 +1,7 @@
 #include "Host.h"
 
 #include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/model/items/FfVideoItem.h"
 #include "ridezuzari/view/FfCheckBoxHeaderView.h"
 #include "ridezuzari/view/FfVideoItemOperationDelegate.h"
 
@@ -11,6 +12,7 @@
 #include "support/Media.h"
 #include "support/Support.h"
 
+#include <QAbstractSlider>
 #include <QLineEdit>
 #include <QListView>
 #include <QToolButton>
@@ -135,4 +137,47 @@ TEST(Host, DropsChecksRenamesPicksMovesDeletesAndConverts)
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(test::probe(test::path("out/two.mp4")).size(), QSize(profile->width, profile->height));
     EXPECT_NE(QSize(profile->width, profile->height), QSize(1920, 1080));
+}
+
+TEST(Host, AMovedTrackStaysTheCurrentRowOfItsSheet)
+{
+    fixture::Host host;
+    FfVideoModel& model = *host.tasks.model;
+    test::makeClip("music/album.mp3", {.seconds = 4, .video = ""});
+    const QString sheet = test::writeFile("music/album.cue", "FILE \"album.mp3\" MP3\n"
+                                                             "  TRACK 01 AUDIO\n    TITLE \"Opening\"\n"
+                                                             "    INDEX 01 00:00:00\n"
+                                                             "  TRACK 02 AUDIO\n    TITLE \"Closing\"\n"
+                                                             "    INDEX 01 00:02:00\n");
+    host.drop({test::makeClip("clip.mp4"), sheet});
+    const QModelIndex album = host.row(1);
+    ASSERT_EQ(model.rowCount(album), 2);
+    FfVideoModelItem* opening = model.itemByModelIndex(host.row(1, 0));
+
+    host.view.triggerItemMoveDown(host.row(1, 0));
+    fixture::Host::waitForRowButton();
+    EXPECT_EQ(model.itemByModelIndex(host.row(1, 1)), opening);
+    EXPECT_EQ(model.itemByModelIndex(host.view.currentItem()), opening) << "the row that moved, in its sheet";
+    host.view.triggerItemMoveUp(host.row(1, 1));
+    fixture::Host::waitForRowButton();
+    EXPECT_EQ(model.itemByModelIndex(host.view.currentItem()), opening);
+    EXPECT_EQ(host.view.currentItem(), host.row(1, 0));
+}
+
+TEST(Host, PlayAfterPauseGoesOnWherePaused)
+{
+    fixture::Host host;
+    FfVideoItem* task = host.tasks.addTask(test::makeClip("clips/a.mp4", {.seconds = 6}));
+    auto* bar = test::child<QAbstractSlider>(host.player, "sliderPlayPos");
+    host.view.triggerItemPlayEvent(host.row(0));
+    ASSERT_TRUE(test::waitUntil([&] { return task->playState() == FfVideoModelItem::Playing && bar->value() >= 2; }));
+    host.view.triggerItemPlayEvent(host.row(0));
+    ASSERT_TRUE(test::waitUntil([&] { return task->playState() == FfVideoModelItem::Paused; }));
+    const int paused = bar->value();
+
+    host.view.triggerItemPlayEvent(host.row(0));
+    fixture::Host::waitForRowButton();
+    ASSERT_TRUE(test::waitUntil([&] { return task->playState() == FfVideoModelItem::Playing; }));
+    EXPECT_GE(bar->value(), paused) << "not from the start again";
+    emit host.view.triggerCurItemStop();
 }

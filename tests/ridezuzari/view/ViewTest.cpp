@@ -259,6 +259,14 @@ TEST(View, SkinTextsDecodeOnlyWhenTheyHaveTheirNumberOfParts)
     view.setItemMoveUpImage("missing.png*" + red + '*' + blue);
     EXPECT_EQ(view.imgMoveUpImage().toImage().pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(view.imgMoveUpImageD().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    // So does a file of a single-picture property.
+    view.setThumbOutput3DImage(red);
+    view.setThumbOutput3DImage("missing.png");
+    EXPECT_EQ(view.thumbOutput3DImage(), "missing.png");
+    EXPECT_EQ(view.imgThumbOutput3DImage().pixelColor(0, 0), QColor(Qt::red));
+    view.setThumbVideoImage(blue);
+    view.setThumbVideoImage("missing.png");
+    EXPECT_EQ(view.imgThumbVideoImage().pixelColor(0, 0), QColor(Qt::blue)) << "the skin's, not the default";
 
     // Borders: exactly four numbers, top, right, bottom, left; a part that is no number is 0.
     EXPECT_EQ(view.openItemBgBottomImageBorder(), "0,-1,-1,0");
@@ -329,6 +337,33 @@ TEST(View, AProfileClickOpensThePickerUnlessItWasARightClickOrTheColumnIsPlain)
         EXPECT_EQ(box != nullptr, !plain) << plain;
         if (box) {
             EXPECT_TRUE(box->view()->isVisible());
+        } else {
+            // Plain text opens no editor of any kind, whatever asks for one.
+            EXPECT_EQ(view.indexWidget(cell), nullptr);
+            QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+            EXPECT_EQ(view.indexWidget(cell), nullptr);
         }
     }
+}
+
+TEST(View, OutlivesItsModel)
+{
+    fixture::Skinned skin;
+    auto tasks = std::make_unique<fixture::Tasks>();
+    FfVideoView view;
+    view.setModel(tasks->model.get());
+    tasks->model->setFfVideoView(&view);
+    tasks->addTask(test::makeClip("a.mp4"));
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    tasks.reset();
+    EXPECT_EQ(view.ffVideoModel(), nullptr);
+    view.resize(500, 240);
+    QCoreApplication::processEvents();
+    view.setViewMode(FfVideoView::ReportMode);
+    view.resize(300, 200);
+    view.setViewMode(FfVideoView::ListMode);
+    view.grab();
 }
