@@ -344,7 +344,7 @@ private:
     QModelIndex m_discProfileIndex;
     QPointer<FfBDItem> m_pBDDiscItem;   ///< Owned: a row of the tree while shown, else held here.
     QPointer<FfBDItem> m_pBDFolderItem; ///< The same, read in folder mode.
-    int m_bdMode = -1;                  ///< -1 none, 1 disc mode, other values folder mode.
+    int m_bdMode = -1;                  ///< -1 none, 1 disc mode, 0 folder mode.
     QString m_bdPath;
     bool m_bdEncrypted = false;
     FfAddDVDProcessingDlg* m_pDiscDialog = nullptr; ///< The progress dialog of the running disc load.
