@@ -41,7 +41,7 @@ public:
 
     // Columns.
     /// Column 0, 1, ... get the keys up to the first null; the pointers are kept as they are.
-    void setShownColumns(const char** keys);
+    void setShownColumns(const char* const* keys);
     const char* columnKey(int column) const { return m_shownColumns.value(column, nullptr); }
     int keyColumn(const char* key) const;
     QString headerName(int column) const;

@@ -214,6 +214,13 @@ TEST(DiscLoading, ATrimOfADiscTitleKeepsTheDiscItReads)
     trim->appendItem(piece);
     ASSERT_TRUE(model.appendTrimItem(trim));
     const QPointer<FfTrimItem> alive = trim;
+    // A disc title is found by its source as any file is, whatever the case of its scheme.
+    const QString source = record::text(title->input()->sourceUri);
+    FfVideoModelItem* root = model.virtualRootItem();
+    EXPECT_EQ(model.itemByItemPath(root, source), title);
+    EXPECT_EQ(model.itemByItemPath(root, source.toUpper().left(5) + source.mid(5)), title);
+    EXPECT_EQ(uri::ofSource("UBF:/disc/2"), "ubf:/disc/2");
+    EXPECT_EQ(uri::ofSource("Apple:/clip.mov"), "apple:/clip.mov");
 
     // Without the disc's row the trim task still reads the disc: it is a disc task, and the reader stays.
     FfVideoModelItem* next = nullptr;
