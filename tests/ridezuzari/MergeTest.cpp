@@ -228,6 +228,17 @@ TEST(MergedTask, TakesCopiesOfTheChosenInputsInOrder)
     EXPECT_TRUE(second->updateInputData(&edit, nullptr, nullptr));
     EXPECT_EQ(second->item(2)->input()->video3D.outputType, 1);
 
+    // A trim task gives its segments, also when they convert separately.
+    FfTrimItem* separate = addTrimTask(tasks, c, {{0, 1}, {1, 2}}, false);
+    ASSERT_TRUE(model.appendMergedItem({indexOf(tasks, separate), indexOf(tasks, a)}));
+    auto* third = qobject_cast<FfMergedItem*>(root->item(root->itemCount() - 1));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->inputList(nullptr, 0), 3);
+    EXPECT_NEAR(third->columnData(FfVideoModelItem::ffvideo_column_trimmed_length, Qt::UserRole).toDouble(), 4, 0.1);
+    FfVideoModelItem* focus = nullptr;
+    ASSERT_TRUE(model.removeIndex(indexOf(tasks, third), focus));
+    ASSERT_TRUE(model.removeIndex(indexOf(tasks, separate), focus));
+
     // Removing all its inputs removes the merged task.
     FfVideoModelItem* next = nullptr;
     EXPECT_TRUE(model.removeIndexes(

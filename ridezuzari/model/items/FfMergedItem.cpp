@@ -46,8 +46,11 @@ bool FfMergedItem::buildFromItems(const QList<FfVideoModelItem*>& items, const Q
             continue;
         const int type = item->itemType();
         if (type == MergedType || type == TrimType) {
-            for (int row = 0; row < item->inputList(nullptr, 0); ++row)
-                sources.append(item->item(row));
+            // Their inputs, or segments, are their rows, whether or not they convert as one; their outputs are none.
+            for (int row = 0; row < item->itemCount(); ++row) {
+                if (FfVideoModelItem* part = item->item(row); part && part->itemType() != MediaOutputContainerType)
+                    sources.append(part);
+            }
         } else {
             sources.append(item);
         }
