@@ -239,10 +239,16 @@ TEST(MergedTask, TakesCopiesOfTheChosenInputsInOrder)
     ASSERT_TRUE(model.removeIndex(indexOf(tasks, third), focus));
     ASSERT_TRUE(model.removeIndex(indexOf(tasks, separate), focus));
 
+    // An input that leaves an unchecked merged task leaves it unchecked.
+    second->setCheckState(Qt::Unchecked);
+    ASSERT_TRUE(model.removeIndex(indexOf(tasks, second->item(1)), focus));
+    EXPECT_EQ(second->checkState(), Qt::Unchecked);
+    EXPECT_EQ(second->outputCount(true), 0);
+    EXPECT_EQ(second->itemCount(), 2);
+
     // Removing all its inputs removes the merged task.
     FfVideoModelItem* next = nullptr;
-    EXPECT_TRUE(model.removeIndexes(
-        {indexOf(tasks, second->item(0)), indexOf(tasks, second->item(1)), indexOf(tasks, second->item(2))}, next));
+    EXPECT_TRUE(model.removeIndexes({indexOf(tasks, second->item(0)), indexOf(tasks, second->item(1))}, next));
     EXPECT_EQ(root->itemCount(), 4);
 }
 

@@ -314,5 +314,13 @@ double FfMergedItem::calcConvertTime()
 
 bool FfMergedItem::takeChild(FfVideoModelItem* item)
 {
-    return item != m_pOutputs && FfVideoModelItemContainer::takeChild(item);
+    // The task's check state is its outputs', which an input that leaves doesn't change: the inputs, always
+    // checked, would check it again.
+    const int row = item == m_pOutputs ? -1 : FfVideoModelItemContainer::itemIndex(item);
+    if (row < 0)
+        return false;
+    modelBeginRemoveRows(this, row, row);
+    removeItem(item);
+    modelEndRemoveRows();
+    return true;
 }
