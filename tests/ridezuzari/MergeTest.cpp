@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int SmallVideo = 20; // MPEG-4 and AAC in MP4, 640x480
+
 /// A trim task as the clip dialog builds it, with segments of whole seconds, put into the model.
 FfTrimItem* addTrimTask(fixture::Tasks& tasks, FfVideoModelItem* source, const QList<QPair<int, int>>& ranges,
                         bool merge)
@@ -266,9 +268,16 @@ TEST(MergedTask, TwoUnlikeFilesMergeIntoOne)
     ASSERT_TRUE(tasks.model->appendMergedItem({indexOf(tasks, red), indexOf(tasks, blue), indexOf(tasks, silent)}));
     for (FfVideoItem* task : {red, blue, silent})
         task->setCheckState(Qt::Unchecked);
+    // A second output of its own, which converts as the first does.
+    auto* merged = qobject_cast<FfMergedItem*>(tasks.model->virtualRootItem()->item(3));
+    ASSERT_TRUE(merged && tasks.model->addItemOutput(indexOf(tasks, merged)));
+    static_cast<FfMediaOutputItem*>(merged->outputs()->item(1))->initOutput(tasks.profile(SmallVideo), "Merge small");
 
     const QString out = test::path("out");
-    EXPECT_NEAR(fixture::convertChecked(tasks, out), 4.5, 0.1);
+    EXPECT_NEAR(fixture::convertChecked(tasks, out), 2 * 4.5, 0.1);
+    const test::Probe small = test::probe(out + "/Merge small.mp4");
+    EXPECT_NEAR(small.duration(), 4.5, 0.2);
+    EXPECT_EQ(small.size(), QSize(640, 480));
     const QString path = out + "/Merge.mp4";
     const test::Probe probe = test::probe(path);
     EXPECT_NEAR(probe.duration(), 4.5, 0.2);

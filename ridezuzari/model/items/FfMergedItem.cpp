@@ -304,7 +304,7 @@ bool FfMergedItem::isConvertExecutable(QString& message)
 
 bool FfMergedItem::prepareConvert(const QString& outputDir, QWidget* parent)
 {
-    return m_pOutputs->prepareSingle(outputDir, parent);
+    return m_pOutputs->prepareConverted(outputDir, parent);
 }
 
 double FfMergedItem::calcConvertTime()
