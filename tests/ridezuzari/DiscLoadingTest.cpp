@@ -3,6 +3,7 @@
 
 #include "ridezuzari/Tasks.h"
 
+#include "ridezuzari/model/items/DiscOrder.h"
 #include "ridezuzari/model/items/FfDVDChapterItemContainer.h"
 #include "ridezuzari/model/items/FfDVDTitleItem.h"
 #include "ridezuzari/model/items/FfMediaInputItem.h"
@@ -426,6 +427,25 @@ TEST(DiscLoading, EveryFolderModeOfABlurayIsTheStreamFileMode)
     model.clearBDModel(next);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_FALSE(model.hasBDItem());
+}
+
+TEST(DiscLoading, TheMainTitleOfABlurayIsNoPlaylistThatRepeatsAClip)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    // A decoy longer than the film: its first clip three times over.
+    const QString disc = test::makeBlurayFolder("DECOY");
+    const QByteArray clip = test::readFile(disc + "/BDMV/STREAM/00001.m2ts");
+    test::writeFileAt(disc + "/BDMV/PLAYLIST/00002.mpls", test::bluray::playlistOf({clip, clip, clip}, 0, {1, 1, 1}));
+    ASSERT_TRUE(model.appendBD(disc, false, tasks.startProfile(), nullptr, 1, true, nullptr));
+    FfVideoModelItem* playlists = model.getBDItem();
+    ASSERT_EQ(names(playlists), QStringList({"Playlist_2", "Playlist_1"})) << "listed longest first all the same";
+    EXPECT_NEAR(playlists->item(0)->input()->mediaInfo.duration, 3 * test::bluray::ClipSeconds, 0.3);
+    EXPECT_EQ(disc::mainTitle(*playlists), playlists->item(1));
+
+    // Stream files repeat nothing: the longest is the main one.
+    ASSERT_TRUE(model.changeLoadBDMode(0));
+    EXPECT_EQ(disc::mainTitle(*model.getBDItem()), model.getBDItem()->item(0));
 }
 
 TEST(DiscLoading, BlurayFoldersThatCantBeReadEndInAMessage)
