@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double FramesPerSecond = 75.0;
+constexpr long FramesPerSecond = 75; ///< CD frames
 
 /// The parser keeps its state in globals, so one sheet is parsed at a time.
 QMutex& parserLock()
@@ -50,7 +50,7 @@ struct SheetTrack {
 
 /// Sound before the first track that is shorter than this is the disc's lead-in and joins that track; longer, it is
 /// a hidden track of its own.
-constexpr long HiddenTrackFrames = 10 * 75;
+constexpr long HiddenTrackFrames = 10 * FramesPerSecond;
 
 /// The tracks, each with its start in `first`, laid out so that every file that an index names is covered from its
 /// beginning: the first track of a file starts there (with its pregap, which has no track before it in that file),
@@ -152,10 +152,8 @@ QByteArray QFFCUEInfoWrapper::parsableText(const QByteArray& bytes)
         } else if (keyword == "INDEX") {
             const QRegularExpressionMatch number = index.match(value.simplified());
             if (inTrack && number.hasMatch()) {
-                const Position at = {int(files.size() - 1),
-                                     (number.captured(2).toLong() * 60 + number.captured(3).toLong()) *
-                                             long(FramesPerSecond) +
-                                         number.captured(4).toLong()};
+                const long seconds = number.captured(2).toLong() * 60 + number.captured(3).toLong();
+                const Position at = {int(files.size() - 1), seconds * FramesPerSecond + number.captured(4).toLong()};
                 SheetTrack& track = tracks.last();
                 if (number.captured(1).toInt() == 1 && !track.first)
                     track.first = at;
@@ -185,11 +183,11 @@ QByteArray QFFCUEInfoWrapper::parsableText(const QByteArray& bytes)
             kept << "TITLE " + quoted(track.title);
         if (!track.performer.isEmpty())
             kept << "PERFORMER " + quoted(track.performer);
-        const long seconds = at.frames / long(FramesPerSecond);
+        const long seconds = at.frames / FramesPerSecond;
         kept << QString("INDEX 01 %1:%2:%3")
                     .arg(seconds / 60, 2, 10, QChar('0'))
                     .arg(seconds % 60, 2, 10, QChar('0'))
-                    .arg(at.frames % long(FramesPerSecond), 2, 10, QChar('0'));
+                    .arg(at.frames % FramesPerSecond, 2, 10, QChar('0'));
     }
     return kept.isEmpty() ? QByteArray() : (kept.join('\n') + '\n').toUtf8();
 }
@@ -249,13 +247,13 @@ QString QFFCUEInfoWrapper::getTrackFileName(int n) const
 double QFFCUEInfoWrapper::getTrackStart(int n) const
 {
     const Track* entry = track(n);
-    return entry ? entry->start / FramesPerSecond : 0.0;
+    return entry ? entry->start / double(FramesPerSecond) : 0.0;
 }
 
 double QFFCUEInfoWrapper::getTrackLength(int n) const
 {
     const Track* entry = track(n);
-    return entry && entry->length >= 0 ? entry->length / FramesPerSecond : -1.0;
+    return entry && entry->length >= 0 ? entry->length / double(FramesPerSecond) : -1.0;
 }
 
 double QFFCUEInfoWrapper::getTrackLastLength(int n) const
