@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include <QDir>
+#include <QSet>
 
 #include <cstring>
 
@@ -97,6 +98,22 @@ double QFFBDInfoWrapper::getPlaylistDuration(void* handle) const
 {
     const disc::BlurayPlaylist* playlist = playlistOf(*m_reader, handle);
     return playlist ? playlist->info->duration / 90000.0 : 0.0;
+}
+
+bool QFFBDInfoWrapper::isPlaylistRepeatingClip(void* handle) const
+{
+    const disc::BlurayPlaylist* playlist = playlistOf(*m_reader, handle);
+    if (!playlist)
+        return false;
+    QSet<QByteArray> clips;
+    for (std::uint32_t i = 0; i < playlist->info->clip_count; ++i) {
+        const BLURAY_CLIP_INFO& clip = playlist->info->clips[i];
+        const QByteArray id(clip.clip_id, int(qstrnlen(clip.clip_id, sizeof clip.clip_id)));
+        if (clips.contains(id))
+            return true;
+        clips.insert(id);
+    }
+    return false;
 }
 
 void QFFBDInfoWrapper::closePlaylist(void* handle)

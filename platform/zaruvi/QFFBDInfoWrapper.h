@@ -41,6 +41,8 @@ public:
     bool openPlaylist(const QString& id, void*& handle);
     /// Seconds.
     double getPlaylistDuration(void* handle) const;
+    /// Whether the playlist plays one of its clips more than once, as the loops and decoys of some discs do.
+    bool isPlaylistRepeatingClip(void* handle) const;
     void closePlaylist(void* handle);
     int getPlaylistVideoStreamCount(void* handle) const;
     int getPlaylistAudioStreamCount(void* handle) const;

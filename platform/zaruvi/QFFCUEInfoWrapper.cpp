@@ -1,17 +1,20 @@
 #include "zaruvi/QFFCUEInfoWrapper.h"
 
+#include "zaruvi/text/Encoding.h"
+
 #include <QFile>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QStringDecoder>
+#include <QSet>
 
 #include <libcue.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
-constexpr double FramesPerSecond = 75.0;
+constexpr long FramesPerSecond = 75; ///< CD frames
 
 /// The parser keeps its state in globals, so one sheet is parsed at a time.
 QMutex& parserLock()
@@ -31,62 +34,102 @@ QString cdText(Cdtext* text, Pti field)
     return value ? QString::fromUtf8(value).trimmed() : QString();
 }
 
-QString decoded(const QByteArray& bytes)
+/// Where an index stands: in which of the sheet's files, and how many CD frames into it.
+struct Position {
+    int file = 0;
+    long frames = 0;
+};
+
+/// A track as the sheet gives it.
+struct SheetTrack {
+    QString title;
+    QString performer;
+    std::optional<Position> first; ///< Its INDEX 01: where it starts.
+    std::optional<Position> other; ///< Its first other index, which stands in for a missing INDEX 01.
+};
+
+/// Sound before the first track that is shorter than this is the disc's lead-in and joins that track; longer, it is
+/// a hidden track of its own.
+constexpr long HiddenTrackFrames = 10 * FramesPerSecond;
+
+/// The tracks, each with its start in `first`, laid out so that every file that an index names is covered from its
+/// beginning: the first track of a file starts there (with its pregap, which has no track before it in that file),
+/// except for sound long enough to be a hidden track before the sheet's first track; and a file that holds only a
+/// pregap becomes a track of its own. A track that starts where the one before it does, or earlier, gives its sound
+/// to that one. Tracks that don't name a place are left out.
+QList<SheetTrack> laidOut(const QList<SheetTrack>& tracks)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return decoder(bytes.mid(2));
+    const auto untitled = [](int file) {
+        SheetTrack track;
+        track.first = Position{file, 0};
+        return track;
+    };
+    QList<SheetTrack> laid;
+    QSet<int> indexed; ///< The files that some index named so far.
+    for (SheetTrack track : tracks) {
+        for (const std::optional<Position>& at : {track.first, track.other}) {
+            if (at)
+                indexed.insert(at->file);
+        }
+        if (!track.first)
+            track.first = track.other;
+        if (!track.first)
+            continue;
+        Position& start = *track.first;
+        const std::optional<Position> before = laid.isEmpty() ? std::nullopt : laid.last().first;
+        if (before && (start.file < before->file || (start.file == before->file && start.frames <= before->frames)))
+            continue;
+        for (int file = before ? before->file + 1 : 0; file < start.file; ++file) {
+            if (indexed.contains(file))
+                laid.append(untitled(file));
+        }
+        if (laid.isEmpty() || laid.last().first->file != start.file) {
+            if (laid.isEmpty() && start.frames >= HiddenTrackFrames)
+                laid.append(untitled(start.file));
+            else
+                start.frames = 0;
+        }
+        laid.append(track);
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8(bytes);
-    // No UTF-8: an 8-bit code page, read as its common Latin-1 part.
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    return laid;
 }
 
-/// A value as one quoted string, which is what the parser wants of every text.
-QString quoted(QString value)
+/// A value without the quotes around it; quotes inside it, which no parser takes, are dropped.
+QString unquoted(QString value)
 {
     value = value.trimmed();
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
         value = value.mid(1, value.size() - 2);
-    value.remove('"');
-    return '"' + value + '"';
+    return value.remove('"').trimmed();
+}
+
+/// A value as one quoted string, which is what the parser wants of every text.
+QString quoted(const QString& value)
+{
+    return '"' + unquoted(value) + '"';
 }
 
 } // namespace
 
 QByteArray QFFCUEInfoWrapper::parsableText(const QByteArray& bytes)
 {
-    // The parser gives up at the first line it doesn't take, and then leaks what it had built; so it only gets lines
-    // of the forms it knows, and each only where the sheet's structure allows it.
+    // The parser gives up at the first line it doesn't take, and then leaks what it had built; and it knows only
+    // the plainest layout of a sheet. So the sheet is read here, and the parser gets each track in that layout:
+    // its file, its texts and its one start.
     static const QRegularExpression line(R"(^\s*([A-Z_0-9]+)(?:\s+(.*?))?\s*$)",
                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression file(R"(^("[^"]*"|\S+)(?:\s+\S+)?$)");
-    static const QRegularExpression track(R"(^(\d{1,2})\s+(\S+)$)");
-    static const QRegularExpression index(R"(^(\d{1,2})\s+(\d{1,3}:\d{1,2}:\d{1,2})$)");
-    static const QRegularExpression time(R"(^\d{1,3}:\d{1,2}:\d{1,2}$)");
-    static const QStringList texts = {"TITLE", "PERFORMER", "SONGWRITER", "COMPOSER", "ARRANGER", "MESSAGE", "GENRE"};
-    static const QStringList trackModes = {"AUDIO",      "CDG",        "MODE1/2048", "MODE1/2352",
-                                           "MODE2/2336", "MODE2/2352", "CDI/2336",   "CDI/2352"};
+    static const QRegularExpression trackNumber(R"(^(\d{1,2})\s+\S+$)");
+    static const QRegularExpression index(R"(^(\d{1,2})\s+(\d{1,3}):(\d{1,2}):(\d{1,2})$)");
+    // Lines that say nothing about where the tracks are, and stand in sheets as they should.
+    static const QStringList passedOver = {"REM",     "CATALOG",    "CDTEXTFILE", "FLAGS",     "ISRC",     "PREGAP",
+                                           "POSTGAP", "SONGWRITER", "COMPOSER",   "ARRANGER",  "MESSAGE",  "GENRE",
+                                           "DISC_ID", "UPC_EAN",    "TOC_INFO1",  "TOC_INFO2", "SIZE_INFO"};
 
-    // A file is passed on only with a track, and a track only with its first index: the parser wants both.
-    QStringList kept;
-    QStringList fileLines;  ///< The file's line and what follows it up to a track that is passed on.
-    QStringList trackLines; ///< The track being read.
-    bool inFile = false, inTrack = false, indexed = false, anyTrack = false;
-    const auto endTrack = [&] {
-        if (inTrack && indexed) {
-            kept += fileLines;
-            fileLines.clear();
-            kept += trackLines;
-            anyTrack = true;
-        }
-        trackLines.clear();
-        inTrack = indexed = false;
-    };
-    QString text = decoded(bytes);
+    QStringList files;
+    QList<SheetTrack> tracks;
+    bool inTrack = false; ///< Whether the lines read belong to the last of `tracks`.
+    QString text = text::decodedAnyEncoding(bytes);
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     // A control character (a NUL above all, which ends the parser's text) is no part of a sheet.
@@ -98,38 +141,55 @@ QByteArray QFFCUEInfoWrapper::parsableText(const QByteArray& bytes)
             continue;
         const QString keyword = match.captured(1).toUpper();
         const QString value = match.captured(2);
-        if (texts.contains(keyword) && !value.isEmpty()) {
-            (inTrack ? trackLines : inFile ? fileLines : kept) << keyword + ' ' + quoted(value);
-        } else if (keyword == "FILE") {
-            const QRegularExpressionMatch name = file.match(value);
-            if (!name.hasMatch())
-                continue;
-            endTrack();
-            // The file's kind says nothing that a probe doesn't, and the parser knows only some kinds.
-            fileLines = {"FILE " + quoted(name.captured(1)) + " WAVE"};
-            inFile = true;
+        if (keyword == "FILE") {
+            // A file line may stand inside a track, between its pregap and its start: the track goes on.
+            if (const QRegularExpressionMatch name = file.match(value); name.hasMatch())
+                files << unquoted(name.captured(1));
         } else if (keyword == "TRACK") {
-            endTrack();
-            const QRegularExpressionMatch number = track.match(value);
-            inTrack = inFile && number.hasMatch();
-            if (!inTrack)
-                continue;
-            const QString mode = number.captured(2).toUpper();
-            trackLines << "TRACK " + number.captured(1) + ' ' + (trackModes.contains(mode) ? mode : QString("AUDIO"));
+            inTrack = !files.isEmpty() && trackNumber.match(value).hasMatch();
+            if (inTrack)
+                tracks.append(SheetTrack());
         } else if (keyword == "INDEX") {
-            const QRegularExpressionMatch number = index.match(value);
+            const QRegularExpressionMatch number = index.match(value.simplified());
             if (inTrack && number.hasMatch()) {
-                trackLines << "INDEX " + value.simplified();
-                indexed = indexed || number.captured(1).toInt() == 1;
+                const long seconds = number.captured(2).toLong() * 60 + number.captured(3).toLong();
+                const Position at = {int(files.size() - 1), seconds * FramesPerSecond + number.captured(4).toLong()};
+                SheetTrack& track = tracks.last();
+                if (number.captured(1).toInt() == 1 && !track.first)
+                    track.first = at;
+                else if (!track.other)
+                    track.other = at;
             }
-        } else if (keyword == "PREGAP" || keyword == "POSTGAP") {
-            if (inTrack && time.match(value.trimmed()).hasMatch())
-                trackLines << keyword + ' ' + value.trimmed();
+        } else if (keyword == "TITLE" || keyword == "PERFORMER") {
+            if (inTrack && !unquoted(value).isEmpty())
+                (keyword == "TITLE" ? tracks.last().title : tracks.last().performer) = unquoted(value);
+        } else if (!passedOver.contains(keyword)) {
+            // A line not understood may begin anything; what follows it is no part of the track before it.
+            inTrack = false;
         }
-        // Everything else (remarks, flags, codes) tells nothing about where the tracks are.
     }
-    endTrack();
-    return anyTrack ? (kept.join('\n') + '\n').toUtf8() : QByteArray();
+    // The parser takes 99 tracks at most.
+    const QList<SheetTrack> laid = laidOut(tracks).mid(0, 99);
+
+    QStringList kept;
+    int lastFile = -1, number = 0;
+    for (const SheetTrack& track : laid) {
+        const Position at = *track.first;
+        if (at.file != lastFile)
+            kept << "FILE " + quoted(files[at.file]) + " WAVE";
+        lastFile = at.file;
+        kept << QString("TRACK %1 AUDIO").arg(++number, 2, 10, QChar('0'));
+        if (!track.title.isEmpty())
+            kept << "TITLE " + quoted(track.title);
+        if (!track.performer.isEmpty())
+            kept << "PERFORMER " + quoted(track.performer);
+        const long seconds = at.frames / FramesPerSecond;
+        kept << QString("INDEX 01 %1:%2:%3")
+                    .arg(seconds / 60, 2, 10, QChar('0'))
+                    .arg(seconds % 60, 2, 10, QChar('0'))
+                    .arg(at.frames % FramesPerSecond, 2, 10, QChar('0'));
+    }
+    return kept.isEmpty() ? QByteArray() : (kept.join('\n') + '\n').toUtf8();
 }
 
 QFFCUEInfoWrapper::QFFCUEInfoWrapper(const QString& path, QObject* parent) : QObject(parent)
@@ -187,13 +247,13 @@ QString QFFCUEInfoWrapper::getTrackFileName(int n) const
 double QFFCUEInfoWrapper::getTrackStart(int n) const
 {
     const Track* entry = track(n);
-    return entry ? entry->start / FramesPerSecond : 0.0;
+    return entry ? entry->start / double(FramesPerSecond) : 0.0;
 }
 
 double QFFCUEInfoWrapper::getTrackLength(int n) const
 {
     const Track* entry = track(n);
-    return entry && entry->length >= 0 ? entry->length / FramesPerSecond : -1.0;
+    return entry && entry->length >= 0 ? entry->length / double(FramesPerSecond) : -1.0;
 }
 
 double QFFCUEInfoWrapper::getTrackLastLength(int n) const

@@ -7,13 +7,16 @@
 /// The tracks of one CUE sheet, read when the object is made.
 ///
 /// A track runs from its first index to the first index of the next track of the same audio file, so that the tracks
-/// of a file cover it without a gap; a pregap belongs to the track before it. The last track of each file runs to the
-/// end of that file, which only a probe of the file can tell: its length is negative here, and the caller takes
-/// `getTrackLastLength` from the file's duration. Times are seconds, exact to the CD frame (1/75 s).
+/// of a file cover it without a gap; a pregap belongs to the track before it. The first track of a file starts at the
+/// file's beginning, and a file that holds only a pregap, or sound long enough to be a hidden song before the first
+/// track, is a track of its own, untitled. A track with no INDEX 01 starts at its other index, and a file line may
+/// stand between a track's pregap and its start. The last track of each file runs to the end of that file, which only
+/// a probe of the file can tell: its length is negative here, and the caller takes `getTrackLastLength` from the
+/// file's duration. Times are seconds, exact to the CD frame (1/75 s).
 ///
-/// Sheets in UTF-8 (with or without a byte-order mark), in UTF-16 with a mark, and in any 8-bit encoding are read;
-/// text that is not UTF-8 is taken as Latin-1. Lines that aren't understood are passed over. A sheet that names no
-/// track can't be read, and has no tracks.
+/// Sheets come in whatever encoding their writer used: UTF-8 or UTF-16 (with or without a byte-order mark), or any
+/// code page, which is detected. Remarks and codes are passed over; after a line that isn't understood, nothing up
+/// to the next track line counts. A sheet that names no track can't be read, and has no tracks.
 class QFFCUEInfoWrapper : public QObject {
     Q_OBJECT
 
@@ -38,8 +41,8 @@ public:
     /// `which` 0 gives the track's title, 1 its performer; empty when the sheet gives none.
     QString getTitlePerformer(int track, int which) const;
 
-    /// The sheet's bytes as UTF-8 text that the parser takes whole: without a byte-order mark, with plain line ends
-    /// and a final one, and only the lines it understands, each where it may stand. Empty when no track is left.
+    /// The sheet's bytes as UTF-8 text that the parser takes whole: each track with its file, its texts and its one
+    /// start, laid out as above, with plain line ends and a final one. Empty when no track is left.
     static QByteArray parsableText(const QByteArray& bytes);
 
 private:

@@ -207,9 +207,11 @@ inline constexpr QLatin1StringView Dvd("udvd:");
 inline constexpr QLatin1StringView BlurayPlaylist("ubd:");
 inline constexpr QLatin1StringView BlurayFile("ubf:");
 
+/// Schemes are told apart in any case.
 inline bool isDisc(const QString& source)
 {
-    return source.startsWith(Dvd) || source.startsWith(BlurayPlaylist) || source.startsWith(BlurayFile);
+    return source.startsWith(Dvd, Qt::CaseInsensitive) || source.startsWith(BlurayPlaylist, Qt::CaseInsensitive) ||
+           source.startsWith(BlurayFile, Qt::CaseInsensitive);
 }
 
 inline QString ofFile(const QString& path)
@@ -217,10 +219,15 @@ inline QString ofFile(const QString& path)
     return File + path;
 }
 
-/// The URI of what the user added: a URI stays as it is, anything else is a file's path.
+/// The URI of what the user added: a URI stays as it is, its scheme in the engine's lower case; anything else is a
+/// file's path.
 inline QString ofSource(const QString& source)
 {
-    return isDisc(source) || source.startsWith(Apple) || source.startsWith(File) ? source : ofFile(source);
+    for (const QLatin1StringView scheme : {File, Apple, Dvd, BlurayPlaylist, BlurayFile}) {
+        if (source.startsWith(scheme, Qt::CaseInsensitive))
+            return scheme + source.mid(scheme.size());
+    }
+    return ofFile(source);
 }
 
 inline QString ofDvdTitle(const QString& disc, int title)

@@ -10,12 +10,12 @@ FfConvertFileOverwriteDlg::FfConvertFileOverwriteDlg(QWidget* parent)
     : ZyDialogBase(parent), m_form(new Ui::FfConvertFileOverwriteDlg)
 {
     m_form->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     m_form->chkApplyToFollowing->setVisible(
         ZySettings::instance()->applicationParam("Edit/OverwriteDlgShowApplyToFollowing", true).toBool());
     connect(m_form->buttonBox, &QDialogButtonBox::clicked, this, &FfConvertFileOverwriteDlg::onButtonBoxClicked);
     m_form->buttonBox->button(QDialogButtonBox::Yes)->setDefault(true);
-    postCreateDerivedDialog(true, false, nullptr);
+    // No close button: the question is answered by one of its buttons, or Esc, which cancels.
+    postCreateDerivedDialog(false, false, nullptr);
 }
 
 FfConvertFileOverwriteDlg::~FfConvertFileOverwriteDlg() = default;

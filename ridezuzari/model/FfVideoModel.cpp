@@ -35,7 +35,7 @@ VavuriduModel* FfVideoModel::profileModel() const
     return m_pProfileModel;
 }
 
-void FfVideoModel::setShownColumns(const char** keys)
+void FfVideoModel::setShownColumns(const char* const* keys)
 {
     beginResetModel();
     m_shownColumns.clear();
@@ -216,18 +216,22 @@ int FfVideoModel::getItemOrder(const FfVideoModelItem* item) const
 namespace {
 
 /// One spelling for a file, whichever link or relative path names it; a path that names no file stays as written.
-QString fileIdentity(const QString& path)
+/// What names a source of any kind: a file by its canonical path, a disc title or any other URI as it stands.
+QString sourceIdentity(const QString& source)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+    const QString uri = uri::ofSource(source);
+    if (!uri.startsWith(uri::File))
+        return uri;
+    const QFileInfo file(uri::toPath(uri));
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
 }
 
 FfVideoModelItem* findSource(FfVideoModelItem* parent, const QString& identity)
 {
     for (int row = 0; parent && row < parent->itemCount(); ++row) {
         FfVideoModelItem* child = parent->item(row);
-        if (CIInput* input = child->input(); input && record::text(input->sourceUri).startsWith(uri::File) &&
-                                             fileIdentity(uri::pathOf(*input)) == identity)
+        if (CIInput* input = child->input(); input && sourceIdentity(record::text(input->sourceUri)) == identity)
             return child;
         if (FfVideoModelItem* found = findSource(child, identity))
             return found;
@@ -239,7 +243,7 @@ FfVideoModelItem* findSource(FfVideoModelItem* parent, const QString& identity)
 
 FfVideoModelItem* FfVideoModel::itemByItemPath(FfVideoModelItem* parent, const QString& path) const
 {
-    return findSource(parent, fileIdentity(path));
+    return findSource(parent, sourceIdentity(path));
 }
 
 bool FfVideoModel::isAddedItemByItemPath(const QString& path) const

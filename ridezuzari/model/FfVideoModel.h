@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 
 class FfAddDVDProcessingDlg;
 class FfAddFileProcessingDlg;
@@ -40,7 +41,7 @@ public:
 
     // Columns.
     /// Column 0, 1, ... get the keys up to the first null; the pointers are kept as they are.
-    void setShownColumns(const char** keys);
+    void setShownColumns(const char* const* keys);
     const char* columnKey(int column) const { return m_shownColumns.value(column, nullptr); }
     int keyColumn(const char* key) const;
     QString headerName(int column) const;
@@ -207,6 +208,13 @@ public:
     /// `baseName`, or the first of "baseName(1)", "baseName(2)", ... that no other output in the tree uses with
     /// `extension`.
     QString buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName, const QString& extension) const;
+    /// The same, with the file names in `alsoTaken` used too.
+    QString buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName, const QString& extension,
+                                      const QSet<QString>& alsoTaken) const;
+    /// Whether an output of the convert list being made already writes the file at `path`.
+    bool isBatchOutputPath(const QString& path) const { return m_batchOutputPaths.contains(path); }
+    /// Notes the file that an output of the convert list being made will write.
+    void addBatchOutputPath(const QString& path);
     /// The answer for all following existing output files, once the user gave one. False while there is none.
     bool useGlobalOutputConflictMethod(bool& replace) const;
     void setGlobalOutputConflictMethod(bool use, bool replace);
@@ -313,6 +321,8 @@ private:
     FfAddFileProcessingDlg* m_pProgressDialog = nullptr;
     FfLoadFilesThread* m_pLoadThread = nullptr;
     QList<FfVideoModelItem*> m_newItems; ///< Made by the running load; owned here until they are inserted.
+    /// Gives each output of `items` a name that neither the tree nor an output before it in `items` uses.
+    void settleOutputNames(const QList<FfVideoModelItem*>& items) const;
     // Discs.
     /// After a removal: what no task reads any more is let go; after removing `everything`, the Blu-ray version held
     /// aside too.
@@ -334,11 +344,13 @@ private:
     QModelIndex m_discProfileIndex;
     QPointer<FfBDItem> m_pBDDiscItem;   ///< Owned: a row of the tree while shown, else held here.
     QPointer<FfBDItem> m_pBDFolderItem; ///< The same, read in folder mode.
-    int m_bdMode = -1;                  ///< -1 none, 1 disc mode, other values folder mode.
+    int m_bdMode = -1;                  ///< -1 none, 1 disc mode, 0 folder mode.
     QString m_bdPath;
     bool m_bdEncrypted = false;
     FfAddDVDProcessingDlg* m_pDiscDialog = nullptr; ///< The progress dialog of the running disc load.
 
     bool m_useGlobalConflictAnswer = false;
+    bool m_listingBatch = false;      ///< While `createConvertItemList` runs.
+    QSet<QString> m_batchOutputPaths; ///< The files that the convert list being made writes.
     bool m_globalConflictReplace = false;
 };

@@ -18,6 +18,16 @@
 #include <QPushButton>
 #include <QUrl>
 
+namespace {
+
+/// The two modes that a source is read in: 1 by its playlists, every other value by its stream files.
+int bdModeOf(int mode)
+{
+    return mode == 1 ? 1 : 0;
+}
+
+} // namespace
+
 int FfVideoModel::takeBDItem(FfBDItem* item)
 {
     const int row = item ? m_pVirtualRoot->itemIndex(item) : -1;
@@ -29,6 +39,7 @@ int FfVideoModel::takeBDItem(FfBDItem* item)
 bool FfVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& profileIndex, QWidget* parent, int mode,
                             bool freshLoad, char*)
 {
+    mode = bdModeOf(mode);
     if (freshLoad && hasBDItem() &&
         ZyMessageBox::question(
             parent, tr("Warning"),
@@ -124,6 +135,7 @@ void FfVideoModel::onLoadBDFinished(int mode, FfBDItem* item, const QString& pat
 
 bool FfVideoModel::changeLoadBDMode(int mode)
 {
+    mode = bdModeOf(mode);
     if (mode == m_bdMode)
         return false;
     QPointer<FfBDItem>& wanted = mode == 1 ? m_pBDDiscItem : m_pBDFolderItem;
@@ -140,8 +152,9 @@ bool FfVideoModel::changeLoadBDMode(int mode)
 
 void FfVideoModel::clearBDModel(FfVideoModelItem*& nextFocus)
 {
-    if (m_bdMode == 1 || m_bdMode == 0)
-        takeBDItem(m_bdMode == 1 ? m_pBDDiscItem : m_pBDFolderItem);
+    // Neither version may be deleted while it is a row of the tree.
+    takeBDItem(m_pBDDiscItem);
+    takeBDItem(m_pBDFolderItem);
     m_bdMode = -1;
     m_bdPath.clear();
     delete m_pBDFolderItem.data();

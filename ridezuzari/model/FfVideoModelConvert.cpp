@@ -8,6 +8,8 @@
 #include "framework/ZyProductInfo.h"
 #include "zaruvi/Zaruvi.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 bool isDvdTitle(const FfVideoModelItem* item)
@@ -109,7 +111,12 @@ bool FfVideoModel::createConvertItemList(QList<QModelIndex>& list, double& total
                                          const QString& outputFolder)
 {
     setGlobalOutputConflictMethod(false, false);
-    return createConvertSubItemList({}, list, totalSeconds, parent, outputFolder);
+    // No two outputs of one batch write one file, whatever their names say.
+    const QScopedValueRollback listing(m_listingBatch, true);
+    m_batchOutputPaths.clear();
+    const bool listed = createConvertSubItemList({}, list, totalSeconds, parent, outputFolder);
+    m_batchOutputPaths.clear();
+    return listed;
 }
 
 bool FfVideoModel::createConvertSubItemList(const QModelIndex& parentIndex, QList<QModelIndex>& list,

@@ -6,6 +6,7 @@
 #include "ridezuzari/model/items/FfBDItem.h"
 #include "ridezuzari/model/items/FfDVDItem.h"
 #include "ridezuzari/model/items/FfMediaInputItem.h"
+#include "ridezuzari/model/items/FfTrimItem.h"
 #include "ridezuzari/model/loading/FfAddDVDProcessingDlg.h"
 #include "ridezuzari/model/loading/FfDVDParserModeDlg.h"
 #include "ridezuzari/model/loading/FfLoadDVDThread.h"
@@ -19,14 +20,6 @@
 #include <QDir>
 
 namespace {
-
-bool readsDisc(const QString& source, bool dvd)
-{
-    if (dvd)
-        return source.startsWith(uri::Dvd, Qt::CaseInsensitive);
-    return source.startsWith(uri::BlurayPlaylist, Qt::CaseInsensitive) ||
-           source.startsWith(uri::BlurayFile, Qt::CaseInsensitive);
-}
 
 bool inputReadsDisc(FfVideoModelItem* item, bool dvd)
 {
@@ -52,7 +45,8 @@ bool FfVideoModel::refersToDisc(FfVideoModelItem* item, bool dvd) const
         }
         return false;
     case FfVideoModelItem::TrimType:
-        return item->input() && readsDisc(record::text(item->input()->sourceUri), dvd);
+        // A trim task has no input of its own: its segments cut its source's.
+        return inputReadsDisc(static_cast<FfTrimItem*>(item)->sourceInputItem(), dvd);
     default:
         return false;
     }

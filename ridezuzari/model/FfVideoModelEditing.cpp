@@ -6,6 +6,7 @@
 #include "ridezuzari/model/items/FfDVDChapterItemContainer.h"
 #include "ridezuzari/model/items/FfDVDTitleItem.h"
 #include "ridezuzari/model/items/FfMediaItem.h"
+#include "ridezuzari/model/items/FfMediaOutputItem.h"
 #include "ridezuzari/model/items/FfMergedItem.h"
 #include "ridezuzari/model/items/FfTrimItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
@@ -16,10 +17,36 @@
 QString FfVideoModel::buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName,
                                                 const QString& extension) const
 {
+    return buildUsableOutputBaseName(item, baseName, extension, {});
+}
+
+QString FfVideoModel::buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName,
+                                                const QString& extension, const QSet<QString>& alsoTaken) const
+{
+    const auto usable = [&](const QString& name) {
+        return !alsoTaken.contains(name + extension) &&
+               m_pVirtualRoot->checkOutputFileNameUsablity(item, name + extension);
+    };
     QString candidate = baseName;
-    for (int n = 1; !m_pVirtualRoot->checkOutputFileNameUsablity(item, candidate + extension); ++n)
+    for (int n = 1; !usable(candidate); ++n)
         candidate = QString("%1(%2)").arg(baseName).arg(n);
     return candidate;
+}
+
+void FfVideoModel::settleOutputNames(const QList<FfVideoModelItem*>& items) const
+{
+    // The loader named each output against the tree alone, where the other tasks of its load aren't yet.
+    QSet<QString> taken;
+    for (FfVideoModelItem* item : items) {
+        for (FfMediaOutputItem* output : item->findChildren<FfMediaOutputItem*>())
+            taken.insert(output->settleName(taken));
+    }
+}
+
+void FfVideoModel::addBatchOutputPath(const QString& path)
+{
+    if (m_listingBatch)
+        m_batchOutputPaths.insert(path);
 }
 
 bool FfVideoModel::useGlobalOutputConflictMethod(bool& replace) const

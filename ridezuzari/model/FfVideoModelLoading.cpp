@@ -55,7 +55,8 @@ void FfVideoModel::appendFilesImpl()
     if (m_loading || m_pendingLoads.isEmpty())
         return;
     m_loading = true;
-    const LoadRequest& load = m_pendingLoads.first();
+    // A copy: requests made while this one counts its files grow the queue, which may move its entries.
+    const LoadRequest load = m_pendingLoads.first();
     m_nLoadSucceeded = m_nLoadFailed = 0;
     m_failedPaths.clear();
     m_failedReasons.clear();
@@ -187,6 +188,7 @@ void FfVideoModel::onUserCancelAddFileProcess()
 
 void FfVideoModel::onLoadFileThreadFinished()
 {
+    settleOutputNames(m_newItems);
     m_pVirtualRoot->insertChildren(std::exchange(m_newItems, {}), -1);
     if (m_pProgressDialog)
         m_pProgressDialog->accept();

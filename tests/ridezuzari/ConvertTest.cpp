@@ -17,6 +17,7 @@ namespace {
 void answerOverwrite(QDialogButtonBox::StandardButton button, bool toAll)
 {
     test::expectDialog<FfConvertFileOverwriteDlg>([=](FfConvertFileOverwriteDlg& dialog) {
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint) << "answered by its buttons only";
         test::child<QCheckBox>(dialog, "chkApplyToFollowing")->setChecked(toAll);
         test::child<QDialogButtonBox>(dialog, "buttonBox")->button(button)->click();
     });

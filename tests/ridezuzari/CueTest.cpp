@@ -4,6 +4,7 @@
 
 #include "ridezuzari/model/items/FfCUEItem.h"
 #include "ridezuzari/model/items/FfCUEMediaItem.h"
+#include "ridezuzari/model/items/FfMediaOutputItem.h"
 #include "ridezuzari/model/loading/FfAddFileResultDlg.h"
 
 #include "framework/ZyProductInfo.h"
@@ -13,6 +14,8 @@
 
 #include <QStringEncoder>
 #include <QTableWidget>
+
+#include <iconv.h>
 
 namespace {
 
@@ -48,6 +51,21 @@ QMap<QString, QString> load(fixture::Tasks& tasks, const QStringList& paths, con
     tasks.model->appendFilesWithProfiles(paths, false, profiles, false, nullptr, false);
     EXPECT_TRUE(test::waitUntil([&] { return !appended.isEmpty() || answered; }));
     return failures;
+}
+
+/// `text` in a code page, as a program of that language writes it.
+QByteArray encoded(const QString& text, const char* codePage)
+{
+    const iconv_t handle = iconv_open(codePage, "UTF-8");
+    EXPECT_NE(handle, iconv_t(-1)) << codePage;
+    QByteArray in = text.toUtf8(), out(in.size() * 4, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    size_t inLeft = in.size(), outLeft = out.size();
+    EXPECT_NE(iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft), size_t(-1)) << codePage;
+    iconv_close(handle);
+    out.truncate(outPtr - out.data());
+    return out;
 }
 
 struct Track {
@@ -134,18 +152,16 @@ TEST(Cue, SheetsInEveryEncodingReadTheSame)
     EXPECT_EQ(odd.getTrackFileName(1), "side a.flac");
     EXPECT_EQ(odd.getTitlePerformer(0, 0), "Words without quotes");
     EXPECT_DOUBLE_EQ(odd.getTrackLength(0), 60);
-    // A track without its first index, or a file without a track, would stop the parser too (which then leaks what
-    // it had read): they are left out.
+    // A track that names no place, and a file with no track, would stop the parser too (which then leaks what it had
+    // read): they are left out.
     const QFFCUEInfoWrapper unindexed(test::writeFile("unindexed.cue", "FILE \"a.wav\" WAVE\n"
                                                                        "  TRACK 01 AUDIO\n"
-                                                                       "    TITLE \"No start\"\n"
-                                                                       "    INDEX 00 00:00:00\n"
-                                                                       "  TRACK 02 AUDIO\n"
-                                                                       "    INDEX 01 00:10:00\n"
+                                                                       "    INDEX 01 00:00:00\n"
                                                                        "FILE \"b.wav\" WAVE\n"
-                                                                       "  TRACK 03 AUDIO\n"));
+                                                                       "  TRACK 02 AUDIO\n"
+                                                                       "FILE \"c.wav\" WAVE\n"));
     ASSERT_EQ(unindexed.getTrackNumber(), 1);
-    EXPECT_DOUBLE_EQ(unindexed.getTrackStart(0), 10);
+    EXPECT_EQ(unindexed.getTrackFileName(0), "a.wav");
     EXPECT_FALSE(QFFCUEInfoWrapper(test::writeFile("no index.cue", "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n")).isValid());
     const QFFCUEInfoWrapper nul(test::writeFile(
         "nul.cue", QByteArray("FILE \"a.wav\0\" WAVE\nTRACK 01 AUDIO\nTITLE \"A\0B\"\nINDEX 01 00:00:00\n", 64)));
@@ -154,6 +170,116 @@ TEST(Cue, SheetsInEveryEncodingReadTheSame)
     EXPECT_EQ(nul.getTitlePerformer(0, 0), "AB");
     EXPECT_FALSE(QFFCUEInfoWrapper(test::writeFile("noise.cue", QByteArray(3000, '\x9c'))).isValid());
     EXPECT_EQ(QFFCUEInfoWrapper(test::path("missing.cue")).getTrackNumber(), 0);
+}
+
+TEST(Cue, SheetsOfEveryLayoutCoverTheirFilesWhole)
+{
+    struct Expected {
+        const char* file;
+        double start;
+        double length; ///< -1: up to the file's end
+        const char* title;
+    };
+    const struct {
+        const char* name;
+        QByteArray sheet;
+        QList<Expected> tracks;
+    } layouts[] = {
+        {"a file line between a track's pregap and its start, as rippers write files with gaps",
+         "FILE \"01.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 01 00:00:00\n"
+         "  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 00 03:10:20\n"
+         "FILE \"02.wav\" WAVE\n    INDEX 01 00:00:00\n"
+         "  TRACK 03 AUDIO\n    TITLE \"Three\"\n    INDEX 00 02:55:00\n"
+         "FILE \"03.wav\" WAVE\n    INDEX 01 00:00:00\n",
+         {{"01.wav", 0, -1, "One"}, {"02.wav", 0, -1, "Two"}, {"03.wav", 0, -1, "Three"}}},
+        {"tracks with a pregap index only",
+         "FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 00 00:00:00\n  TRACK 02 AUDIO\n    INDEX 00 01:00:00\n"
+         "  TRACK 03 AUDIO\n    INDEX 00 02:30:00\n",
+         {{"a.wav", 0, 60, ""}, {"a.wav", 60, 90, ""}, {"a.wav", 150, -1, ""}}},
+        {"a lead-in before the first track, which joins it",
+         "FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 00 00:00:00\n    INDEX 01 00:00:33\n"
+         "  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 01 01:00:00\n",
+         {{"a.wav", 0, 60, "One"}, {"a.wav", 60, -1, "Two"}}},
+        {"a hidden song before the first track",
+         "FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 00 00:00:00\n    INDEX 01 03:20:00\n"
+         "  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 01 07:00:00\n",
+         {{"a.wav", 0, 200, ""}, {"a.wav", 200, 220, "One"}, {"a.wav", 420, -1, "Two"}}},
+        {"a hidden song in a file of its own",
+         "FILE \"00.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 00 00:00:00\n"
+         "FILE \"01.wav\" WAVE\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 01 03:00:00\n",
+         {{"00.wav", 0, -1, ""}, {"01.wav", 0, 180, "One"}, {"01.wav", 180, -1, "Two"}}},
+        {"a line not understood, whose lines belong to no track",
+         "FILE \"a.wav\" WAVE\n  TRACK 05 AUDIO\n    TITLE \"Five\"\n    INDEX 01 00:00:00\n"
+         "TRASK 6\n    TITLE \"Six\"\n    INDEX 01 01:00:00\n"
+         "  TRACK 07 AUDIO\n    TITLE \"Seven\"\n    INDEX 01 02:00:00\n",
+         {{"a.wav", 0, 120, "Five"}, {"a.wav", 120, -1, "Seven"}}},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const QFFCUEInfoWrapper sheet(test::writeFile("layout.cue", layout.sheet));
+        ASSERT_EQ(sheet.getTrackNumber(), layout.tracks.size());
+        for (int t = 0; t < sheet.getTrackNumber(); ++t) {
+            const Expected& expected = layout.tracks[t];
+            EXPECT_EQ(sheet.getTrackFileName(t), expected.file) << t;
+            EXPECT_DOUBLE_EQ(sheet.getTrackStart(t), expected.start) << t;
+            EXPECT_DOUBLE_EQ(sheet.getTrackLength(t), expected.length) << t;
+            EXPECT_EQ(sheet.getTitlePerformer(t, 0), expected.title) << t;
+        }
+    }
+}
+
+TEST(Cue, SheetsInCodePagesReadAsTheirWritersMeantThem)
+{
+    const QString russian = "PERFORMER \"Кино\"\nTITLE \"Группа крови\"\nFILE \"Кино - Группа крови.wav\" WAVE\n"
+                            "  TRACK 01 AUDIO\n    TITLE \"Группа крови\"\n    INDEX 01 00:00:00\n"
+                            "  TRACK 02 AUDIO\n    TITLE \"Закрой за мной дверь, я ухожу\"\n    INDEX 01 00:02:00\n"
+                            "  TRACK 03 AUDIO\n    TITLE \"Война\"\n    INDEX 01 00:04:00\n"
+                            "  TRACK 04 AUDIO\n    TITLE \"Спокойная ночь\"\n    INDEX 01 00:05:00\n";
+    const QString japanese = "PERFORMER \"宇多田ヒカル\"\nTITLE \"ファースト・ラヴ\"\n"
+                             "FILE \"宇多田ヒカル - ファースト・ラヴ.wav\" WAVE\n"
+                             "  TRACK 01 AUDIO\n    TITLE \"オートマティック\"\n    INDEX 01 00:00:00\n"
+                             "  TRACK 02 AUDIO\n    TITLE \"愛のカタチ\"\n    INDEX 01 00:02:00\n"
+                             "  TRACK 03 AUDIO\n    TITLE \"最後のキス\"\n    INDEX 01 00:04:00\n";
+    const QString chinese = "PERFORMER \"王菲\"\nTITLE \"唱游\"\nFILE \"王菲 - 唱游.wav\" WAVE\n"
+                            "  TRACK 01 AUDIO\n    TITLE \"红豆\"\n    INDEX 01 00:00:00\n"
+                            "  TRACK 02 AUDIO\n    TITLE \"想象\"\n    INDEX 01 00:02:00\n"
+                            "  TRACK 03 AUDIO\n    TITLE \"花事了\"\n    INDEX 01 00:04:00\n";
+    const QString quotes = "FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"It’s “fine” – live\"\n"
+                           "    INDEX 01 00:00:00\n";
+    const struct {
+        const char* codePage;
+        QString sheet;
+        const char* file;
+        QStringList titles;
+    } sheets[] = {
+        {"CP1251",
+         russian,
+         "Кино - Группа крови.wav",
+         {"Группа крови", "Закрой за мной дверь, я ухожу", "Война", "Спокойная ночь"}},
+        {"KOI8-R",
+         russian,
+         "Кино - Группа крови.wav",
+         {"Группа крови", "Закрой за мной дверь, я ухожу", "Война", "Спокойная ночь"}},
+        {"UTF-16LE",
+         russian,
+         "Кино - Группа крови.wav",
+         {"Группа крови", "Закрой за мной дверь, я ухожу", "Война", "Спокойная ночь"}},
+        {"UTF-16BE", japanese, "宇多田ヒカル - ファースト・ラヴ.wav", {"オートマティック", "愛のカタチ", "最後のキス"}},
+        {"SHIFT_JIS",
+         japanese,
+         "宇多田ヒカル - ファースト・ラヴ.wav",
+         {"オートマティック", "愛のカタチ", "最後のキス"}},
+        {"GBK", chinese, "王菲 - 唱游.wav", {"红豆", "想象", "花事了"}},
+        {"CP1252", quotes, "a.wav", {"It’s “fine” – live"}},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.codePage);
+        const QFFCUEInfoWrapper read(test::writeFile("coded.cue", encoded(sheet.sheet, sheet.codePage)));
+        ASSERT_EQ(read.getTrackNumber(), sheet.titles.size());
+        EXPECT_EQ(read.getTrackFileName(0), sheet.file);
+        for (int t = 0; t < read.getTrackNumber(); ++t)
+            EXPECT_EQ(read.getTitlePerformer(t, 0), sheet.titles[t]);
+    }
 }
 
 TEST(Cue, TracksConvertToFilesThatJoinIntoTheSourceSampleForSample)
@@ -230,6 +356,42 @@ TEST(Cue, EveryFileOfASheetEndsItsOwnLastTrackAndMissingFilesAreFoundBesideTheSh
               test::path("moved/second.flac"));
 }
 
+TEST(Cue, ASheetOfSeveralFilesInACodePageLoadsEveryTrackIntoAnOutputOfItsOwn)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    makeAlbum("Кино/01 Группа крови.wav", 3);
+    makeAlbum("Кино/02.wav", 3);
+    const QString sheet = "PERFORMER \"Кино\"\nTITLE \"Группа крови\"\n"
+                          "FILE \"01 Группа крови.wav\" WAVE\n"
+                          "  TRACK 01 AUDIO\n    TITLE \"Группа крови\"\n    INDEX 01 00:00:00\n"
+                          "  TRACK 02 AUDIO\n    TITLE \"Закрой за мной дверь, я ухожу\"\n    INDEX 00 00:02:00\n"
+                          "FILE \"02.wav\" WAVE\n    INDEX 01 00:00:00\n"
+                          "  TRACK 03 AUDIO\n    INDEX 01 00:01:00\n"
+                          "  TRACK 04 AUDIO\n    INDEX 01 00:02:00\n";
+    load(tasks, {test::writeFile("Кино/Кино.cue", encoded(sheet, "CP1251"))}, {tasks.startProfile()});
+    ASSERT_EQ(model.rowCount(), 1);
+    FfVideoModelItem* cue = model.itemByModelIndex(model.index(0, 0));
+    const QList<Track> tracks = tracksOf(cue);
+    ASSERT_EQ(tracks.size(), 4);
+    EXPECT_EQ(tracks[0].name, "Группа крови");
+    EXPECT_EQ(tracks[1].name, "Закрой за мной дверь, я ухожу");
+    for (const auto& [track, start, length] : {std::tuple{0, 0.0, 3.0}, {1, 0.0, 1.0}, {2, 1.0, 1.0}, {3, 2.0, 1.0}}) {
+        EXPECT_NEAR(tracks[track].start, start, 1e-9) << track;
+        EXPECT_NEAR(tracks[track].length, length, 0.03) << track;
+    }
+    EXPECT_EQ(uri::pathOf(*cue->item(1)->input()), test::path("Кино/02.wav"));
+
+    // The two untitled tracks are named after their file, and still write files of their own.
+    QStringList outputs;
+    for (int row = 0; row < cue->itemCount(); ++row)
+        outputs << cue->item(row)
+                       ->findChild<FfMediaOutputItem*>()
+                       ->columnData(FfVideoModelItem::ffvideo_column_output, Qt::DisplayRole)
+                       .toString();
+    EXPECT_EQ(outputs, QStringList({"Группа крови.mp4", "Закрой за мной дверь, я ухожу.mp4", "02.mp4", "02(1).mp4"}));
+}
+
 TEST(Cue, ASheetLoadsOncePerProfileAndChecksItsTracksTogether)
 {
     fixture::Tasks tasks;
@@ -260,7 +422,7 @@ TEST(Cue, SheetsThatGiveNoTrackAreListedAsFailed)
     const QMap<QString, QString> failures = load(tasks, {test::path("bad")}, {tasks.startProfile()}, true);
     EXPECT_EQ(failures, (QMap<QString, QString>{{"empty.cue", "No cue item added."},
                                                 {"garbage.cue", "No cue item added."},
-                                                {"lost.cue", "No cue item added."}}));
+                                                {"lost.cue", "No cue item added. File doesn't exist."}}));
     EXPECT_EQ(tasks.model->rowCount(), 0);
 
     // A product without sheets refuses them as it refuses any other kind of file it doesn't take.

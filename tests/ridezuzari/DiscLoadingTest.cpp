@@ -3,10 +3,13 @@
 
 #include "ridezuzari/Tasks.h"
 
+#include "ridezuzari/model/items/DiscOrder.h"
 #include "ridezuzari/model/items/FfDVDChapterItemContainer.h"
 #include "ridezuzari/model/items/FfDVDTitleItem.h"
 #include "ridezuzari/model/items/FfMediaInputItem.h"
 #include "ridezuzari/model/items/FfMediaOutputItem.h"
+#include "ridezuzari/model/items/FfTrimItem.h"
+#include "ridezuzari/model/items/FfTrimMediaItem.h"
 #include "ridezuzari/model/loading/FfAddDVDProcessingDlg.h"
 #include "ridezuzari/model/loading/FfDVDParserModeDlg.h"
 
@@ -197,6 +200,58 @@ TEST(DiscLoading, AnotherDvdReplacesTheFirstOnlyWhenTheUserAgrees)
     EXPECT_FALSE(model.isDVDEncrypted());
 }
 
+TEST(DiscLoading, ATrimOfADiscTitleKeepsTheDiscItReads)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    const QString disc = test::makeDvdFolder("MOVIE");
+    ASSERT_TRUE(model.appendDVD(disc + '/', false, tasks.startProfile(), nullptr, false, 2));
+    FfVideoModelItem* title = model.getDVDItem()->item(0);
+    auto* trim = new FfTrimItem(&model, nullptr);
+    ASSERT_TRUE(trim->initFromSourceItem(title, false, tasks.startProfile()));
+    auto* piece = new FfTrimMediaItem(&model, trim);
+    piece->setParentItem(trim);
+    ASSERT_TRUE(piece->initFromSourceItem(title, 0, 1, tasks.startProfile()));
+    trim->appendItem(piece);
+    ASSERT_TRUE(model.appendTrimItem(trim));
+    const QPointer<FfTrimItem> alive = trim;
+    // A disc title is found by its source as any file is, whatever the case of its scheme.
+    const QString source = record::text(title->input()->sourceUri);
+    FfVideoModelItem* root = model.virtualRootItem();
+    EXPECT_EQ(model.itemByItemPath(root, source), title);
+    EXPECT_EQ(model.itemByItemPath(root, source.toUpper().left(5) + source.mid(5)), title);
+    EXPECT_EQ(uri::ofSource("UBF:/disc/2"), "ubf:/disc/2");
+    EXPECT_EQ(uri::ofSource("Apple:/clip.mov"), "apple:/clip.mov");
+
+    // Without the disc's row the trim task still reads the disc: it is a disc task, and the reader stays.
+    FfVideoModelItem* next = nullptr;
+    ASSERT_TRUE(model.removeIndex(model.itemIndex(model.getDVDItem(), 0), next));
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_TRUE(model.hasDVDItem());
+    QList<QModelIndex> list;
+    double seconds = 0;
+    QDir().mkpath(test::path("out"));
+    ASSERT_TRUE(model.createConvertItemList(list, seconds, nullptr, test::path("out")));
+    EXPECT_EQ(fixture::convertAll(model, list, seconds), QList<bool>({false}));
+
+    test::expectMessage("the loaded one will be removed", ZyMessageBox::No);
+    EXPECT_FALSE(model.appendDVD(disc + '/', false, tasks.startProfile(), nullptr, false, 2));
+    EXPECT_FALSE(alive.isNull());
+    test::expectMessage("the loaded one will be removed", ZyMessageBox::Yes);
+    EXPECT_TRUE(model.appendDVD(disc + '/', false, tasks.startProfile(), nullptr, false, 2));
+    EXPECT_TRUE(alive.isNull()) << "a new disc replaces every task of the old one";
+    EXPECT_EQ(model.rowCount(), 1);
+}
+
+TEST(DiscLoading, AnyInformationFileOfATitleSetNamesIt)
+{
+    fixture::Tasks tasks;
+    const QString disc = test::makeDvdFolder("MOVIE");
+    ASSERT_TRUE(
+        tasks.model->appendDVDIfos({disc + "/VIDEO_TS/VTS_01_1.IFO"}, false, tasks.startProfile(), nullptr, false, 2));
+    EXPECT_EQ(names(tasks.model->getDVDItem()), QStringList({"Title_1"})) << "title set 1 alone";
+}
+
 TEST(DiscLoading, ChaptersCanBeProbedForPicturesOfTheirOwn)
 {
     fixture::Tasks tasks;
@@ -352,6 +407,45 @@ TEST(DiscLoading, ABlurayPlaylistAndItsStreamFilesConvertAndSwapRows)
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_FALSE(model.hasBDItem());
     EXPECT_FALSE(model.changeLoadBDMode(0)) << "nothing left to read again";
+}
+
+TEST(DiscLoading, EveryFolderModeOfABlurayIsTheStreamFileMode)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    const QString disc = test::makeBlurayFolder("FILM");
+    ASSERT_TRUE(model.appendBD(disc, false, tasks.startProfile(), nullptr, 2, true, nullptr));
+    FfVideoModelItem* files = model.getBDItem();
+    ASSERT_EQ(names(files), QStringList({"m2ts_1", "m2ts_2"}));
+    EXPECT_FALSE(model.changeLoadBDMode(0)) << "shown already";
+    EXPECT_EQ(model.rowCount(), 1);
+    ASSERT_TRUE(model.changeLoadBDMode(1));
+    ASSERT_TRUE(model.changeLoadBDMode(3));
+    EXPECT_EQ(model.getBDItem(), files);
+    EXPECT_EQ(model.rowCount(), 1);
+    FfVideoModelItem* next = nullptr;
+    model.clearBDModel(next);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.hasBDItem());
+}
+
+TEST(DiscLoading, TheMainTitleOfABlurayIsNoPlaylistThatRepeatsAClip)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    // A decoy longer than the film: its first clip three times over.
+    const QString disc = test::makeBlurayFolder("DECOY");
+    const QByteArray clip = test::readFile(disc + "/BDMV/STREAM/00001.m2ts");
+    test::writeFileAt(disc + "/BDMV/PLAYLIST/00002.mpls", test::bluray::playlistOf({clip, clip, clip}, 0, {1, 1, 1}));
+    ASSERT_TRUE(model.appendBD(disc, false, tasks.startProfile(), nullptr, 1, true, nullptr));
+    FfVideoModelItem* playlists = model.getBDItem();
+    ASSERT_EQ(names(playlists), QStringList({"Playlist_2", "Playlist_1"})) << "listed longest first all the same";
+    EXPECT_NEAR(playlists->item(0)->input()->mediaInfo.duration, 3 * test::bluray::ClipSeconds, 0.3);
+    EXPECT_EQ(disc::mainTitle(*playlists), playlists->item(1));
+
+    // Stream files repeat nothing: the longest is the main one.
+    ASSERT_TRUE(model.changeLoadBDMode(0));
+    EXPECT_EQ(disc::mainTitle(*model.getBDItem()), model.getBDItem()->item(0));
 }
 
 TEST(DiscLoading, BlurayFoldersThatCantBeReadEndInAMessage)

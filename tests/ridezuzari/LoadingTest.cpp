@@ -1,5 +1,7 @@
 #include "ridezuzari/Tasks.h"
 
+#include "ridezuzari/model/items/FfMediaOutputItem.h"
+#include "ridezuzari/model/loading/FfAddFileProcessingDlg.h"
 #include "ridezuzari/model/loading/FfAddFileResultDlg.h"
 
 #include "support/Support.h"
@@ -23,6 +25,18 @@ QStringList taskNames(FfVideoModel& model)
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
         names << model.itemByModelIndex(model.index(row, 0))->name();
+    return names;
+}
+
+/// The output file names of the first-level tasks, in rows.
+QStringList outputNames(FfVideoModel& model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (FfMediaOutputItem* output :
+             model.itemByModelIndex(model.index(row, 0))->findChildren<FfMediaOutputItem*>())
+            names << output->columnData(FfVideoModelItem::ffvideo_column_output, Qt::DisplayRole).toString();
+    }
     return names;
 }
 
@@ -85,4 +99,55 @@ TEST(Loading, RequestsWaitTheirTurnAndAudioCanBeRequired)
     model.appendFilesWithProfiles({film}, false, {tasks.startProfile(), tasks.startProfile()}, true, nullptr, false);
     ASSERT_TRUE(test::waitUntil([&] { return appended.size() == 1; }));
     EXPECT_EQ(taskNames(model), QStringList({"film", "film"})) << "one task for each profile";
+}
+
+TEST(Loading, ARequestMadeWhileALoadCountsItsFilesWaitsForIt)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    const QString film = test::makeClip("film.mp4");
+    const QString other = test::makeClip("other.mp4");
+    // Enough requests that the queue grows while the first load counts.
+    test::expectDialog<FfAddFileProcessingDlg>([&](FfAddFileProcessingDlg&) {
+        for (int n = 0; n < 8; ++n)
+            model.appendFile(other, false, tasks.startProfile(), nullptr);
+    });
+    QSignalSpy appended(&model, &FfVideoModel::filesAppended);
+    model.appendFile(film, false, tasks.startProfile(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return appended.size() == 9; }));
+    EXPECT_EQ(taskNames(model), QStringList({"film"}) + QStringList(8, "other"));
+}
+
+TEST(Loading, NoTwoOutputsOfOneLoadOrOneBatchWriteTheSameFile)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    tasks.addTask(test::makeClip("x.mp4"), tasks.startProfile());
+    test::makeClip("in/a/x.mp4");
+    test::makeClip("in/b/x.mp4");
+    test::makeClip("in/clip.mp4");
+    test::makeClip("in/clip.mkv");
+    QSignalSpy appended(&model, &FfVideoModel::filesAppended);
+    model.loadFolder(test::path("in"), false, tasks.startProfile(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return !appended.isEmpty(); }));
+    // The task that was there first keeps its name; those of the load follow in their order.
+    EXPECT_EQ(outputNames(model), QStringList({"x.mp4", "clip.mp4", "clip(1).mp4", "x(1).mp4", "x(2).mp4"}));
+
+    // Outputs named alike by a host, which the tree's naming doesn't settle, still get files of their own.
+    for (int row : {1, 2}) {
+        auto* output = model.itemByModelIndex(model.index(row, 0))->findChild<FfMediaOutputItem*>();
+        ASSERT_TRUE(output);
+        output->setOutputName("same");
+    }
+    QList<QModelIndex> list;
+    double seconds = 0;
+    QDir().mkpath(test::path("out"));
+    ASSERT_TRUE(model.createConvertItemList(list, seconds, nullptr, test::path("out")));
+    ASSERT_EQ(list.size(), 5);
+    QSet<QString> uris;
+    for (const QModelIndex& index : list)
+        uris.insert(QString::fromUtf8(model.itemByModelIndex(index)->output(0, true)->outputUri));
+    EXPECT_EQ(uris.size(), 5);
+    EXPECT_TRUE(uris.contains(uri::ofFile(test::path("out/same.mp4"))));
+    EXPECT_TRUE(uris.contains(uri::ofFile(test::path("out/same(1).mp4"))));
 }

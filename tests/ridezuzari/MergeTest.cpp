@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int SmallVideo = 20; // MPEG-4 and AAC in MP4, 640x480
+
 /// A trim task as the clip dialog builds it, with segments of whole seconds, put into the model.
 FfTrimItem* addTrimTask(fixture::Tasks& tasks, FfVideoModelItem* source, const QList<QPair<int, int>>& ranges,
                         bool merge)
@@ -228,10 +230,27 @@ TEST(MergedTask, TakesCopiesOfTheChosenInputsInOrder)
     EXPECT_TRUE(second->updateInputData(&edit, nullptr, nullptr));
     EXPECT_EQ(second->item(2)->input()->video3D.outputType, 1);
 
+    // A trim task gives its segments, also when they convert separately.
+    FfTrimItem* separate = addTrimTask(tasks, c, {{0, 1}, {1, 2}}, false);
+    ASSERT_TRUE(model.appendMergedItem({indexOf(tasks, separate), indexOf(tasks, a)}));
+    auto* third = qobject_cast<FfMergedItem*>(root->item(root->itemCount() - 1));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->inputList(nullptr, 0), 3);
+    EXPECT_NEAR(third->columnData(FfVideoModelItem::ffvideo_column_trimmed_length, Qt::UserRole).toDouble(), 4, 0.1);
+    FfVideoModelItem* focus = nullptr;
+    ASSERT_TRUE(model.removeIndex(indexOf(tasks, third), focus));
+    ASSERT_TRUE(model.removeIndex(indexOf(tasks, separate), focus));
+
+    // An input that leaves an unchecked merged task leaves it unchecked.
+    second->setCheckState(Qt::Unchecked);
+    ASSERT_TRUE(model.removeIndex(indexOf(tasks, second->item(1)), focus));
+    EXPECT_EQ(second->checkState(), Qt::Unchecked);
+    EXPECT_EQ(second->outputCount(true), 0);
+    EXPECT_EQ(second->itemCount(), 2);
+
     // Removing all its inputs removes the merged task.
     FfVideoModelItem* next = nullptr;
-    EXPECT_TRUE(model.removeIndexes(
-        {indexOf(tasks, second->item(0)), indexOf(tasks, second->item(1)), indexOf(tasks, second->item(2))}, next));
+    EXPECT_TRUE(model.removeIndexes({indexOf(tasks, second->item(0)), indexOf(tasks, second->item(1))}, next));
     EXPECT_EQ(root->itemCount(), 4);
 }
 
@@ -249,9 +268,16 @@ TEST(MergedTask, TwoUnlikeFilesMergeIntoOne)
     ASSERT_TRUE(tasks.model->appendMergedItem({indexOf(tasks, red), indexOf(tasks, blue), indexOf(tasks, silent)}));
     for (FfVideoItem* task : {red, blue, silent})
         task->setCheckState(Qt::Unchecked);
+    // A second output of its own, which converts as the first does.
+    auto* merged = qobject_cast<FfMergedItem*>(tasks.model->virtualRootItem()->item(3));
+    ASSERT_TRUE(merged && tasks.model->addItemOutput(indexOf(tasks, merged)));
+    static_cast<FfMediaOutputItem*>(merged->outputs()->item(1))->initOutput(tasks.profile(SmallVideo), "Merge small");
 
     const QString out = test::path("out");
-    EXPECT_NEAR(fixture::convertChecked(tasks, out), 4.5, 0.1);
+    EXPECT_NEAR(fixture::convertChecked(tasks, out), 2 * 4.5, 0.1);
+    const test::Probe small = test::probe(out + "/Merge small.mp4");
+    EXPECT_NEAR(small.duration(), 4.5, 0.2);
+    EXPECT_EQ(small.size(), QSize(640, 480));
     const QString path = out + "/Merge.mp4";
     const test::Probe probe = test::probe(path);
     EXPECT_NEAR(probe.duration(), 4.5, 0.2);

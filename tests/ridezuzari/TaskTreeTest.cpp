@@ -158,6 +158,10 @@ TEST(TaskTree, DataAndHeadersComeFromTheShownColumns)
     model.setData(model.index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_FALSE(model.canPerformConvert());
     EXPECT_TRUE(model.isAllFirstLevelItemStatus(Qt::Unchecked));
+
+    // The table of all column names can be shown as it stands.
+    model.setShownColumns(FfVideoModelItem::ffvideo_columnname_translate);
+    EXPECT_EQ(model.columnCount(), 12);
 }
 
 TEST(TaskTree, DiscTitlesSortByNumberAndByDurationWithStrictOrders)

@@ -406,7 +406,7 @@ QByteArray clipInfoOf(const QByteArray& clip, bool entryPoints)
     return out.data();
 }
 
-QByteArray playlistOf(const QList<QByteArray>& clips, double firstIn)
+QByteArray playlistOf(const QList<QByteArray>& clips, double firstIn, const QList<int>& numbers)
 {
     Writer out;
     out.text("MPLS0200");
@@ -431,7 +431,7 @@ QByteArray playlistOf(const QList<QByteArray>& clips, double firstIn)
         inTimes.append(quint32(scan.firstPts / 2 + (i == 0 ? std::lround(firstIn * 45000) : 0)));
         const int item = out.size();
         out.u16(0);
-        out.text(QString("%1").arg(i + 1, 5, 10, QChar('0')).toLatin1().constData());
+        out.text(QString("%1").arg(numbers.value(i, i + 1), 5, 10, QChar('0')).toLatin1().constData());
         out.text("M2TS");
         out.u16(1); // not seamless: each clip has a clock of its own
         out.u8(0);

@@ -44,8 +44,9 @@ inline constexpr int FrenchPid = 0x1101;
 
 /// The clip information of a clip (192-byte packets), with an entry point at each key frame or none at all.
 QByteArray clipInfoOf(const QByteArray& clip, bool entryPoints = true);
-/// A playlist that plays clips 00001, 00002 ... in order: whole, but the first from `firstIn` seconds.
-QByteArray playlistOf(const QList<QByteArray>& clips, double firstIn = 0);
+/// A playlist that plays clips 00001, 00002 ... in order: whole, but the first from `firstIn` seconds. `numbers`
+/// names the clip files where they aren't 1, 2, ..., such as one clip played again.
+QByteArray playlistOf(const QList<QByteArray>& clips, double firstIn = 0, const QList<int>& numbers = {});
 } // namespace bluray
 
 /// Writes a file at a path, making its folders.

@@ -6,6 +6,7 @@
 #include "ui_MainWindow.h"
 
 #include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/model/items/DiscOrder.h"
 #include "ridezuzari/model/items/FfVideoModelItem.h"
 
 #include "framework/ZyFileUtils.h"
@@ -211,18 +212,12 @@ FfVideoModelItem* MainWindow::taskInside(FfVideoModelItem* container)
         return container->item(0) && container->item(0)->input() ? container->item(0) : nullptr;
     if (type != FfVideoModelItem::DVDType && type != FfVideoModelItem::BDType)
         return nullptr;
-    FfVideoModelItem* longest = nullptr;
-    for (int row = 0; row < container->itemCount(); ++row) {
-        FfVideoModelItem* title = container->item(row);
-        const CIInput* input = title ? title->input() : nullptr;
-        if (input && (!longest || input->mediaInfo.duration > longest->input()->mediaInfo.duration))
-            longest = title;
-    }
-    if (longest) {
+    FfVideoModelItem* main = disc::mainTitle(*container);
+    if (main) {
         container->setCheckState(Qt::Unchecked);
-        longest->setCheckState(Qt::Checked);
+        main->setCheckState(Qt::Checked);
     }
-    return longest;
+    return main;
 }
 
 void MainWindow::applyProfileToSheet()

@@ -1,5 +1,6 @@
 #include "ridezuzari/model/items/DiscOrder.h"
 
+#include "ridezuzari/model/items/FfBDMediaItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
 #include "zaruvi/Records.h"
 
@@ -38,6 +39,25 @@ void sortByDuration(FfVideoModelItemContainer& disc)
 void sortByNumber(FfVideoModelItemContainer& disc)
 {
     disc.sortChildren(numberLessThan);
+}
+
+FfVideoModelItem* mainTitle(const FfVideoModelItem& disc)
+{
+    const auto repeats = [](FfVideoModelItem* title) {
+        const auto* playlist = qobject_cast<FfBDMediaItem*>(title);
+        return playlist && playlist->repeatsClip();
+    };
+    FfVideoModelItem* main = nullptr;
+    for (int row = 0; row < disc.itemCount(); ++row) {
+        FfVideoModelItem* title = disc.item(row);
+        if (!title || !title->input())
+            continue;
+        // One that repeats nothing beats one that does; among equals, the longer wins.
+        if (!main || (repeats(main) && !repeats(title)) ||
+            (repeats(main) == repeats(title) && durationLessThan(title, main)))
+            main = title;
+    }
+    return main;
 }
 
 int sourceNumber(const char* sourceUri)

@@ -18,4 +18,8 @@ void sortByNumber(FfVideoModelItemContainer& disc);
 /// The number after the last "/" of a source URI; 0 when that is not a number.
 int sourceNumber(const char* sourceUri);
 
+/// The title that a disc converts when the user picks none: the longest, passing over Blu-ray playlists that play
+/// a clip more than once unless there is nothing else. Null for a disc without titles.
+FfVideoModelItem* mainTitle(const FfVideoModelItem& disc);
+
 } // namespace disc

@@ -16,4 +16,10 @@ public:
     /// Takes the probed playlist or stream file; the output is named after the disc and the source.
     void setMediaData(const QString& discName, const QString& uri, const QModelIndex& profileIndex,
                       AVFileMediaInfo* info, QImage thumbnail, bool gotThumbnail);
+    /// Whether the playlist plays one of its clips more than once: a loop or a decoy, seldom the film.
+    bool repeatsClip() const { return m_repeatsClip; }
+    void setRepeatsClip(bool repeats) { m_repeatsClip = repeats; }
+
+private:
+    bool m_repeatsClip = false;
 };

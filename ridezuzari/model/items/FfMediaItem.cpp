@@ -276,9 +276,7 @@ bool FfMediaItem::isConvertExecutable(QString& message)
 
 bool FfMediaItem::prepareConvert(const QString& outputDir, QWidget* parent)
 {
-    const QList<FfMediaOutputItem*> outputs = countedOutputs(m_pOutputs->itemCount() > 1);
-    return std::all_of(outputs.begin(), outputs.end(),
-                       [&](FfMediaOutputItem* output) { return output->prepareConvert(outputDir, parent); });
+    return m_pOutputs->prepareConverted(outputDir, parent);
 }
 
 double FfMediaItem::calcConvertTime()

@@ -35,7 +35,7 @@ QString FfMediaOutputItem::cleanedFileName(const QString& name)
 
 void FfMediaOutputItem::initOutput(const QModelIndex& profileIndex, const QString& baseName)
 {
-    m_baseName = cleanedFileName(baseName);
+    m_baseName = m_givenBaseName = cleanedFileName(baseName);
     QString message;
     setProfileIndex(profileIndex, nullptr, true, true, message);
 }
@@ -44,7 +44,7 @@ bool FfMediaOutputItem::setOutputName(const QString& name)
 {
     const QString cleaned = cleanedFileName(name);
     if (cleaned != m_baseName && !m_nameEdited) {
-        m_baseName = cleaned;
+        m_baseName = m_givenBaseName = cleaned;
         if (model())
             model()->itemDataChanged(this, ffvideo_column_output);
     }
@@ -58,11 +58,24 @@ bool FfMediaOutputItem::copyFrom(const FfMediaOutputItem* other)
     m_output = other->m_output;
     m_profileIndex = other->m_profileIndex;
     m_baseName = other->m_baseName;
+    m_givenBaseName = other->m_givenBaseName;
     m_extension = other->m_extension;
     m_extraParams = other->m_extraParams;
     m_renameCounter = other->m_renameCounter;
     m_nameEdited = other->m_nameEdited;
     return true;
+}
+
+QString FfMediaOutputItem::settleName(const QSet<QString>& alsoTaken)
+{
+    const QString wanted = m_nameEdited || m_givenBaseName.isEmpty() ? m_baseName : m_givenBaseName;
+    const QString settled = model() ? model()->buildUsableOutputBaseName(this, wanted, m_extension, alsoTaken) : wanted;
+    if (settled != m_baseName) {
+        m_baseName = settled;
+        if (model())
+            model()->itemDataChanged(this, ffvideo_column_output);
+    }
+    return m_baseName + m_extension;
 }
 
 bool FfMediaOutputItem::setProfileIndex(const QModelIndex& profileIndex, const VavuriduItem* profile, bool skipCheck,
@@ -196,8 +209,10 @@ void FfMediaOutputItem::renameToFreeName(const QString& outputDir)
             m_baseName.chop(suffix.size());
         m_renameCounter = k;
         candidate = QString("%1(%2)").arg(m_baseName).arg(k);
-        if (!QFileInfo::exists(outputDir + "/" + candidate + m_extension) &&
-            (!model() || model()->buildUsableOutputBaseName(this, candidate, m_extension) == candidate))
+        const QString path = outputDir + "/" + candidate + m_extension;
+        if (!QFileInfo::exists(path) &&
+            (!model() || (!model()->isBatchOutputPath(path) &&
+                          model()->buildUsableOutputBaseName(this, candidate, m_extension) == candidate)))
             break;
     }
     m_baseName = candidate;
@@ -214,9 +229,13 @@ bool FfMediaOutputItem::prepareConvert(const QString& outputDir, QWidget* parent
         return false;
     }
     QString path = outputDir + "/" + m_baseName + m_extension;
-    if (QFileInfo::exists(path)) {
+    FfVideoModel* tasks = model();
+    if (tasks && tasks->isBatchOutputPath(path)) {
+        // An earlier output of this batch writes that file: this one never replaces it.
+        renameToFreeName(outputDir);
+        path = outputDir + "/" + m_baseName + m_extension;
+    } else if (QFileInfo::exists(path)) {
         bool replace = false;
-        FfVideoModel* tasks = model();
         // A task's own source is never offered for replacing; an earlier "to all" answers without asking.
         const bool ownSource = tasks && tasks->isAddedItemByItemPath(path);
         if (!ownSource && !(tasks && tasks->useGlobalOutputConflictMethod(replace))) {
@@ -242,10 +261,12 @@ bool FfMediaOutputItem::prepareConvert(const QString& outputDir, QWidget* parent
             ZyMessageBox::Ok);
         return false;
     }
-    VavuriduModel* catalogue = model() ? model()->profileModel() : nullptr;
+    VavuriduModel* catalogue = tasks ? tasks->profileModel() : nullptr;
     const VavuriduItem* profile = catalogue ? catalogue->profileByModelIndex(m_profileIndex) : nullptr;
     if (!profile)
         return false;
+    if (tasks)
+        tasks->addBatchOutputPath(path);
     record::setText(m_output.extraParams, m_extraParams.trimmed());
     appendHardwareSwitch(*profile);
     return true;

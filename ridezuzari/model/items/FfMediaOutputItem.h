@@ -20,6 +20,9 @@ public:
     /// Renames the output, unless the user has named it.
     bool setOutputName(const QString& name);
     bool copyFrom(const FfMediaOutputItem* other);
+    /// Names the output after the base name it was given, made unique against the tree and `alsoTaken`; gives the
+    /// file name.
+    QString settleName(const QSet<QString>& alsoTaken);
 
     /// `name` without the characters that file names can't hold, nor a leading dot.
     static QString cleanedFileName(const QString& name);
@@ -47,6 +50,7 @@ private:
     COOutput m_output{};
     QModelIndex m_profileIndex; ///< The catalogue finds a profile by the index's id, which stays valid.
     QString m_baseName;
+    QString m_givenBaseName; ///< As `initOutput` got it, before it was made unique.
     QString m_extension;
     QString m_extraParams;
     FfVideoModelItem* m_pOwner = nullptr;

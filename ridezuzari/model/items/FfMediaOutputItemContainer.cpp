@@ -5,6 +5,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 FfMediaOutputItemContainer::FfMediaOutputItemContainer(FfVideoModel* model, QObject* parent)
     : FfVideoModelItemContainer(model, parent)
 {
@@ -135,8 +137,9 @@ COOutput* FfMediaOutputItemContainer::countedOutput(int n, bool checkedOnly) con
     return n >= 0 && n < counted.size() ? counted[n]->output(0, checkedOnly) : nullptr;
 }
 
-bool FfMediaOutputItemContainer::prepareSingle(const QString& outputDir, QWidget* parent) const
+bool FfMediaOutputItemContainer::prepareConverted(const QString& outputDir, QWidget* parent) const
 {
-    FfMediaOutputItem* output = singleOutput();
-    return !output || output->prepareConvert(outputDir, parent);
+    const QList<FfMediaOutputItem*> outputs = countedOutputs(itemCount() > 1);
+    return std::all_of(outputs.begin(), outputs.end(),
+                       [&](FfMediaOutputItem* output) { return output->prepareConvert(outputDir, parent); });
 }

@@ -24,8 +24,8 @@ public:
     /// All outputs, or the checked ones.
     QList<FfMediaOutputItem*> countedOutputs(bool checkedOnly) const;
     COOutput* countedOutput(int n, bool checkedOnly) const;
-    /// Prepares the outputs that convert with the task: the single one, or none while the outputs are rows.
-    bool prepareSingle(const QString& outputDir, QWidget* parent) const;
+    /// Prepares the outputs that convert with the task: the only one, or every checked one while they are rows.
+    bool prepareConverted(const QString& outputDir, QWidget* parent) const;
 
     ItemType itemType() const override { return MediaOutputContainerType; }
     QVariant columnData(const QString& key, int role) override;

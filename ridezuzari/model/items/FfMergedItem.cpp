@@ -46,8 +46,11 @@ bool FfMergedItem::buildFromItems(const QList<FfVideoModelItem*>& items, const Q
             continue;
         const int type = item->itemType();
         if (type == MergedType || type == TrimType) {
-            for (int row = 0; row < item->inputList(nullptr, 0); ++row)
-                sources.append(item->item(row));
+            // Their inputs, or segments, are their rows, whether or not they convert as one; their outputs are none.
+            for (int row = 0; row < item->itemCount(); ++row) {
+                if (FfVideoModelItem* part = item->item(row); part && part->itemType() != MediaOutputContainerType)
+                    sources.append(part);
+            }
         } else {
             sources.append(item);
         }
@@ -301,7 +304,7 @@ bool FfMergedItem::isConvertExecutable(QString& message)
 
 bool FfMergedItem::prepareConvert(const QString& outputDir, QWidget* parent)
 {
-    return m_pOutputs->prepareSingle(outputDir, parent);
+    return m_pOutputs->prepareConverted(outputDir, parent);
 }
 
 double FfMergedItem::calcConvertTime()
@@ -311,5 +314,13 @@ double FfMergedItem::calcConvertTime()
 
 bool FfMergedItem::takeChild(FfVideoModelItem* item)
 {
-    return item != m_pOutputs && FfVideoModelItemContainer::takeChild(item);
+    // The task's check state is its outputs', which an input that leaves doesn't change: the inputs, always
+    // checked, would check it again.
+    const int row = item == m_pOutputs ? -1 : FfVideoModelItemContainer::itemIndex(item);
+    if (row < 0)
+        return false;
+    modelBeginRemoveRows(this, row, row);
+    removeItem(item);
+    modelEndRemoveRows();
+    return true;
 }

@@ -273,7 +273,7 @@ bool FfTrimItem::isConvertExecutable(QString& message)
 
 bool FfTrimItem::prepareConvert(const QString& outputDir, QWidget* parent)
 {
-    return !m_bMerge || m_pOutputs->prepareSingle(outputDir, parent);
+    return !m_bMerge || m_pOutputs->prepareConverted(outputDir, parent);
 }
 
 double FfTrimItem::calcConvertTime()

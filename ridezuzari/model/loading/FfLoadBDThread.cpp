@@ -221,6 +221,7 @@ int FfLoadBDThread::addTask(FfBDItem& disc, void* playlist, int number, const QS
 
     auto* task = new FfBDMediaItem(m_pModel, &disc);
     task->setMediaData(m_displayName, uri, m_profileIndex, &info, thumbnail, gotThumbnail);
+    task->setRepeatsClip(!isFile && reader.isPlaylistRepeatingClip(playlist));
     discstreams::fillMaps(*task, audio, subtitles);
     disc.appendItem(task);
     return 1;

@@ -157,8 +157,8 @@ void FfLoadDVDThread::loadTitleSet(FfDVDItem& disc, const QString& ifoFile, int 
 {
     const QString path = QString(ifoFile).replace('\\', '/');
     const QString fileName = path.mid(path.lastIndexOf('/') + 1);
-    // Only the title sets' own files, VTS_nn_0.IFO, name a title set; the number is what counts.
-    static const QRegularExpression titleSetFile("^VTS_(\\d+)_0\\.IFO");
+    // Only the title sets' files, VTS_nn_k.IFO, name a title set; the number nn is what counts.
+    static const QRegularExpression titleSetFile("^VTS_(\\d+)_\\d+\\.IFO");
     const QRegularExpressionMatch match = titleSetFile.match(fileName);
     const int titleSet = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (titleSet <= 0 || !m_pWrapper->load_ifo(titleSet))

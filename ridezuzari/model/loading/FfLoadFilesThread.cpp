@@ -210,7 +210,11 @@ bool FfLoadFilesThread::loadCUEFile(const QString& path, QString& message, bool 
 
     *item = nullptr;
     if (cue->itemCount() == 0) {
+        // Why the last track was left out tells the user what to mend, a missing audio file above all.
+        const QString reason = message;
         message = tr("No cue item added.");
+        if (!reason.isEmpty())
+            message += ' ' + reason;
         return false;
     }
     if (m_pModel)
