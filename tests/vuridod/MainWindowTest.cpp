@@ -175,6 +175,19 @@ TEST(MainWindow, PreviewSoundStartsOnAtHalfAndItsMuteIsKeptAtClose)
     EXPECT_TRUE(volume->isEnabled());
 }
 
+TEST(MainWindow, AnActionThatLeavesThePositionLeavesNoSeekPending)
+{
+    Window window;
+    window.source = test::makeClip("camera/long.mp4", {.seconds = 10, .video = test::sideBySide("red", "blue", Eye)});
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    auto* bar = test::child<QAbstractSlider>(window.main(), "playSeekingBar");
+    // Home where the handle already is: no value changes, so no seek comes to end the action.
+    bar->setSliderPosition(bar->value());
+    emit bar->actionTriggered(QAbstractSlider::SliderToMinimum);
+    EXPECT_TRUE(test::waitUntil([&] { return bar->value() >= 1; }, 5000)) << "the position still follows the preview";
+}
+
 TEST(MainWindow, ThreeDToThreeDConvertsAsChosen)
 {
     Window window;

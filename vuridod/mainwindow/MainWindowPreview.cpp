@@ -93,8 +93,8 @@ void MainWindow::onbtnStopClicked()
 
 void MainWindow::onPlaySeekingBarPlayPosPreChanged(int)
 {
-    if (m_pPreview)
-        m_bSeeking = true;
+    // An action that leaves the value brings no change to end the seek.
+    m_bSeeking = m_pPreview && ui->playSeekingBar->isMovePending();
 }
 
 void MainWindow::onPlaySeekingBarPlayPosChanged(int value)
