@@ -50,6 +50,15 @@ QByteArray startingOver(QByteArray matroska, int fromMs)
     return matroska;
 }
 
+/// The loudest of 48 kHz samples from `from` to `to` seconds.
+qint16 loudest(const QList<qint16>& samples, double from, double to)
+{
+    qint16 loudest = 0;
+    for (qsizetype i = qsizetype(from * 48000); i < qsizetype(to * 48000) && i < samples.size(); ++i)
+        loudest = std::max<qint16>(loudest, std::abs(samples[i]));
+    return loudest;
+}
+
 /// The checksum of an Ogg page.
 quint32 oggChecksum(const QByteArray& page)
 {
@@ -182,14 +191,8 @@ TEST(Convert, AMergeOfUnlikeInputsKeepsPictureAndSoundTogether)
     const QList<qint16> samples = test::samplesOf(file);
     EXPECT_NEAR(samples.size() / 48000.0, 5.0, 0.03);
     // The clip without sound is silent, the sound without pictures black.
-    const auto loudest = [&samples](double from, double to) {
-        qint16 loudest = 0;
-        for (qsizetype i = qsizetype(from * 48000); i < qsizetype(to * 48000) && i < samples.size(); ++i)
-            loudest = std::max<qint16>(loudest, std::abs(samples[i]));
-        return loudest;
-    };
-    EXPECT_LT(loudest(1.1, 1.9), 100);
-    EXPECT_GT(loudest(2.1, 2.9), 2000);
+    EXPECT_LT(loudest(samples, 1.1, 1.9), 100);
+    EXPECT_GT(loudest(samples, 2.1, 2.9), 2000);
     EXPECT_LT(test::meanColor(test::frameAt(file, 2.5)).lightness(), 20);
     EXPECT_GT(test::meanColor(test::frameAt(file, 1.5)).lightness(), 40);
 
@@ -198,6 +201,46 @@ TEST(Convert, AMergeOfUnlikeInputsKeepsPictureAndSoundTogether)
         {"-ss", "3", "-i", file, "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", test::path("tail.mp4")});
     EXPECT_NEAR(test::flashSeconds(test::path("tail.mp4"), 25), 1.0, 0.041);
     EXPECT_NEAR(test::beepSeconds(test::path("tail.mp4")), 1.0, 0.041);
+}
+
+TEST(Convert, AnInputWithoutSoundGivesSilenceForItsLengthInAMerge)
+{
+    // Red and blue with a tone, and between them green without sound: the green second is silent, in a file of
+    // sound alone as in one with pictures, also where the green clip is trimmed.
+    const QString red = test::makeClip("red.mp4", {2, "color=red:size=160x120:rate=25", "sine=sample_rate=48000"});
+    const QString green = test::makeClip("green.mp4", {2, "color=green:size=160x120:rate=25", ""});
+    const QString blue = test::makeClip("blue.mp4", {1.5, "color=blue:size=160x120:rate=25", "sine=sample_rate=48000"});
+    struct Case {
+        const char* name;
+        bool soundOnly;
+        double greenStart;
+        double greenLength; ///< 0: on to its end.
+    };
+    for (const Case& c :
+         {Case{"merge.wav", true, 1, 0}, Case{"trimmed.wav", true, 0.5, 1}, Case{"merge.mp4", false, 1, 0}}) {
+        SCOPED_TRACE(c.name);
+        COOutput output = test::outputFor(c.name);
+        if (c.soundOnly) {
+            record::setText(output.videoCodec, "");
+            record::setText(output.audioCodec, "pcm_s16le");
+            output.audioOnly = 1;
+        }
+        CIInput silent = test::loadedInput(green);
+        silent.trimStart = c.greenStart;
+        if (c.greenLength > 0)
+            silent.trimLength = c.greenLength;
+        const Conversion result = test::convert(output, {test::loadedInput(red), silent, test::loadedInput(blue)});
+
+        ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+        const QList<qint16> samples = test::samplesOf(outputPath(output));
+        EXPECT_NEAR(samples.size() / 48000.0, 4.5, 0.03);
+        EXPECT_GT(loudest(samples, 0.1, 1.9), 2000);
+        EXPECT_LT(loudest(samples, 2.05, 2.95), 100);
+        EXPECT_GT(loudest(samples, 3.1, 4.4), 2000);
+        if (!c.soundOnly) {
+            EXPECT_GT(test::meanColor(test::frameAt(outputPath(output), 2.5)).green(), 100);
+        }
+    }
 }
 
 TEST(Convert, AVariableRateSourceBecomesAConstantRateInSync)

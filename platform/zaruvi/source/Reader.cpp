@@ -74,6 +74,8 @@ void Reader::State::seek(bool fromStart)
             decoder->skippedSeconds = 0;
         }
     }
+    if (pacing)
+        pacing->restart();
 }
 
 void Reader::State::step()
@@ -113,6 +115,8 @@ void Reader::State::step()
         decode(audio, packet.get());
     else if (index == subtitle.index)
         takeSubtitle(*packet);
+    else if (index == pacingIndex && !soundDone())
+        paceSilence(*packet);
 }
 
 void Reader::State::skipDamaged(Decoder& decoder, int error)
@@ -234,6 +238,16 @@ void Reader::State::takeSubtitle(const AVPacket& packet)
     }
     Item item{Item::Subtitle, {}, 0, seconds, std::move(subtitle)};
     out.push_back(std::move(item));
+}
+
+void Reader::State::paceSilence(const AVPacket& packet)
+{
+    const AVStream& stream = *input->context()->streams[pacingIndex];
+    const std::int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    const double duration = packet.duration > 0 ? packet.duration * av_q2d(stream.time_base) : pacingFrameSeconds;
+    // Packets come in decoding order, so their ends go back and forth; the pictures reach the furthest.
+    videoEnd = std::max(videoEnd, pacing->place(stamp, duration) + duration - request.start);
+    emitSilenceTo(samplesAt(videoEnd));
 }
 
 void Reader::State::finish()
@@ -359,9 +373,20 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
             state.log << State::tr("The subtitles can't be decoded: %1").arg(ignored);
         }
     }
+    state.ticking = request.frameRate.num > 0 && (video >= 0 || request.blankVideo);
+    state.sounding = request.sampleRate > 0;
+    if (state.sounding && !state.ticking && audio < 0 && video < 0) {
+        state.pacingIndex = bestStream(context, AVMEDIA_TYPE_VIDEO);
+        if (state.pacingIndex >= 0) {
+            AVStream& stream = *context.streams[state.pacingIndex];
+            state.pacing.emplace(stream.time_base, originOf(context), context.iformat->flags & AVFMT_TS_DISCONT,
+                                 state.resets);
+            state.pacingFrameSeconds = 1 / av_q2d(frameRateOf(context, stream));
+        }
+    }
     // Only what is read is demuxed into packets.
     for (unsigned i = 0; i < context.nb_streams; ++i) {
-        if (int(i) != video && int(i) != audio && int(i) != subtitle)
+        if (int(i) != video && int(i) != audio && int(i) != subtitle && int(i) != state.pacingIndex)
             context.streams[i]->discard = AVDISCARD_ALL;
     }
 
@@ -374,8 +399,6 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
     if (const double end = state.input->end(); end >= 0 && (length < 0 || request.start + length > end))
         length = std::max(0.0, end - request.start);
 
-    state.ticking = request.frameRate.num > 0 && (video >= 0 || request.blankVideo);
-    state.sounding = request.sampleRate > 0;
     if (state.sounding)
         av_channel_layout_default(&state.layout, std::max(1, request.channels));
     state.rangeEnd = length >= 0 ? request.start + length : -1;

@@ -89,6 +89,11 @@ struct Reader::State {
     /// cut to the last tick: the end of a source's sound is seldom that of its pictures.
     bool holdingSound = false;
     std::deque<Item> heldSound;
+    /// Sound without ticks from a source without sound: the silence lasts as long as the pictures, whose packets
+    /// tell that without being decoded.
+    int pacingIndex = -1;
+    std::optional<Timeline> pacing;
+    double pacingFrameSeconds = 0; ///< For packets that state no length.
 
     ~State()
     {
@@ -133,6 +138,8 @@ struct Reader::State {
     /// Delivers what the resampler still holds, at the end.
     void drainResampler();
     void takeSubtitle(const AVPacket& packet);
+    /// Silence up to the end of a packet of the pictures that pace it.
+    void paceSilence(const AVPacket& packet);
     void finish();
     void fail(const QString& reason);
 };
