@@ -430,6 +430,9 @@ TEST(Convert, ExtraParametersReachTheEncoderAndUnknownOnesAreLogged)
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
     EXPECT_TRUE(result.log.join('\n').contains("nosuchoption"));
     EXPECT_TRUE(result.log.join('\n').contains("libx264")) << "the hardware encoder falls back with a log line";
+    // Written to the conversion log as they come, the lines must not run together.
+    for (const QString& line : result.log)
+        EXPECT_TRUE(line.endsWith('\n') && line.count('\n') == 1) << line.toStdString();
     const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
                                                   "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
     EXPECT_EQ(keys.count("frame"), 10);

@@ -91,7 +91,7 @@ int runConversion(QCoreApplication& application, const QStringList& arguments)
     QFFConverterWrapper converter;
     int exitCode = Failed;
     QObject::connect(&converter, &QFFConverterWrapper::gotOutputLog, &application,
-                     [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+                     [](const QString& line) { std::fputs(qPrintable(line), stderr); });
     QObject::connect(&converter, &QFFConverterWrapper::convertStopped, &application, [&](bool failed, bool stopped) {
         exitCode = failed || stopped ? Failed : Succeeded;
         application.quit();
