@@ -620,3 +620,20 @@ TEST(Convert, EditsReachingOutsideThePictureStillConvert)
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
     EXPECT_EQ(test::probe(outputPath(output)).size(), QSize(160, 120));
 }
+
+TEST(Convert, HighDynamicRangeIsToneMappedToStandardColours)
+{
+    // An HLG chart read only through its matrix comes out pale: its colours sit close together in BT.2020.
+    const QSize size(1280, 720);
+    const QString source = test::makeHlgChart("hlg.mkv", size);
+    const COOutput output = test::outputFor("out.mp4", size);
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+    ASSERT_FALSE(result.failed) << result.log.join("").toStdString();
+    const double got = test::meanSaturation(test::frameAt(outputPath(output), 0.2));
+    const double reference = test::meanSaturation(test::toneMappedReference(source, 0.2, size));
+    EXPECT_NEAR(got, reference, 0.15 * reference) << "saturation " << got << " against " << reference;
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_EQ(probe.video["color_primaries"].toString(), "bt709");
+    EXPECT_EQ(probe.video["color_transfer"].toString(), "bt709");
+    EXPECT_EQ(probe.video["color_space"].toString(), "bt709");
+}

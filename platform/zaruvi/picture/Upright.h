@@ -11,8 +11,9 @@ struct AVFilterContext;
 
 namespace picture {
 
-/// Deinterlaces a frame and turns it upright, with libavfilter. It takes one frame and gives one back, so that it
-/// keeps the pipeline's pace: a paused preview can send the same frame again.
+/// Deinterlaces a frame, brings high dynamic range and wide-gamut colours to standard BT.709, and turns the picture
+/// upright, with libavfilter. It takes one frame and gives one back, so that it keeps the pipeline's pace: a paused
+/// preview can send the same frame again.
 class Upright {
 public:
     explicit Upright(int threads);
@@ -23,12 +24,17 @@ public:
     /// The size a frame of `size` has once turned by `rotation` degrees clockwise.
     static QSize turned(QSize size, int rotation);
 
-    /// `frame` deinterlaced and turned; `frame` itself when neither is asked for, null when the filters fail.
+    /// Whether a frame's colours lie beyond standard BT.709: a PQ or HLG curve, or BT.2020 primaries. Only such frames
+    /// go through the costly tone mapping.
+    static bool isWideColour(const AVFrame& frame);
+
+    /// `frame` deinterlaced, tone-mapped where isWideColour() and turned; `frame` itself when none of these is
+    /// needed, null when the filters fail.
     const AVFrame* apply(const AVFrame& frame, bool deinterlace, int rotation);
 
 private:
     struct Graph;
-    bool build(const AVFrame& frame, bool deinterlace, int rotation);
+    bool build(const AVFrame& frame, bool deinterlace, bool toneMap, int rotation);
 
     int m_threads;
     std::unique_ptr<Graph> m_graph;

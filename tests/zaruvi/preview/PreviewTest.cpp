@@ -438,3 +438,15 @@ TEST(Preview, TheObjectCanBeDeletedWhilePlayingAndWhileSeeking)
     ASSERT_TRUE(test::waitUntil([&] { return !preview.wrapper; }));
     QTest::qWait(50);
 }
+
+TEST(Preview, HighDynamicRangeIsToneMappedAsInTheConversion)
+{
+    const QString source = test::makeHlgChart("hlg.mkv", {640, 360});
+    Preview preview(test::loadedInput(source));
+    ASSERT_TRUE(preview.init({320, 180}));
+    ASSERT_TRUE(preview.wrapper->PauseAfterPlay());
+    ASSERT_TRUE(test::waitUntil([&] { return preview.paused == 1 && !preview.renders.empty(); }));
+    const double got = test::meanSaturation(preview.render());
+    const double reference = test::meanSaturation(test::toneMappedReference(source, 0, {320, 180}));
+    EXPECT_NEAR(got, reference, 0.15 * reference) << "saturation " << got << " against " << reference;
+}
