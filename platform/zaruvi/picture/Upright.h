@@ -2,6 +2,7 @@
 
 #include "zaruvi/av/Av.h"
 
+#include <QByteArray>
 #include <QSize>
 
 #include <memory>
@@ -34,10 +35,14 @@ public:
 
 private:
     struct Graph;
-    bool build(const AVFrame& frame, bool deinterlace, bool toneMap, int rotation);
+    /// Makes `graph` the chain of filters for such frames, if it isn't already. False when FFmpeg refuses it.
+    bool prepare(std::unique_ptr<Graph>& graph, const AVFrame& frame, const QByteArray& chain);
+    const AVFrame* deinterlaced(const AVFrame& frame);
 
     int m_threads;
-    std::unique_ptr<Graph> m_graph;
+    std::unique_ptr<Graph> m_deinterlacer;
+    av::FramePtr m_deinterlacedFrame;
+    std::unique_ptr<Graph> m_graph; ///< Tone mapping and turning.
     av::FramePtr m_out;
 };
 
