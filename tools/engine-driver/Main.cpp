@@ -10,6 +10,7 @@
 #include "Fields.h"
 #include "Preview.h"
 
+#include "framework/desktop/Desktop.h"
 #include "zaruvi/QFFConverterWrapper.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
@@ -114,6 +115,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // Interrupted, a conversion stops as the converter's destructor stops it, and leaves no temporary file.
+    Desktop::endOnTerminationSignals();
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == "probe")
         return probe(arguments[1]);
