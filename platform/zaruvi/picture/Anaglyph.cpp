@@ -273,11 +273,13 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
                 const std::uint8_t* vs = eye.row(2, cy) + c0;
                 for (int k = 0; k < 3; ++k) {
                     const float fromU = toRgb[k][1], fromV = toRgb[k][2], offset = toRgb[k][3];
-                    float* term = terms[k];
+                    float* spread = chroma[e][k];
+                    float* term = sx == 0 ? spread : terms[k];
                     for (int c = 0; c < cw; ++c)
                         term[c] = fromU * float(us[c]) + fromV * float(vs[c]) + offset;
-                    float* spread = chroma[e][k];
-                    if (sx == 1) {
+                    if (sx == 0) {
+                        continue;
+                    } else if (sx == 1) {
                         for (int c = 0; c < cw; ++c)
                             spread[2 * c] = spread[2 * c + 1] = term[c];
                     } else {
@@ -316,14 +318,21 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
                     oy[x] = std::uint8_t(luma < black ? black : luma > white ? white : luma);
                 }
             }
-            // The chroma of each block from the mean of its output colours: first the means, row by row.
-            for (int k = 0; k < 3; ++k) {
+            // The chroma of each block from the mean of its output colours: first the means, row by row. Without
+            // subsampling each pixel is its own block.
+            const bool whole = sx == 0 && sy == 0;
+            for (int k = 0; k < 3 && !whole; ++k) {
                 float* mean = means[k];
                 const float* g0 = gamma[0][k];
                 const float* g1 = gamma[rows - 1][k];
                 if (sx == 1 && w % 2 == 0) {
                     for (int c = 0; c < cw; ++c)
                         mean[c] = 0.25f * (g0[2 * c] + g0[2 * c + 1] + g1[2 * c] + g1[2 * c + 1]);
+                    continue;
+                }
+                if (sx == 0 && sy == 1) {
+                    for (int c = 0; c < cw; ++c)
+                        mean[c] = 0.5f * (g0[c] + g1[c]);
                     continue;
                 }
                 for (int c = 0; c < cw; ++c) {
@@ -337,7 +346,8 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
                 }
             }
             for (int k = 1; k < 3; ++k) {
-                const float *r = means[0], *g = means[1], *b = means[2];
+                const float *r = whole ? gamma[0][0] : means[0], *g = whole ? gamma[0][1] : means[1],
+                            *b = whole ? gamma[0][2] : means[2];
                 const float m0 = toYuv[k][0], m1 = toYuv[k][1], m2 = toYuv[k][2], m3 = toYuv[k][3] + 0.5f;
                 std::uint8_t* target = out.row(k, cy) + c0;
                 for (int c = 0; c < cw; ++c) {

@@ -349,8 +349,9 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
     const YuvMatrix matrix = YuvMatrix::of(colour.space, colour.range);
 
     // An anaglyph whose eyes fill it and are enlarged is mixed at the eyes' own size and enlarged once, which halves
-    // the work of enlarging both eyes and mixing them large. It is mixed in 4:4:4 then, so that its colours, which
-    // carry the eyes apart, keep the detail of the large mix. Overlays are burnt in at the full size.
+    // the work of enlarging both eyes and mixing them large. It is mixed in 4:4:0 then, whose chroma has as many
+    // columns as the large mix's, so that the colours, which carry the eyes apart, keep their detail. Overlays are
+    // burnt in at the full size.
     std::array<QRect, 2> canvasRects = p.canvas;
     std::array<QRect, 2> placedRects{p.placed[0].translated(p.canvas[0].topLeft()),
                                      p.placed[1].translated(p.canvas[1].topLeft())};
@@ -363,7 +364,7 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         made = cutSize;
         canvasRects = placedRects = {QRect(QPoint(), made), QRect(QPoint(), made)};
     }
-    const AVPixelFormat canvasFormat = made == p.frame ? format : AV_PIX_FMT_YUV444P;
+    const AVPixelFormat canvasFormat = made == p.frame ? format : AV_PIX_FMT_YUV440P;
     av::FramePtr out = allocFrame(canvasFormat, made.width(), made.height());
     if (!out)
         return {};
