@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -28,10 +29,19 @@ void Desktop::endOnTerminationSignals()
     if (signalPipe[0] >= 0 || !QCoreApplication::instance() || pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
         char byte = 0;
+        int code = 0;
         while (read(signalPipe[0], &byte, 1) == 1)
-            QCoreApplication::exit(128 + byte);
+            code = 128 + byte;
+        if (!code || notifier->findChild<QTimer*>())
+            return;
+        QCoreApplication::exit(code);
+        // That ends only the loops that run now. While the program starts up none may run yet, and its main loop
+        // would then run on; so the request is made again until the program ends.
+        auto* again = new QTimer(notifier);
+        QObject::connect(again, &QTimer::timeout, again, [code] { QCoreApplication::exit(code); });
+        again->start(50);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
