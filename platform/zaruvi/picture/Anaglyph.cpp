@@ -242,7 +242,7 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
     constexpr int MostRows = 4; // of a chroma block, in 4:1:0
     const int sx = out.shiftX, sy = std::min(out.shiftY, 2);
     const int blockW = 1 << sx, blockH = 1 << sy;
-    float chroma[2][3][Columns], linear[2][3][Columns], gamma[MostRows][3][Columns], terms[3][Columns];
+    float chroma[2][3][Columns + 1], linear[2][3][Columns], gamma[MostRows][3][Columns], terms[3][Columns + 1];
     float means[3][Columns];
     float dl[3][3], dr[3][3], toRgb[3][4], toYuv[3][4];
     for (int r = 0; r < 3; ++r) {
@@ -267,24 +267,37 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
             const int c0 = x0 >> sx;
             const int cw = -((-w) >> sx);
             // The chroma's share of each eye's R'G'B', once for the rows of this block, spread over the luma's width.
+            // The eyes may have half the output's chroma columns; the samples between theirs are interpolated.
+            const int eyeSx = left.shiftX;
+            const int eyeC0 = x0 >> eyeSx;
+            const int eyeCw = -((-w) >> eyeSx);
+            // One column more for interpolating, where the picture has it.
+            const int read = std::min(eyeCw + 1, left.chromaWidth() - eyeC0);
             for (int e = 0; e < 2; ++e) {
                 const Planes& eye = e ? right : left;
-                const std::uint8_t* us = eye.row(1, cy) + c0;
-                const std::uint8_t* vs = eye.row(2, cy) + c0;
+                const std::uint8_t* us = eye.row(1, cy) + eyeC0;
+                const std::uint8_t* vs = eye.row(2, cy) + eyeC0;
                 for (int k = 0; k < 3; ++k) {
                     const float fromU = toRgb[k][1], fromV = toRgb[k][2], offset = toRgb[k][3];
                     float* spread = chroma[e][k];
-                    float* term = sx == 0 ? spread : terms[k];
-                    for (int c = 0; c < cw; ++c)
+                    float* term = eyeSx == 0 ? spread : terms[k];
+                    for (int c = 0; c < read; ++c)
                         term[c] = fromU * float(us[c]) + fromV * float(vs[c]) + offset;
-                    if (sx == 0) {
+                    if (eyeSx == 0)
                         continue;
-                    } else if (sx == 1) {
-                        for (int c = 0; c < cw; ++c)
+                    if (read == eyeCw)
+                        term[eyeCw] = term[eyeCw - 1];
+                    if (eyeSx == 1 && sx == 0) {
+                        for (int c = 0; c < eyeCw; ++c) {
+                            spread[2 * c] = term[c];
+                            spread[2 * c + 1] = 0.5f * (term[c] + term[c + 1]);
+                        }
+                    } else if (eyeSx == 1) {
+                        for (int c = 0; c < eyeCw; ++c)
                             spread[2 * c] = spread[2 * c + 1] = term[c];
                     } else {
                         for (int x = 0; x < w; ++x)
-                            spread[x] = term[x >> sx];
+                            spread[x] = term[x >> eyeSx];
                     }
                 }
             }

@@ -24,7 +24,8 @@ public:
 
     Anaglyph(int format, const YuvMatrix& matrix);
 
-    /// Both eyes and the output have the same size and format.
+    /// Both eyes and the output have the same size and format; for Dubois the eyes may also have half the output's
+    /// chroma columns.
     void mix(const Planes& left, const Planes& right, const Planes& out, SliceRunner& runner) const;
 
 private:

@@ -365,6 +365,9 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         canvasRects = placedRects = {QRect(QPoint(), made), QRect(QPoint(), made)};
     }
     const AVPixelFormat canvasFormat = made == p.frame ? format : AV_PIX_FMT_YUV440P;
+    // Dubois takes eyes of half its chroma columns as they come; the other kinds want them as the mix is.
+    const AVPixelFormat eyeFormat =
+        p.output == stereo::RedCyanDubois && format == AV_PIX_FMT_YUV420P ? format : canvasFormat;
     av::FramePtr out = allocFrame(canvasFormat, made.width(), made.height());
     if (!out)
         return {};
@@ -372,8 +375,8 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
     if (p.anaglyph()) {
         for (int c = 0; c < 2; ++c) {
             av::FramePtr& eye = anaglyphEyes[c];
-            if (!eye || eye->width != made.width() || eye->height != made.height() || eye->format != canvasFormat)
-                eye = allocFrame(canvasFormat, made.width(), made.height());
+            if (!eye || eye->width != made.width() || eye->height != made.height() || eye->format != eyeFormat)
+                eye = allocFrame(eyeFormat, made.width(), made.height());
             if (!eye)
                 return {};
             canvasFrames[c] = eye.get();
@@ -386,7 +389,7 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
     key.fromFormat = AVPixelFormat(frame.format);
     key.fromSpace = spaceOf(frame);
     key.fromRange = rangeOf(frame);
-    key.toFormat = canvasFormat;
+    key.toFormat = eyeFormat;
     key.toSpace = colour.space;
     key.toRange = colour.range;
     MatrixConversion matrixConversion;

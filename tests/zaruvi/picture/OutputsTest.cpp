@@ -143,7 +143,8 @@ TEST(PictureOutputs, AnAnaglyphOfEnlargedEyesLooksAsWhenEachEyeIsEnlargedFirst)
 {
     // Eyes that are enlarged are mixed at their own size and enlarged once; a watermark that shows nothing makes the
     // pipeline enlarge each eye before mixing instead. On a picture with detail down to single pixels the two differ
-    // only as much as enlarging before or after the mix does; an eye out of place would differ by tens of steps.
+    // only as much as enlarging (and filling in the chroma) before or after the mix does, a few steps of colour; an
+    // eye out of place would differ by tens of steps.
     const av::FramePtr source = frames::fromImage(frames::textured({640, 360}, 7));
     QImage clear(8, 8, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
@@ -166,6 +167,6 @@ TEST(PictureOutputs, AnAnaglyphOfEnlargedEyesLooksAsWhenEachEyeIsEnlargedFirst)
         }
         const double pixels = once.width() * once.height();
         EXPECT_LT(luma / pixels, 2.0);
-        EXPECT_LT(colour / pixels, 6.0);
+        EXPECT_LT(colour / pixels, 8.0);
     }
 }
