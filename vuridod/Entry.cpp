@@ -10,6 +10,7 @@
 #include "framework/ZySettings.h"
 #include "framework/ZySingleInstance.h"
 #include "framework/ZySplashScreen.h"
+#include "framework/desktop/Desktop.h"
 #include "zaruvi/Zaruvi.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ bool atiNoticeWanted(const ZyProductInfo& product)
 extern "C" __attribute__((visibility("default"))) int main_entry(int argc, char** argv)
 {
     Framework::init(0, argc, argv);
+    Desktop::endOnTerminationSignals();
     if (Framework::isAppUsedToPopUrl()) {
         Framework::destroyApplication();
         return 0;

@@ -1,6 +1,7 @@
 #include "zaruvi/QFFConverterWrapper.h"
 
 #include "zaruvi/convert/Job.h"
+#include "zaruvi/text/LogLine.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -46,7 +47,7 @@ bool QFFConverterWrapper::Start()
     if (m_state != Idle || !m_output)
         return false;
     convert::JobEvents events;
-    events.log = [this](const QString& line) { post([this, line] { emit gotOutputLog(line); }); };
+    events.log = [this](const QString& line) { post([this, line = text::logLine(line)] { emit gotOutputLog(line); }); };
     events.progress = [this](int seconds) {
         post([this, seconds] {
             if (m_state == Running)

@@ -1,4 +1,5 @@
 #include "zaruvi/QFFPreviewWrapper.h"
+#include "zaruvi/text/LogLine.h"
 #include "zaruvi/text/Translate.h"
 
 #include "zaruvi/preview/Session.h"
@@ -65,7 +66,7 @@ bool QFFPreviewWrapper::Init(bool hasSourceFrames, QSize sourceView, QSize rende
     auto opened =
         std::make_unique<preview::OpenedSource>(preview::Session::open(setup->input, m_sound->available(), error));
     if (!opened->reader) {
-        const QString line = text::tr("\"%1\" can't be previewed: %2").arg(uri::pathOf(*input), error);
+        const QString line = text::logLine(text::tr("\"%1\" can't be previewed: %2").arg(uri::pathOf(*input), error));
         QMetaObject::invokeMethod(
             this, [this, line] { emit gotOutputLog(line); }, Qt::QueuedConnection);
         return false;
@@ -307,7 +308,7 @@ void QFFPreviewWrapper::deliver()
             emit gotOutputPicture(event.seconds);
             break;
         case preview::Event::Log:
-            emit gotOutputLog(event.text);
+            emit gotOutputLog(text::logLine(event.text));
             break;
         }
     }

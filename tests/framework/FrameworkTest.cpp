@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 
+#include <csignal>
 #include <future>
 #include <sched.h>
 
@@ -163,4 +165,14 @@ TEST(LinuxDesktop, ReadsFreeSpaceOrSaysItCannot)
     const LinuxDesktop desktop;
     EXPECT_GT(desktop.volumeOf(test::path()).value().bytesAvailable, 0);
     EXPECT_FALSE(desktop.volumeOf(test::path("missing")));
+}
+
+TEST(Desktop, ATerminationSignalEndsTheMainLoopEvenWhenItCameBeforeIt)
+{
+    Desktop::endOnTerminationSignals();
+    // As while the program starts up: the signal comes, events are processed, and only then the main loop starts.
+    std::raise(SIGTERM);
+    QCoreApplication::processEvents();
+    QTimer::singleShot(10'000, [] { QCoreApplication::exit(-2); }); // rather than hang
+    EXPECT_EQ(QCoreApplication::exec(), 128 + SIGTERM);
 }

@@ -6,12 +6,15 @@
 #include "ridezuzari/model/items/FfVideoItem.h"
 
 #include "framework/ZySettings.h"
+#include "framework/desktop/Desktop.h"
 
 #include "support/Support.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <csignal>
 
 namespace {
 
@@ -125,4 +128,19 @@ TEST(ConverterDialog, TheCountdownCountsToZero)
     clock.start();
     EXPECT_EQ(countdown.exec(), QDialog::Accepted);
     EXPECT_GE(clock.elapsed(), 1900);
+}
+
+TEST(ConverterDialog, AnInterruptEndsTheProgramAndLeavesNoPartOfTheOutput)
+{
+    Desktop::endOnTerminationSignals();
+    auto batch = std::make_unique<Batch>(QList<double>{20});
+    const QString out = batch->out;
+    const auto files = [&] { return QDir(out).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); };
+    batch->run([&] {
+        ASSERT_TRUE(test::waitUntil([&] { return !files().isEmpty(); })) << "the temporary file is being written";
+        std::raise(SIGTERM);
+    });
+    // The program ends as after its last window: the dialog goes, and the conversion with it.
+    batch.reset();
+    EXPECT_EQ(files(), QStringList());
 }

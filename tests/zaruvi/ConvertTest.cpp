@@ -666,6 +666,9 @@ TEST(Convert, ExtraParametersReachTheEncoderAndUnknownOnesAreLogged)
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
     EXPECT_TRUE(result.log.join('\n').contains("nosuchoption"));
     EXPECT_TRUE(result.log.join('\n').contains("libx264")) << "the hardware encoder falls back with a log line";
+    // Written to the conversion log as they come, the lines must not run together.
+    for (const QString& line : result.log)
+        EXPECT_TRUE(line.endsWith('\n') && line.count('\n') == 1) << line.toStdString();
     const QByteArray keys = test::run("ffprobe", {"-v", "error", "-select_streams", "v", "-skip_frame", "nokey",
                                                   "-show_entries", "frame=pts", "-of", "csv", outputPath(output)});
     EXPECT_EQ(keys.count("frame"), 10);
@@ -852,4 +855,63 @@ TEST(Convert, EditsReachingOutsideThePictureStillConvert)
     const Conversion result = test::convert(output, {input});
     ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
     EXPECT_EQ(test::probe(outputPath(output)).size(), QSize(160, 120));
+}
+
+TEST(Convert, HighDynamicRangeIsToneMappedToStandardColours)
+{
+    // An HLG chart read only through its matrix comes out pale: its colours sit close together in BT.2020.
+    const QSize size(1280, 720);
+    const QString source = test::makeHlgChart("hlg.mkv", size);
+    const COOutput output = test::outputFor("out.mp4", size);
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+    ASSERT_FALSE(result.failed) << result.log.join("").toStdString();
+    const double got = test::meanSaturation(test::frameAt(outputPath(output), 0.2));
+    const double reference = test::meanSaturation(test::toneMappedReference(source, 0.2, size));
+    EXPECT_NEAR(got, reference, 0.15 * reference) << "saturation " << got << " against " << reference;
+    const test::Probe probe = test::probe(outputPath(output));
+    EXPECT_EQ(probe.video["color_primaries"].toString(), "bt709");
+    EXPECT_EQ(probe.video["color_transfer"].toString(), "bt709");
+    EXPECT_EQ(probe.video["color_space"].toString(), "bt709");
+}
+
+namespace {
+
+/// The peak signal-to-noise ratio of the luma of two files' pictures of one size, frame by frame, in dB.
+double lumaPsnr(const QString& file, const QString& reference)
+{
+    const QByteArray a = test::ffmpeg({"-i", "file:" + file, "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+    const QByteArray b = test::ffmpeg({"-i", "file:" + reference, "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+    EXPECT_EQ(a.size(), b.size());
+    const qsizetype size = std::min(a.size(), b.size());
+    double squares = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        squares += double(quint8(a[i]) - quint8(b[i])) * (quint8(a[i]) - quint8(b[i]));
+    return size ? 10 * std::log10(255.0 * 255.0 * size / std::max(squares, 1.0)) : 0;
+}
+
+} // namespace
+
+TEST(Convert, DeinterlacingGivesEachFrameWholeAtItsOwnMoment)
+{
+    // Moving detail recorded interlaced, as on a DVD: each frame holds two moments of a 50 Hz scene, one in each field.
+    const QString scene = "testsrc2=size=320x240:rate=50";
+    const QString source =
+        test::makeClip("interlaced.mpg", {1,
+                                          scene + ",tinterlace=interleave_top,setfield=tff",
+                                          "",
+                                          {"-c:v", "mpeg2video", "-flags", "+ilme+ildct", "-top", "1", "-b:v", "8M"}});
+    // What each frame should show: the scene at its first field's moment, neither combed nor ghosted by the other.
+    const QString truth = test::makeClip(
+        "truth.mkv", {1, scene + ",select='not(mod(n\\,2))',setpts=N/25/TB", "", {"-r", "25", "-c:v", "ffv1"}});
+    const CIInput input = test::loadedInput(source);
+    ASSERT_EQ(input.effect.deinterlace, 1) << "probed as interlaced";
+    COOutput output = test::outputFor("out.mkv", {320, 240});
+    output.videoBitrate = 8'000'000;
+    const Conversion result = test::convert(output, {input});
+    ASSERT_FALSE(result.failed) << result.log.join("").toStdString();
+    EXPECT_EQ(test::frameCount(outputPath(output)), 25) << "one frame out for each frame in";
+    // As close to it as the ffmpeg program's bwdif comes, which sees the next frame too.
+    const QString reference = test::path("bwdif.mkv");
+    test::ffmpeg({"-i", "file:" + source, "-vf", "bwdif=mode=send_frame", "-c:v", "ffv1", "file:" + reference});
+    EXPECT_GT(lumaPsnr(outputPath(output), truth), lumaPsnr(reference, truth) - 1);
 }

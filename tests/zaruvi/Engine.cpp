@@ -121,6 +121,56 @@ int frameCount(const QString& file)
     return int(frameBrightness(file).size());
 }
 
+QString makeHlgChart(const QString& name, QSize size, double seconds)
+{
+    Clip clip;
+    clip.seconds = seconds;
+    clip.video = QString("smptehdbars=size=%1x%2:rate=25").arg(size.width()).arg(size.height());
+    clip.audio.clear();
+    clip.options = {"-vf",
+                    "zscale=transferin=709:primariesin=709:matrixin=709:transfer=arib-std-b67:primaries=2020:"
+                    "matrix=2020_ncl:range=limited:npl=100",
+                    "-pix_fmt",
+                    "yuv420p10le",
+                    "-c:v",
+                    "libx265",
+                    "-x265-params",
+                    "log-level=error",
+                    "-color_trc",
+                    "arib-std-b67",
+                    "-color_primaries",
+                    "bt2020",
+                    "-colorspace",
+                    "bt2020nc"};
+    return makeClip(name, clip);
+}
+
+QImage toneMappedReference(const QString& file, double seconds, QSize size)
+{
+    const QString chain = QString("zscale=transfer=linear:npl=100,format=gbrpf32le,zscale=primaries=bt709,"
+                                  "tonemap=tonemap=hable:desat=0,zscale=transfer=bt709:matrix=bt709:range=limited,"
+                                  "scale=%1:%2")
+                              .arg(size.width())
+                              .arg(size.height());
+    return QImage::fromData(ffmpeg({"-ss", QString::number(seconds), "-i", "file:" + file, "-vf", chain, "-frames:v",
+                                    "1", "-c:v", "ppm", "-pix_fmt", "rgb24", "-f", "image2pipe", "-"}));
+}
+
+double meanSaturation(const QImage& image)
+{
+    if (image.isNull())
+        return 0;
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+            sum += std::max({r, g, b}) - std::min({r, g, b});
+        }
+    }
+    return sum / (double(image.width()) * image.height());
+}
+
 QStringList strayFiles(const QStringList& expected)
 {
     QStringList stray;

@@ -37,6 +37,13 @@ double beepSeconds(const QString& file);
 double longestSilence(const QList<qint16>& samples, int rate = 48000);
 /// Pictures in a file, counted by decoding them.
 int frameCount(const QString& file);
+/// A colour chart of high dynamic range as HDR phones and cameras record it: HEVC, 10 bits, HLG curve, BT.2020.
+QString makeHlgChart(const QString& name, QSize size, double seconds = 0.5);
+/// A frame of a wide-colour file as the ffmpeg program tone-maps it to standard BT.709 (zscale and Hable's curve),
+/// scaled to `size`.
+QImage toneMappedReference(const QString& file, double seconds, QSize size);
+/// The mean saturation of a picture: how far apart the channels of its pixels lie, 0 to 255.
+double meanSaturation(const QImage& image);
 /// The files in the test's home folder other than the given ones.
 QStringList strayFiles(const QStringList& expected);
 

@@ -4,6 +4,10 @@
 
 #include "support/Media.h"
 
+#include <QProcess>
+
+#include <csignal>
+
 namespace {
 
 struct Outcome {
@@ -80,4 +84,26 @@ TEST_F(EngineDriver, AFullDiskEndsInAFailureThatSaysSoAndLeavesTheEarlierFile)
     EXPECT_TRUE(QString::fromUtf8(run.errors).contains("File too large")) << run.errors.toStdString();
     EXPECT_EQ(test::readFile(out), earlier);
     EXPECT_EQ(test::strayFiles({"clip.mp4", "out.mp4"}), QStringList());
+}
+
+TEST_F(EngineDriver, AnInterruptStopsTheConversionAndLeavesTheEarlierFile)
+{
+    const QString clip = test::makeClip("clip.mp4", {60, "testsrc2=size=640x480:rate=25", "sine", {}});
+    const QByteArray earlier("an earlier output");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const QString out = test::writeFile("out.mp4", earlier);
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + "/engine-driver",
+                      {"convert", out, "videoCodec=libx264", "extraParams=-preset veryslow", "threads=2", "-i", clip});
+        ASSERT_TRUE(process.waitForStarted());
+        // Interrupted while it writes its temporary file.
+        ASSERT_TRUE(test::waitUntil([] { return !test::strayFiles({"clip.mp4", "out.mp4"}).isEmpty(); }));
+        ::kill(pid_t(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(30'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "it ends by itself";
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(test::readFile(out), earlier);
+        EXPECT_EQ(test::strayFiles({"clip.mp4", "out.mp4"}), QStringList());
+    }
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Times the engine against the ffmpeg program on the same 1080p30 clip, with the same encoder settings.
 
-    tools/benchmark/benchmark.py [--build build] [--runs 3] [--seconds 12] [--threads N]
+    tools/benchmark/benchmark.py [--build build] [--runs 3] [--seconds 12] [--threads N] [--rows TEXT]
 
 Each row runs engine-driver and ffmpeg in turn, --runs times, and prints the median wall times, their ratio,
-the peak memory of each, and the limit the row has to meet. The clip is made once in the temporary folder.
+the peak memory of each, the limit the row has to meet and the ratio of the processor times; --rows keeps the rows whose names contain TEXT. The
+clip is made once in the temporary folder: a photograph-like still, detailed at every scale, panned and zoomed
+across, with film grain that changes every frame, as a camera's footage has it, rather than a test pattern.
 """
 
 import argparse
@@ -24,7 +26,8 @@ OUTPUT = ["videoCodec=libx264", "width=1920", "height=1080", "videoBitrate=60000
 ROWS = [
     ("no 3D", [], None, 1.05),
     ("half side by side to Dubois", ["inputType=2", "outputType=13"],
-     "scale=3840:1080,setsar=1,stereo3d=sbsl:arcd,format=yuv420p", 0.80),
+     "scale=3840:1080,setsar=1,stereo3d=sbsl:arcd,format=yuv420p", 0.75),
+    ("half side by side to Dubois, against no 3D", ["inputType=2", "outputType=13"], None, 1.25),
     ("half side by side to half top and bottom", ["inputType=2", "outputType=4"],
      "stereo3d=sbs2l:abl,scale=1920:1080,setsar=1", 1.00),
     ("half side by side to left eye", ["inputType=2", "outputType=30"],
@@ -34,7 +37,7 @@ ROWS = [
 
 
 def timed(command):
-    """Wall seconds and peak memory in MiB of a command, which must succeed."""
+    """Wall seconds, peak memory in MiB and processor seconds of a command, which must succeed."""
     start = time.monotonic()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     _, status, usage = os.wait4(process.pid, 0)
@@ -42,16 +45,32 @@ def timed(command):
     errors = process.stderr.read().decode(errors="replace")
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"failed: {' '.join(command)}\n{errors}")
-    return seconds, usage.ru_maxrss / 1024
+    return seconds, usage.ru_maxrss / 1024, usage.ru_utime + usage.ru_stime
+
+
+# A still of 3840×2160 with detail at every scale, like a photograph of foliage or stone: noise at four scales,
+# smoothed and overlaid, colourful at the coarsest only.
+STILL = ("color=0x6a7050:s=32x18,noise=c0s=90:c1s=50:c2s=50:allf=u,scale=3840:2160:flags=bicubic,format=yuv444p[a];"
+         "color=gray:s=160x90,noise=c0s=70:c1s=20:c2s=20:allf=u,scale=3840:2160:flags=bicubic,format=yuv444p[b];"
+         "color=gray:s=960x540,noise=c0s=50:allf=u,scale=3840:2160:flags=bicubic,format=yuv444p[c];"
+         "color=gray:s=3840x2160,noise=c0s=35:allf=u,format=yuv444p[d];"
+         "[a][b]blend=all_mode=overlay[ab];[ab][c]blend=all_mode=overlay[abc];[abc][d]blend=all_mode=overlay")
 
 
 def make_clip(folder, seconds):
-    clip = os.path.join(folder, f"benchmark-stereo-{seconds}s.mp4")
+    still = os.path.join(folder, "benchmark-still.png")
+    if not os.path.exists(still):
+        subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", STILL, "-frames:v", "1", still], check=True)
+    clip = os.path.join(folder, f"benchmark-photo-{seconds}s.mp4")
     if not os.path.exists(clip):
-        subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                        "testsrc2=size=1920x1080:rate=30,noise=alls=12:allf=t", "-f", "lavfi", "-i",
-                        "sine=frequency=440:sample_rate=48000", "-ac", "2", "-t", str(seconds), "-pix_fmt", "yuv420p",
-                        "-c:v", "libx264", "-preset", "veryfast", "-b:v", "8M", "-c:a", "aac", clip], check=True)
+        frames = 30 * seconds
+        # Zooms in by a quarter while panning right, and adds grain that changes every frame.
+        pan = (f"zoompan=z='1+0.25*on/{frames}':x='(iw-iw/zoom)*on/{frames}':y='(ih-ih/zoom)/2':d={frames}:"
+               "s=1920x1080:fps=30,noise=alls=10:allf=t+u")
+        subprocess.run(["ffmpeg", "-v", "error", "-y", "-i", still, "-f", "lavfi", "-i",
+                        "sine=frequency=440:sample_rate=48000", "-vf", pan, "-ac", "2", "-t", str(seconds),
+                        "-pix_fmt", "yuv420p", "-c:v", "libx264", "-preset", "veryfast", "-b:v", "12M", "-c:a", "aac",
+                        clip], check=True)
     return clip
 
 
@@ -62,6 +81,7 @@ def main():
     parser.add_argument("--seconds", type=int, default=12)
     # ffmpeg keeps every processor busy; so is the engine told to.
     parser.add_argument("--threads", type=int, default=os.cpu_count())
+    parser.add_argument("--rows", default="")
     arguments = parser.parse_args()
     driver = os.path.join(arguments.build, "bin", "engine-driver")
     folder = tempfile.gettempdir()
@@ -69,8 +89,11 @@ def main():
     engine_out = os.path.join(folder, "benchmark-engine.mp4")
     ffmpeg_out = os.path.join(folder, "benchmark-ffmpeg.mp4")
 
-    print(f"{'work':42} {'engine s':>9} {'ffmpeg s':>9} {'ratio':>6} {'limit':>6} {'engine MiB':>11} {'ffmpeg MiB':>11}")
+    print(f"{'work':42} {'engine s':>9} {'ffmpeg s':>9} {'ratio':>6} {'limit':>6} {'engine MiB':>11} {'ffmpeg MiB':>11}"
+          f" {'cpu ratio':>9}")
     for name, fields, graph, limit in ROWS:
+        if arguments.rows not in name:
+            continue
         engine_command = [driver, "convert", engine_out, *OUTPUT, f"threads={arguments.threads}", "-i", clip, *fields]
         ffmpeg_command = ["ffmpeg", "-v", "error", "-y", "-i", clip, *(["-vf", graph] if graph else []), *ENCODER,
                           ffmpeg_out]
@@ -81,8 +104,10 @@ def main():
         engine_seconds = statistics.median(run[0] for run in engine)
         ffmpeg_seconds = statistics.median(run[0] for run in ffmpeg)
         ratio = engine_seconds / ffmpeg_seconds
+        # Processor time is less at the mercy of other work on the machine than wall time is.
+        cpu_ratio = statistics.median(run[2] for run in engine) / statistics.median(run[2] for run in ffmpeg)
         print(f"{name:42} {engine_seconds:9.2f} {ffmpeg_seconds:9.2f} {ratio:6.2f} {limit:6.2f} "
-              f"{max(run[1] for run in engine):11.0f} {max(run[1] for run in ffmpeg):11.0f}"
+              f"{max(run[1] for run in engine):11.0f} {max(run[1] for run in ffmpeg):11.0f} {cpu_ratio:9.2f}"
               f"{'' if ratio <= limit else '  over'}")
     for file in (engine_out, ffmpeg_out):
         if os.path.exists(file):

@@ -10,6 +10,7 @@
 #include "Fields.h"
 #include "Preview.h"
 
+#include "framework/desktop/Desktop.h"
 #include "zaruvi/QFFConverterWrapper.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
@@ -91,7 +92,7 @@ int runConversion(QCoreApplication& application, const QStringList& arguments)
     QFFConverterWrapper converter;
     int exitCode = Failed;
     QObject::connect(&converter, &QFFConverterWrapper::gotOutputLog, &application,
-                     [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+                     [](const QString& line) { std::fputs(qPrintable(line), stderr); });
     QObject::connect(&converter, &QFFConverterWrapper::convertStopped, &application, [&](bool failed, bool stopped) {
         exitCode = failed || stopped ? Failed : Succeeded;
         application.quit();
@@ -114,6 +115,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // Interrupted, a conversion stops as the converter's destructor stops it, and leaves no temporary file.
+    Desktop::endOnTerminationSignals();
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == "probe")
         return probe(arguments[1]);

@@ -89,7 +89,7 @@ int measurePreview(const QStringList& arguments)
     });
     QObject::connect(&preview, &QFFPreviewWrapper::seekDone, &preview, [&](void*) { seekDone = true; });
     QObject::connect(&preview, &QFFPreviewWrapper::gotOutputLog, &preview,
-                     [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+                     [](const QString& line) { std::fputs(qPrintable(line), stderr); });
 
     const QSize engine = QFFPreviewWrapper::engineSizeOf(input.mediaInfo);
     clock.start();

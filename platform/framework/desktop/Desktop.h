@@ -22,6 +22,10 @@ public:
     };
 
     static Desktop& instance();
+    /// Makes SIGINT and SIGTERM end every event loop of the application, with 128 plus the signal's number, as if it
+    /// had been quit without asking: the program then ends in order, and a conversion that was running stops as Stop
+    /// stops it, so that neither a temporary file nor half an output stays behind. Call once the application exists.
+    static void endOnTerminationSignals();
     /// Makes instance() return `desktop`, which stays the caller's. Null brings the real one back.
     static void replace(Desktop* desktop);
 

@@ -1,6 +1,7 @@
 #include "zaruvi/convert/Painter.h"
 
 #include "zaruvi/picture/Planes.h"
+#include "zaruvi/picture/Upright.h"
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -16,7 +17,7 @@ bool sameColour(const AVFrame& frame, const picture::Colour& colour)
     const AVColorRange range = frame.color_range == AVCOL_RANGE_UNSPECIFIED ? AVCOL_RANGE_MPEG : frame.color_range;
     const bool space = frame.colorspace == colour.space || (frame.colorspace == AVCOL_SPC_UNSPECIFIED &&
                                                             frame.height > 576 && colour.space == AVCOL_SPC_BT709);
-    return space && range == colour.range;
+    return space && range == colour.range && !picture::Upright::isWideColour(frame);
 }
 
 } // namespace

@@ -3,28 +3,76 @@
 #include "zaruvi/Records.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace picture {
 
 namespace {
 
 constexpr std::array<double, 3> Luma601{0.299, 0.587, 0.114};
-constexpr int FromLinearSteps = 4096;
-/// The sRGB table is indexed from this far below 0, so that R'G'B' out of range needs no clipping before the look-up.
-constexpr int LinearOffset = 384;
 
 constexpr Anaglyph::Matrix DuboisLeft{{{0.437, 0.449, 0.164}, {-0.062, -0.062, -0.024}, {-0.048, -0.050, -0.017}}};
 constexpr Anaglyph::Matrix DuboisRight{{{-0.011, -0.032, -0.007}, {0.377, 0.761, 0.009}, {-0.026, -0.093, 1.234}}};
 
-double srgbToLinear(double v)
+// The sRGB curve and its inverse, as arithmetic without tables or branches that the compiler can vectorise. Fitted
+// by least squares; their largest errors, below 0.00001 of the range, lie far below one step of 8 bits.
+
+/// `below` where `v` is at most `limit`, else `above`. The sign of `limit - v` picks, by its bits, because the compiler
+/// vectorises that where a comparison of floats would keep it from it.
+inline float pick(float v, float limit, float below, float above)
 {
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    const std::int32_t aboveMask = std::bit_cast<std::int32_t>(limit - v) >> 31;
+    return std::bit_cast<float>((std::bit_cast<std::int32_t>(above) & aboveMask) |
+                                (std::bit_cast<std::int32_t>(below) & ~aboveMask));
 }
 
-double linearToSrgb(double v)
+/// `v` clipped to 0 to 1. The bits of floats that aren't negative order as integers do, so it is done on those.
+inline float clamp01(float v)
 {
-    return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+    return std::bit_cast<float>(std::clamp(std::bit_cast<std::int32_t>(v), 0, std::bit_cast<std::int32_t>(1.0f)));
+}
+
+/// From sRGB-encoded 0 to 1 to linear light.
+inline float srgbToLinear(float v)
+{
+    // ((v + 0.055) / 1.055)^2.4 above the curve's straight foot.
+    const float curve =
+        0.00091975504f +
+        v * (0.032948937f +
+             v * (0.51325449f + v * (0.71004816f + v * (-0.42192916f + v * (0.21590614f + v * -0.051152300f)))));
+    return pick(v, 0.04045f, v * (1 / 12.92f), curve);
+}
+
+/// log2 of a positive normal number, from its exponent and a polynomial of its mantissa.
+inline float log2Positive(float x)
+{
+    const std::int32_t bits = std::bit_cast<std::int32_t>(x);
+    const float exponent = float((bits >> 23) - 127);
+    const float t = std::bit_cast<float>((bits & 0x7FFFFF) | 0x3F800000) - 1;
+    return exponent + 0.000014390927f +
+           t * (1.4415921f + t * (-0.70725343f + t * (0.41156149f + t * (-0.18983245f + t * 0.043928629f))));
+}
+
+/// 2^y for y between -126 and 0, from its whole part put into the exponent and a polynomial of the fraction.
+inline float exp2Negative(float y)
+{
+    // Shifted above zero first, where converting to an integer rounds down.
+    const float shifted = y + 127;
+    const std::int32_t whole = std::int32_t(shifted);
+    const float f = shifted - float(whole);
+    const float fraction = 1.0000036f + f * (0.69296955f + f * (0.24162132f + f * (0.051717735f + f * 0.013683983f)));
+    return std::bit_cast<float>(std::bit_cast<std::int32_t>(fraction) + (whole - 127) * (1 << 23));
+}
+
+/// From linear light, 0 to 1, to sRGB-encoded 0 to 255.
+inline float linearToSrgb255(float v)
+{
+    // 1.055 · v^(1/2.4) - 0.055 above the straight foot; v = 0 gives a tiny power, never a fault.
+    const float curve = 269.025f * exp2Negative(log2Positive(v) * (1 / 2.4f)) - 14.025f;
+    return pick(v, 0.0031308f, v * (12.92f * 255), curve);
 }
 
 } // namespace
@@ -85,22 +133,7 @@ Anaglyph::Anaglyph(int format, const YuvMatrix& matrix) : m_dubois(format == ste
         }
         return;
     }
-    // R'G'B' (0 to 255) in fixed point, 1/16 of a step: the luma's share and the chroma's, with the table's offset
-    // and the rounding folded into the latter.
-    const auto fixed = [](double value) { return int(std::lround(value * 16)); };
-    const double shift = LinearOffset + 0.5;
-    for (int i = 0; i < 256; ++i) {
-        m_yTerm[i] = fixed(255 * toRgb[0][0] * i);
-        m_rFromV[i] = fixed(255 * (toRgb[0][2] * i + toRgb[0][3]) + shift);
-        m_gFromU[i] = fixed(255 * (toRgb[1][1] * i + toRgb[1][3]) + shift);
-        m_gFromV[i] = fixed(255 * toRgb[1][2] * i);
-        m_bFromU[i] = fixed(255 * (toRgb[2][1] * i + toRgb[2][3]) + shift);
-    }
-    for (int i = 0; i < int(m_toLinear.size()); ++i)
-        m_toLinear[i] = float(srgbToLinear(std::clamp(i - LinearOffset, 0, 255) / 255.0));
-    m_fromLinear.resize(FromLinearSteps + 1);
-    for (int i = 0; i <= FromLinearSteps; ++i)
-        m_fromLinear[i] = float(255 * linearToSrgb(double(i) / FromLinearSteps));
+    m_toRgb = toRgb;
     m_toYuv = fromRgb;
     for (auto& row : m_toYuv)
         for (int c = 0; c < 3; ++c)
@@ -196,125 +229,144 @@ void Anaglyph::mixLinear(const Planes& left, const Planes& right, const Planes& 
     }
 }
 
-void Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, int first, int end) const
+// The loops below are plain arithmetic on rows, which the compiler vectorises; where the processor has AVX2 and FMA,
+// a second build of them runs eight pixels at a time.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void
+Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, int first, int end) const
 {
-    // Row by row in passes: each eye's row to linear light through tables, the matrices as plain arithmetic that the
-    // compiler vectorises, then back through the inverse curve. Two rows at a time for 4:2:0, whose chroma comes from
-    // the mean of each block.
-    const int w = out.width, sx = out.shiftX, sy = out.shiftY;
-    const int blockH = 1 << sy;
-    const int chromaWidth = out.chromaWidth();
-    std::vector<float> linear(6 * std::size_t(w));
-    std::vector<int> index(3 * std::size_t(w));
-    std::vector<float> gamma(3 * std::size_t(w) * blockH);
-    std::vector<int> terms(6 * std::size_t(chromaWidth));
-    std::vector<float> means(3 * std::size_t(chromaWidth));
-    float* const lin[2][3] = {{&linear[0], &linear[w], &linear[2 * w]},
-                              {&linear[3 * w], &linear[4 * w], &linear[5 * w]}};
-    int* const idx[3] = {&index[0], &index[w], &index[2 * w]};
-    float dl[3][3], dr[3][3], toYuv[3][4];
+    // In passes over a block of columns at a time, small enough that its rows stay in the processor's nearest cache:
+    // each eye's pixels to R'G'B' and on to linear light, the matrices, then back through the inverse curve to R'G'B'
+    // and the output's luma. Two rows at a time for 4:2:0, whose chroma comes from the mean of each block's output
+    // colours.
+    constexpr int Columns = 256;
+    constexpr int MostRows = 4; // of a chroma block, in 4:1:0
+    const int sx = out.shiftX, sy = std::min(out.shiftY, 2);
+    const int blockW = 1 << sx, blockH = 1 << sy;
+    float chroma[2][3][Columns + 1], linear[2][3][Columns], gamma[MostRows][3][Columns], terms[3][Columns + 1];
+    float means[3][Columns];
+    float dl[3][3], dr[3][3], toRgb[3][4], toYuv[3][4];
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             dl[r][c] = float(DuboisLeft[r][c]);
             dr[r][c] = float(DuboisRight[r][c]);
         }
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 4; ++c) {
+            toRgb[r][c] = float(m_toRgb[r][c]);
             toYuv[r][c] = float(m_toYuv[r][c]);
+        }
     }
     const int black = m_matrix.black(), white = m_matrix.white();
     const int low = m_matrix.chromaLow(), high = m_matrix.chromaHigh();
     const float lumaOffset = toYuv[0][3] + 0.5f;
-    const float* fromLinear = m_fromLinear.data();
-    const float* toLinear = m_toLinear.data();
 
     for (int cy = first >> sy; cy < std::min(out.chromaHeight(), -((-end) >> sy)); ++cy) {
         const int y0 = cy << sy;
         const int rows = std::min(blockH, out.height - y0);
-        // The chroma's share of each eye's R'G'B', once for the rows of this block, in 1/16 of a step.
-        for (int e = 0; e < 2; ++e) {
-            const Planes& eye = e ? right : left;
-            const std::uint8_t* us = eye.row(1, cy);
-            const std::uint8_t* vs = eye.row(2, cy);
-            int* t = &terms[3 * std::size_t(chromaWidth) * e];
-            for (int c = 0; c < chromaWidth; ++c) {
-                t[c] = m_rFromV[vs[c]];
-                t[chromaWidth + c] = m_gFromU[us[c]] + m_gFromV[vs[c]];
-                t[2 * chromaWidth + c] = m_bFromU[us[c]];
-            }
-        }
-        for (int dy = 0; dy < rows; ++dy) {
-            const int y = y0 + dy;
+        for (int x0 = 0; x0 < out.width; x0 += Columns) {
+            const int w = std::min(Columns, out.width - x0);
+            const int c0 = x0 >> sx;
+            const int cw = -((-w) >> sx);
+            // The chroma's share of each eye's R'G'B', once for the rows of this block, spread over the luma's width.
+            // The eyes may have half the output's chroma columns; the samples between theirs are interpolated.
+            const int eyeSx = left.shiftX;
+            const int eyeC0 = x0 >> eyeSx;
+            const int eyeCw = -((-w) >> eyeSx);
+            // One column more for interpolating, where the picture has it.
+            const int read = std::min(eyeCw + 1, left.chromaWidth() - eyeC0);
             for (int e = 0; e < 2; ++e) {
-                const int* tr = &terms[3 * std::size_t(chromaWidth) * e];
-                const int* tg = tr + chromaWidth;
-                const int* tb = tg + chromaWidth;
-                const std::uint8_t* ys = (e ? right : left).row(0, y);
-                float* lr = lin[e][0];
-                float* lg = lin[e][1];
-                float* lb = lin[e][2];
-                for (int x = 0; x < w; ++x) {
-                    const int luma = m_yTerm[ys[x]];
-                    const int c = x >> sx;
-                    lr[x] = toLinear[(luma + tr[c]) >> 4];
-                    lg[x] = toLinear[(luma + tg[c]) >> 4];
-                    lb[x] = toLinear[(luma + tb[c]) >> 4];
+                const Planes& eye = e ? right : left;
+                const std::uint8_t* us = eye.row(1, cy) + eyeC0;
+                const std::uint8_t* vs = eye.row(2, cy) + eyeC0;
+                for (int k = 0; k < 3; ++k) {
+                    const float fromU = toRgb[k][1], fromV = toRgb[k][2], offset = toRgb[k][3];
+                    float* spread = chroma[e][k];
+                    float* term = eyeSx == 0 ? spread : terms[k];
+                    for (int c = 0; c < read; ++c)
+                        term[c] = fromU * float(us[c]) + fromV * float(vs[c]) + offset;
+                    if (eyeSx == 0)
+                        continue;
+                    if (read == eyeCw)
+                        term[eyeCw] = term[eyeCw - 1];
+                    if (eyeSx == 1 && sx == 0) {
+                        for (int c = 0; c < eyeCw; ++c) {
+                            spread[2 * c] = term[c];
+                            spread[2 * c + 1] = 0.5f * (term[c] + term[c + 1]);
+                        }
+                    } else if (eyeSx == 1) {
+                        for (int c = 0; c < eyeCw; ++c)
+                            spread[2 * c] = spread[2 * c + 1] = term[c];
+                    } else {
+                        for (int x = 0; x < w; ++x)
+                            spread[x] = term[x >> eyeSx];
+                    }
                 }
             }
-            for (int k = 0; k < 3; ++k) {
-                const float a0 = dl[k][0], a1 = dl[k][1], a2 = dl[k][2];
-                const float b0 = dr[k][0], b1 = dr[k][1], b2 = dr[k][2];
-                const float *l0 = lin[0][0], *l1 = lin[0][1], *l2 = lin[0][2];
-                const float *r0 = lin[1][0], *r1 = lin[1][1], *r2 = lin[1][2];
-                int* __restrict to = idx[k];
+            for (int dy = 0; dy < rows; ++dy) {
+                const int y = y0 + dy;
+                for (int e = 0; e < 2; ++e) {
+                    const std::uint8_t* ys = (e ? right : left).row(0, y) + x0;
+                    for (int k = 0; k < 3; ++k) {
+                        const float fromLuma = toRgb[k][0];
+                        const float* spread = chroma[e][k];
+                        float* to = linear[e][k];
+                        for (int x = 0; x < w; ++x)
+                            to[x] = srgbToLinear(clamp01(fromLuma * float(ys[x]) + spread[x]));
+                    }
+                }
+                for (int k = 0; k < 3; ++k) {
+                    const float a0 = dl[k][0], a1 = dl[k][1], a2 = dl[k][2];
+                    const float b0 = dr[k][0], b1 = dr[k][1], b2 = dr[k][2];
+                    const float *l0 = linear[0][0], *l1 = linear[0][1], *l2 = linear[0][2];
+                    const float *r0 = linear[1][0], *r1 = linear[1][1], *r2 = linear[1][2];
+                    float* g = gamma[dy][k];
+                    for (int x = 0; x < w; ++x) {
+                        const float mixed = a0 * l0[x] + a1 * l1[x] + a2 * l2[x] + b0 * r0[x] + b1 * r1[x] + b2 * r2[x];
+                        g[x] = linearToSrgb255(clamp01(mixed));
+                    }
+                }
+                const float *g0 = gamma[dy][0], *g1 = gamma[dy][1], *g2 = gamma[dy][2];
+                std::uint8_t* oy = out.row(0, y) + x0;
                 for (int x = 0; x < w; ++x) {
-                    const float mixed = a0 * l0[x] + a1 * l1[x] + a2 * l2[x] + b0 * r0[x] + b1 * r1[x] + b2 * r2[x];
-                    // Clipped as integers, which vectorise where floating-point comparisons wouldn't.
-                    const int i = int(mixed * FromLinearSteps + 0.5f);
-                    to[x] = i < 0 ? 0 : i > FromLinearSteps ? FromLinearSteps : i;
+                    const int luma = int(toYuv[0][0] * g0[x] + toYuv[0][1] * g1[x] + toYuv[0][2] * g2[x] + lumaOffset);
+                    oy[x] = std::uint8_t(luma < black ? black : luma > white ? white : luma);
                 }
             }
-            float* g[3] = {&gamma[(std::size_t(dy) * 3 + 0) * w], &gamma[(std::size_t(dy) * 3 + 1) * w],
-                           &gamma[(std::size_t(dy) * 3 + 2) * w]};
-            for (int k = 0; k < 3; ++k)
-                for (int x = 0; x < w; ++x)
-                    g[k][x] = fromLinear[idx[k][x]];
-            std::uint8_t* oy = out.row(0, y);
-            for (int x = 0; x < w; ++x) {
-                const int luma =
-                    int(toYuv[0][0] * g[0][x] + toYuv[0][1] * g[1][x] + toYuv[0][2] * g[2][x] + lumaOffset);
-                oy[x] = std::uint8_t(luma < black ? black : luma > white ? white : luma);
+            // The chroma of each block from the mean of its output colours: first the means, row by row. Without
+            // subsampling each pixel is its own block.
+            const bool whole = sx == 0 && sy == 0;
+            for (int k = 0; k < 3 && !whole; ++k) {
+                float* mean = means[k];
+                const float* g0 = gamma[0][k];
+                const float* g1 = gamma[rows - 1][k];
+                if (sx == 1 && w % 2 == 0) {
+                    for (int c = 0; c < cw; ++c)
+                        mean[c] = 0.25f * (g0[2 * c] + g0[2 * c + 1] + g1[2 * c] + g1[2 * c + 1]);
+                    continue;
+                }
+                if (sx == 0 && sy == 1) {
+                    for (int c = 0; c < cw; ++c)
+                        mean[c] = 0.5f * (g0[c] + g1[c]);
+                    continue;
+                }
+                for (int c = 0; c < cw; ++c) {
+                    const int from = c << sx;
+                    const int cols = std::min(blockW, w - from);
+                    float sum = 0;
+                    for (int dy = 0; dy < rows; ++dy)
+                        for (int dx = 0; dx < cols; ++dx)
+                            sum += gamma[dy][k][from + dx];
+                    mean[c] = sum / float(rows * cols);
+                }
             }
-        }
-        // The chroma of each block from the mean of its output colours: first the means, row by row.
-        const int blockW = 1 << sx;
-        for (int k = 0; k < 3; ++k) {
-            float* mean = &means[std::size_t(k) * chromaWidth];
-            const float* g0 = &gamma[std::size_t(k) * w];
-            const float* g1 = &gamma[(std::size_t(rows - 1) * 3 + k) * w];
-            if (sx == 1 && w % 2 == 0) {
-                for (int cx = 0; cx < chromaWidth; ++cx)
-                    mean[cx] = 0.25f * (g0[2 * cx] + g0[2 * cx + 1] + g1[2 * cx] + g1[2 * cx + 1]);
-                continue;
-            }
-            for (int cx = 0; cx < chromaWidth; ++cx) {
-                const int x0 = cx << sx;
-                const int cols = std::min(blockW, w - x0);
-                float sum = 0;
-                for (int dy = 0; dy < rows; ++dy)
-                    for (int dx = 0; dx < cols; ++dx)
-                        sum += gamma[(std::size_t(dy) * 3 + k) * w + x0 + dx];
-                mean[cx] = sum / float(rows * cols);
-            }
-        }
-        for (int k = 1; k < 3; ++k) {
-            const float* r = &means[0];
-            const float* g = &means[chromaWidth];
-            const float* b = &means[2 * std::size_t(chromaWidth)];
-            const float c0 = toYuv[k][0], c1 = toYuv[k][1], c2 = toYuv[k][2], c3 = toYuv[k][3] + 0.5f;
-            std::uint8_t* target = out.row(k, cy);
-            for (int cx = 0; cx < chromaWidth; ++cx) {
-                const int value = int(c0 * r[cx] + c1 * g[cx] + c2 * b[cx] + c3);
-                target[cx] = std::uint8_t(value < low ? low : value > high ? high : value);
+            for (int k = 1; k < 3; ++k) {
+                const float *r = whole ? gamma[0][0] : means[0], *g = whole ? gamma[0][1] : means[1],
+                            *b = whole ? gamma[0][2] : means[2];
+                const float m0 = toYuv[k][0], m1 = toYuv[k][1], m2 = toYuv[k][2], m3 = toYuv[k][3] + 0.5f;
+                std::uint8_t* target = out.row(k, cy) + c0;
+                for (int c = 0; c < cw; ++c) {
+                    const int value = int(m0 * r[c] + m1 * g[c] + m2 * b[c] + m3);
+                    target[c] = std::uint8_t(value < low ? low : value > high ? high : value);
+                }
             }
         }
     }

@@ -5,12 +5,12 @@
 #include "zaruvi/picture/YuvMatrix.h"
 
 #include <array>
-#include <vector>
 
 namespace picture {
 
 /// Mixes the two eyes into one anaglyph picture. Every kind but Dubois is linear in R'G'B', and so in Y'CbCr: it is
-/// worked out straight on the planes. Dubois mixes in linear light and goes through R'G'B' with tables.
+/// worked out straight on the planes. Dubois mixes in linear light and goes through R'G'B', with the sRGB curve and
+/// its inverse worked out as polynomials, so that every step runs on whole vectors of pixels.
 class Anaglyph {
 public:
     /// R'G'B' out as `left·L + right·R`, rows of output channels; the gamma-encoded matrices of each kind.
@@ -24,7 +24,8 @@ public:
 
     Anaglyph(int format, const YuvMatrix& matrix);
 
-    /// Both eyes and the output have the same size and format.
+    /// Both eyes and the output have the same size and format; for Dubois the eyes may also have half the output's
+    /// chroma columns.
     void mix(const Planes& left, const Planes& right, const Planes& out, SliceRunner& runner) const;
 
 private:
@@ -37,11 +38,9 @@ private:
     int m_left[3][3] = {};
     int m_right[3][3] = {};
     int m_offset[3] = {};
-    // Dubois: tables from Y'CbCr to R'G'B' (0 to 255, in 1/16), the sRGB curve and its inverse.
-    std::array<int, 256> m_yTerm{}, m_rFromV{}, m_gFromU{}, m_gFromV{}, m_bFromU{};
-    std::array<float, 1024> m_toLinear{}; ///< From R'G'B' of -384 to 639, clipped to 0 to 255 first.
-    std::vector<float> m_fromLinear;      ///< Over 0 to 1 in equal steps, to 0 to 255.
-    YuvMatrix::Affine m_toYuv{};          ///< From R'G'B' in 0 to 255.
+    // Dubois.
+    YuvMatrix::Affine m_toRgb{}; ///< To R'G'B' in 0 to 1.
+    YuvMatrix::Affine m_toYuv{}; ///< From R'G'B' in 0 to 255.
 };
 
 } // namespace picture

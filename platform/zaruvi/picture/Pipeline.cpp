@@ -348,15 +348,35 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
     const bool full = fullRange(colour.range);
     const YuvMatrix matrix = YuvMatrix::of(colour.space, colour.range);
 
-    av::FramePtr out = allocFrame(format, p.frame.width(), p.frame.height());
+    // An anaglyph whose eyes fill it and are enlarged is mixed at the eyes' own size and enlarged once, which halves
+    // the work of enlarging both eyes and mixing them large. It is mixed in 4:4:0 then, whose chroma has as many
+    // columns as the large mix's, so that the colours, which carry the eyes apart, keep their detail. Overlays are
+    // burnt in at the full size.
+    std::array<QRect, 2> canvasRects = p.canvas;
+    std::array<QRect, 2> placedRects{p.placed[0].translated(p.canvas[0].topLeft()),
+                                     p.placed[1].translated(p.canvas[1].topLeft())};
+    QSize made = p.frame;
+    const QRect wholeEye(QPoint(), p.eye);
+    const QSize cutSize = p.cut[0].size();
+    if (p.anaglyph() && !p.fromTwoD && !edits.waterMarkOn && subtitle.isNull() && p.placed[0] == wholeEye &&
+        p.placed[1] == wholeEye && p.cut[1].size() == cutSize && cutSize.width() <= p.eye.width() &&
+        cutSize.height() <= p.eye.height()) {
+        made = cutSize;
+        canvasRects = placedRects = {QRect(QPoint(), made), QRect(QPoint(), made)};
+    }
+    const AVPixelFormat canvasFormat = made == p.frame ? format : AV_PIX_FMT_YUV440P;
+    // Dubois takes eyes of half its chroma columns as they come; the other kinds want them as the mix is.
+    const AVPixelFormat eyeFormat =
+        p.output == stereo::RedCyanDubois && format == AV_PIX_FMT_YUV420P ? format : canvasFormat;
+    av::FramePtr out = allocFrame(canvasFormat, made.width(), made.height());
     if (!out)
         return {};
     std::array<AVFrame*, 2> canvasFrames{out.get(), out.get()};
     if (p.anaglyph()) {
         for (int c = 0; c < 2; ++c) {
             av::FramePtr& eye = anaglyphEyes[c];
-            if (!eye || eye->width != p.eye.width() || eye->height != p.eye.height() || eye->format != format)
-                eye = allocFrame(format, p.eye.width(), p.eye.height());
+            if (!eye || eye->width != made.width() || eye->height != made.height() || eye->format != eyeFormat)
+                eye = allocFrame(eyeFormat, made.width(), made.height());
             if (!eye)
                 return {};
             canvasFrames[c] = eye.get();
@@ -369,7 +389,7 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
     key.fromFormat = AVPixelFormat(frame.format);
     key.fromSpace = spaceOf(frame);
     key.fromRange = rangeOf(frame);
-    key.toFormat = format;
+    key.toFormat = eyeFormat;
     key.toSpace = colour.space;
     key.toRange = colour.range;
     MatrixConversion matrixConversion;
@@ -382,14 +402,14 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         if (!p.used[c] || (p.fromTwoD && c == p.renderedCanvas()))
             continue;
         const QRect cut = p.cut[p.sourceEyeOf(c)];
-        const QRect placed = p.placed[c].translated(p.canvas[c].topLeft());
+        const QRect placed = placedRects[c];
         const av::FramePtr from = viewOf(frame, cut);
         const av::FramePtr to = viewOf(*canvasFrames[c], placed);
         key.from = cut.size();
         key.to = placed.size();
         if (!from || !to || !scaler.scale(key, *from, *to))
             return {};
-        fillAround(planesOf(*canvasFrames[c], p.canvas[c]), p.canvas[c], placed, full);
+        fillAround(planesOf(*canvasFrames[c], canvasRects[c]), canvasRects[c], placed, full);
         matrixConversion.apply(planesOf(*canvasFrames[c], placed), runner);
         colourEffect.apply(planesOf(*canvasFrames[c], placed), runner);
     }
@@ -426,11 +446,10 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         anaglyph->mix(planesOf(*canvasFrames[0]), planesOf(*canvasFrames[1]), planesOf(*out), runner);
     }
 
-    if (format == target.format)
+    if (canvasFormat == target.format && made == p.frame)
         return out;
-    av::FramePtr converted = allocFrame(target.format, out->width, out->height);
-    ScaleKey last{QSize(out->width, out->height), format,        colour.space, colour.range,
-                  QSize(out->width, out->height), target.format, colour.space, colour.range};
+    av::FramePtr converted = allocFrame(target.format, p.frame.width(), p.frame.height());
+    ScaleKey last{made, canvasFormat, colour.space, colour.range, p.frame, target.format, colour.space, colour.range};
     if (!converted || !finalScaler.scale(last, *out, *converted))
         return {};
     return converted;

@@ -1,6 +1,7 @@
 #include "zaruvi/picture/ToImage.h"
 
 #include "zaruvi/picture/Scaler.h"
+#include "zaruvi/picture/Upright.h"
 
 #include <QTransform>
 
@@ -8,10 +9,14 @@
 
 namespace picture {
 
-QImage toImage(const AVFrame& frame, QSize size, AVRational sampleAspect, int rotation)
+QImage toImage(const AVFrame& source, QSize size, AVRational sampleAspect, int rotation)
 {
-    if (frame.width <= 0 || frame.height <= 0 || size.isEmpty() || !frame.data[0])
+    if (source.width <= 0 || source.height <= 0 || size.isEmpty() || !source.data[0])
         return {};
+    // Wide colours are shown as the pipeline shows them.
+    Upright toneMapping(1);
+    const AVFrame* mapped = Upright::isWideColour(source) ? toneMapping.apply(source, false, 0) : &source;
+    const AVFrame& frame = mapped ? *mapped : source;
     // The frame's own statement wins over the caller's; either way the picture keeps its display shape.
     const AVRational sar = frame.sample_aspect_ratio.num > 0 ? frame.sample_aspect_ratio : sampleAspect;
     const double shape = sar.num > 0 && sar.den > 0 ? av_q2d(sar) : 1.0;

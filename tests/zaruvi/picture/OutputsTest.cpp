@@ -138,3 +138,35 @@ TEST(PictureOutputs, WithoutA3DOutputThePackedSourceStaysWhole)
     EXPECT_TRUE(near(frames::mean(out, QRect(0, 0, 80, 90)), Left, 6));
     EXPECT_TRUE(near(frames::mean(out, QRect(80, 0, 80, 90)), Right, 6));
 }
+
+TEST(PictureOutputs, AnAnaglyphOfEnlargedEyesLooksAsWhenEachEyeIsEnlargedFirst)
+{
+    // Eyes that are enlarged are mixed at their own size and enlarged once; a watermark that shows nothing makes the
+    // pipeline enlarge each eye before mixing instead. On a picture with detail down to single pixels the two differ
+    // only as much as enlarging (and filling in the chroma) before or after the mix does, a few steps of colour; an
+    // eye out of place would differ by tens of steps.
+    const av::FramePtr source = frames::fromImage(frames::textured({640, 360}, 7));
+    QImage clear(8, 8, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const QString file = test::path("clear.png");
+    ASSERT_TRUE(clear.save(file));
+    for (const int output : {int(stereo::RedCyanDubois), int(stereo::RedCyanHalf)}) {
+        SCOPED_TRACE(output);
+        picture::Edits edits = frames::stereoEdits(stereo::SideBySideHalf, output);
+        const QImage once = frames::processed(*source, edits, {640, 360});
+        edits.waterMarkOn = true;
+        edits.waterMark = {PathHandle::fromUtf8(file.toUtf8()), 0, 0, 8, 8, 100};
+        const QImage each = frames::processed(*source, edits, {640, 360});
+        ASSERT_EQ(once.size(), each.size());
+        double colour = 0, luma = 0;
+        for (int y = 0; y < once.height(); ++y) {
+            for (int x = 0; x < once.width(); ++x) {
+                colour += test::distance(once.pixelColor(x, y), each.pixelColor(x, y));
+                luma += std::abs(qGray(once.pixel(x, y)) - qGray(each.pixel(x, y)));
+            }
+        }
+        const double pixels = once.width() * once.height();
+        EXPECT_LT(luma / pixels, 2.0);
+        EXPECT_LT(colour / pixels, 8.0);
+    }
+}

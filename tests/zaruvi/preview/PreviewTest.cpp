@@ -266,6 +266,7 @@ TEST(Preview, AVanishedOrUndecodableSourceFailsWithALogLine)
 {
     const QString source = clip();
     CIInput input = test::loadedInput(source);
+    QStringList log;
     {
         Preview broken(input);
         QFile::remove(source);
@@ -273,6 +274,7 @@ TEST(Preview, AVanishedOrUndecodableSourceFailsWithALogLine)
         EXPECT_FALSE(broken.wrapper->Play());
         EXPECT_TRUE(test::waitUntil([&] { return broken.log.size() == 1; }));
         EXPECT_EQ(broken.wrapper->ffPreviewState(), QFFPreviewWrapper::Idle);
+        log += broken.log;
     }
     test::writeFile("source.mp4", QByteArray(4096, 'x'));
     Preview garbage(input);
@@ -291,6 +293,9 @@ TEST(Preview, AVanishedOrUndecodableSourceFailsWithALogLine)
     EXPECT_TRUE(vanishing.failed);
     EXPECT_EQ(vanishing.log.size(), 1);
     EXPECT_EQ(vanishing.wrapper->ffPreviewState(), QFFPreviewWrapper::Idle);
+    // Each line ends with its line break, as the application writes them to its log as they come.
+    for (const QString& line : log + garbage.log + vanishing.log)
+        EXPECT_TRUE(line.endsWith('\n') && line.count('\n') == 1) << line.toStdString();
 }
 
 TEST(Preview, StopReportsBeforeItReturnsAndNothingAfter)
@@ -432,4 +437,16 @@ TEST(Preview, TheObjectCanBeDeletedWhilePlayingAndWhileSeeking)
     ASSERT_TRUE(preview.wrapper->Play());
     ASSERT_TRUE(test::waitUntil([&] { return !preview.wrapper; }));
     QTest::qWait(50);
+}
+
+TEST(Preview, HighDynamicRangeIsToneMappedAsInTheConversion)
+{
+    const QString source = test::makeHlgChart("hlg.mkv", {640, 360});
+    Preview preview(test::loadedInput(source));
+    ASSERT_TRUE(preview.init({320, 180}));
+    ASSERT_TRUE(preview.wrapper->PauseAfterPlay());
+    ASSERT_TRUE(test::waitUntil([&] { return preview.paused == 1 && !preview.renders.empty(); }));
+    const double got = test::meanSaturation(preview.render());
+    const double reference = test::meanSaturation(test::toneMappedReference(source, 0, {320, 180}));
+    EXPECT_NEAR(got, reference, 0.15 * reference) << "saturation " << got << " against " << reference;
 }

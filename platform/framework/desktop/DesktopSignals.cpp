@@ -1,0 +1,52 @@
+#include "framework/desktop/Desktop.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+/// The handler may do next to nothing, so it writes the signal's number into a pipe that the event loop watches.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int number)
+{
+    const int saved = errno;
+    const char byte = char(number);
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+void Desktop::endOnTerminationSignals()
+{
+    if (signalPipe[0] >= 0 || !QCoreApplication::instance() || pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+        char byte = 0;
+        int code = 0;
+        while (read(signalPipe[0], &byte, 1) == 1)
+            code = 128 + byte;
+        if (!code || notifier->findChild<QTimer*>())
+            return;
+        QCoreApplication::exit(code);
+        // That ends only the loops that run now. While the program starts up none may run yet, and its main loop
+        // would then run on; so the request is made again until the program ends.
+        auto* again = new QTimer(notifier);
+        QObject::connect(again, &QTimer::timeout, again, [code] { QCoreApplication::exit(code); });
+        again->start(50);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
