@@ -115,5 +115,6 @@ TEST(Converting, AnOutputThatCannotStartStillEnds)
     EXPECT_TRUE(stopped.isEmpty()) << "never from inside the call";
     ASSERT_TRUE(test::waitUntil([&] { return !stopped.isEmpty(); }));
     EXPECT_EQ(stopped.first(), (QVariantList{true, false}));
-    EXPECT_FALSE(log.isEmpty());
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().first().toString().endsWith('\n')) << "a line of the conversion log";
 }

@@ -60,7 +60,7 @@ void FfVideoConverter::failWithoutStart(const QString& reason)
     QTimer::singleShot(0, this, [self, reason] {
         if (!self)
             return;
-        emit self->gotOutputLog(reason);
+        emit self->gotOutputLog(reason + '\n'); // a line of the conversion log, as the engine's are
         self->onConvertStopped(true, false);
     });
 }
