@@ -149,6 +149,10 @@ void VavuriduBox::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (m_showMode == IconAndNameMode) {
+        // Where the name doesn't fit beside its icon, it ends in an ellipsis rather than being cut off.
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const int iconSpace = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - iconSpace);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     } else if (m_showMode == LargeIconMode) {
         // Centred in the field beside the arrow, where the label would be.
