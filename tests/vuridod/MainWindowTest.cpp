@@ -308,6 +308,8 @@ TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
     // A disc as the first source gets the same 3D settings as a file.
     expectTwoDToThreeDDefaults(*title(0)->input());
     const QString shown = destinationName(window);
+    EXPECT_TRUE(test::waitUntil([&] { return !test::child(window.main(), "btnPause")->isHidden(); }))
+        << "the title plays at once, as a file does";
 
     test::expectMessage("Conversion completed.", ZyMessageBox::No);
     test::click(window.main(), "btn_Convert");
