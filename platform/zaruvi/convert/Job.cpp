@@ -376,27 +376,29 @@ void Job::run()
         if (run.format.sampleAspect.num <= 0)
             run.format.sampleAspect = {1, 1};
     }
-    run.file = OutputFile::open(uri::pathOf(m_output), *plan, run.format, error, log);
-    for (const QString& line : log)
-        m_events.log(line);
-    if (!run.file)
-        return end(error);
-    if (m_cancel)
-        return end(run.failure);
-
     {
         const std::lock_guard lock(m_runMutex);
         m_run = &run;
         if (m_cancel)
             run.cancel();
     }
+    // The first pictures decode while the encoders open, which takes as long as reading the first frames does.
     std::thread reading(&Run::read, &run, std::move(reader));
     std::thread painting(&Run::paint, &run);
-    run.write();
-    if (run.failed() || m_cancel)
+    run.file = OutputFile::open(uri::pathOf(m_output), *plan, run.format, error, log);
+    for (const QString& line : log)
+        m_events.log(line);
+    if (run.file && !m_cancel)
+        run.write();
+    if (!run.file || run.failed() || m_cancel)
         run.cancel();
     reading.join();
     painting.join();
+    if (!run.file) {
+        const std::lock_guard lock(m_runMutex);
+        m_run = nullptr;
+        return end(error);
+    }
 
     bool completed = false;
     if (!run.failed() && !m_stopped && run.file->seconds() <= 0)
