@@ -362,16 +362,10 @@ void Job::run()
 
     const CIInput& first = m_inputs.front();
     run.target = {plan->eye, QSize(m_output.aspectWidth, m_output.aspectHeight), plan->pixelFormat};
-    std::unique_ptr<source::Reader> reader = run.openReader(0);
-    if (!reader)
-        return end(run.failure);
-    for (const QString& line : reader->takeLog())
-        m_events.log(line);
     if (plan->videoEncoder) {
-        // The first pipeline settles the frames' size and look; every other input is made to match.
-        const source::Facts& facts = reader->facts();
-        const picture::Source source{facts.video ? facts.size : plan->eye, facts.rotation, facts.sampleAspect};
-        const picture::Pipeline pipeline(source, picture::Edits::of(first), run.target, 1);
+        // The frames' size and look follow from the target alone, so the encoders needn't wait for the source. The
+        // first input's edits settle them; every other input is made to match.
+        const picture::Pipeline pipeline({plan->eye, 0, {1, 1}}, picture::Edits::of(first), run.target, 1);
         run.format = {pipeline.frameSize(), pipeline.sampleAspect(), pipeline.colour(), stereo::outputOf(first)};
         if (run.format.sampleAspect.num <= 0)
             run.format.sampleAspect = {1, 1};
@@ -382,12 +376,14 @@ void Job::run()
         if (m_cancel)
             run.cancel();
     }
-    // The first pictures decode while the encoders open, which takes as long as reading the first frames does.
-    std::thread reading(&Run::read, &run, std::move(reader));
+    // The first source opens and its first pictures decode while the encoders open: opening a source decodes a
+    // picture or two to learn its streams, and opening x264 takes about as long.
+    std::thread reading(&Run::read, &run, nullptr);
     std::thread painting(&Run::paint, &run);
     run.file = OutputFile::open(uri::pathOf(m_output), *plan, run.format, error, log);
-    for (const QString& line : log)
-        m_events.log(line);
+    if (!run.failed())
+        for (const QString& line : log)
+            m_events.log(line);
     if (run.file && !m_cancel)
         run.write();
     if (!run.file || run.failed() || m_cancel)
@@ -397,7 +393,8 @@ void Job::run()
     if (!run.file) {
         const std::lock_guard lock(m_runMutex);
         m_run = nullptr;
-        return end(error);
+        // A source that can't be opened says so rather than the output that it never reached.
+        return end(run.failed() ? run.failure : error);
     }
 
     bool completed = false;

@@ -69,11 +69,34 @@ QRect placedWaterMark(const AVWaterMark& mark, QSize image, QSize eye)
                  height);
 }
 
+/// The 8-bit planar format whose chroma samples on a picture of `small` lie one to one on those of `format` on a
+/// picture of `large`; none where no such format is worked on.
+AVPixelFormat chromaMatching(QSize small, QSize large, AVPixelFormat format)
+{
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
+    const auto shift = [](int from, int to) {
+        for (int s = 0; s <= 2; ++s)
+            if (-((-from) >> s) == to)
+                return s;
+        return -1;
+    };
+    const int sx = shift(small.width(), -((-large.width()) >> desc->log2_chroma_w));
+    const int sy = shift(small.height(), -((-large.height()) >> desc->log2_chroma_h));
+    for (const AVPixelFormat candidate : {AV_PIX_FMT_YUV444P, AV_PIX_FMT_YUV422P, AV_PIX_FMT_YUV440P,
+                                          AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUV411P, AV_PIX_FMT_YUV410P}) {
+        const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(candidate);
+        if (d->log2_chroma_w == sx && d->log2_chroma_h == sy)
+            return candidate;
+    }
+    return AV_PIX_FMT_NONE;
+}
+
 } // namespace
 
 struct Pipeline::State {
     State(const Source& source, const Target& target, int threads)
-        : source(source), target(target), runner(threads), upright(threads), scaler(threads), finalScaler(threads)
+        : source(source), target(target), runner(threads), upright(threads), scaler(threads), finalScaler(threads),
+          lumaScaler(threads)
     {
     }
 
@@ -95,6 +118,7 @@ struct Pipeline::State {
     Upright upright;
     Scaler scaler;
     Scaler finalScaler;
+    Scaler lumaScaler;
     Scaler flatScaler;
     av::FramePtr flat; ///< A source of a format that can't be cut up, converted whole.
     DepthRenderer depth;
@@ -348,10 +372,11 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
     const bool full = fullRange(colour.range);
     const YuvMatrix matrix = YuvMatrix::of(colour.space, colour.range);
 
-    // An anaglyph whose eyes fill it and are enlarged is mixed at the eyes' own size and enlarged once, which halves
-    // the work of enlarging both eyes and mixing them large. It is mixed in 4:4:0 then, whose chroma has as many
-    // columns as the large mix's, so that the colours, which carry the eyes apart, keep their detail. Overlays are
-    // burnt in at the full size.
+    // An anaglyph whose eyes fill it and are enlarged is mixed at the eyes' own size, which halves the work of
+    // enlarging both eyes and mixing them large. Its chroma is mixed straight onto the output's chroma samples, which
+    // the eyes' pixels match one to one (4:4:0 for eyes of half the width, 4:2:2 for half the height), so that the
+    // colours, which carry the eyes apart, keep their detail; only the luma is enlarged after. Overlays are burnt in at
+    // the full size, so they keep to the other way.
     std::array<QRect, 2> canvasRects = p.canvas;
     std::array<QRect, 2> placedRects{p.placed[0].translated(p.canvas[0].topLeft()),
                                      p.placed[1].translated(p.canvas[1].topLeft())};
@@ -364,23 +389,34 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         made = cutSize;
         canvasRects = placedRects = {QRect(QPoint(), made), QRect(QPoint(), made)};
     }
-    const AVPixelFormat canvasFormat = made == p.frame ? format : AV_PIX_FMT_YUV440P;
+    const bool small = made != p.frame;
+    // Where the eyes' pixels don't match the output's chroma samples, the mix is in 4:4:0 and is scaled whole after.
+    const AVPixelFormat matching = small ? chromaMatching(made, p.frame, format) : AV_PIX_FMT_NONE;
+    const bool direct = matching != AV_PIX_FMT_NONE;
+    const AVPixelFormat canvasFormat = !small ? format : direct ? matching : AV_PIX_FMT_YUV440P;
     // Dubois takes eyes of half its chroma columns as they come; the other kinds want them as the mix is.
-    const AVPixelFormat eyeFormat =
-        p.output == stereo::RedCyanDubois && format == AV_PIX_FMT_YUV420P ? format : canvasFormat;
-    av::FramePtr out = allocFrame(canvasFormat, made.width(), made.height());
-    if (!out)
+    const AVPixFmtDescriptor* canvasDesc = av_pix_fmt_desc_get(canvasFormat);
+    const AVPixelFormat eyeFormat = p.output == stereo::RedCyanDubois && format == AV_PIX_FMT_YUV420P &&
+                                            canvasDesc->log2_chroma_w == 0 && canvasDesc->log2_chroma_h == 1
+                                        ? format
+                                        : canvasFormat;
+    // A direct mix writes its luma apart and its chroma into the output.
+    av::FramePtr out = allocFrame(direct ? AV_PIX_FMT_GRAY8 : canvasFormat, made.width(), made.height());
+    av::FramePtr converted = direct ? allocFrame(format, p.frame.width(), p.frame.height()) : nullptr;
+    if (!out || (direct && !converted))
         return {};
-    std::array<AVFrame*, 2> canvasFrames{out.get(), out.get()};
-    if (p.anaglyph()) {
-        for (int c = 0; c < 2; ++c) {
-            av::FramePtr& eye = anaglyphEyes[c];
-            if (!eye || eye->width != made.width() || eye->height != made.height() || eye->format != eyeFormat)
-                eye = allocFrame(eyeFormat, made.width(), made.height());
-            if (!eye)
-                return {};
-            canvasFrames[c] = eye.get();
+    Planes mixed = direct ? Planes{} : planesOf(*out);
+    if (direct) {
+        mixed.data[0] = out->data[0];
+        mixed.stride[0] = out->linesize[0];
+        for (int i = 1; i < 3; ++i) {
+            mixed.data[i] = converted->data[i];
+            mixed.stride[i] = converted->linesize[i];
         }
+        mixed.width = made.width();
+        mixed.height = made.height();
+        mixed.shiftX = canvasDesc->log2_chroma_w;
+        mixed.shiftY = canvasDesc->log2_chroma_h;
     }
 
     // Scale each eye's cut of the source into its place, and give it its colour. The scale converts format and
@@ -398,8 +434,31 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         matrixConversion = MatrixConversion(YuvMatrix::of(key.fromSpace, colour.range), matrix);
         key.toSpace = key.fromSpace;
     }
+    // An anaglyph's eyes that need no scale nor change of colour are mixed straight from the source.
+    std::array<AVFrame*, 2> canvasFrames{out.get(), out.get()};
+    std::array<Planes, 2> eyes;
+    std::array<bool, 2> asTheyCome{};
+    if (p.anaglyph()) {
+        const bool untouched = !p.fromTwoD && !edits.waterMarkOn && subtitle.isNull() && key.fromFormat == eyeFormat &&
+                               key.fromRange == key.toRange && !matrixConversion.active() && !colourEffect.active();
+        for (int c = 0; c < 2; ++c) {
+            const QRect cut = p.cut[p.sourceEyeOf(c)];
+            asTheyCome[c] = untouched && placedRects[c] == canvasRects[c] && cut.size() == placedRects[c].size();
+            if (asTheyCome[c]) {
+                eyes[c] = planesOf(frame, cut);
+                continue;
+            }
+            av::FramePtr& eye = anaglyphEyes[c];
+            if (!eye || eye->width != made.width() || eye->height != made.height() || eye->format != eyeFormat)
+                eye = allocFrame(eyeFormat, made.width(), made.height());
+            if (!eye)
+                return {};
+            canvasFrames[c] = eye.get();
+            eyes[c] = planesOf(*eye);
+        }
+    }
     for (int c = 0; c < 2; ++c) {
-        if (!p.used[c] || (p.fromTwoD && c == p.renderedCanvas()))
+        if (!p.used[c] || (p.fromTwoD && c == p.renderedCanvas()) || asTheyCome[c])
             continue;
         const QRect cut = p.cut[p.sourceEyeOf(c)];
         const QRect placed = placedRects[c];
@@ -443,16 +502,32 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
     if (p.anaglyph()) {
         if (!anaglyph)
             anaglyph.emplace(p.output, matrix);
-        anaglyph->mix(planesOf(*canvasFrames[0]), planesOf(*canvasFrames[1]), planesOf(*out), runner);
+        anaglyph->mix(eyes[0], eyes[1], mixed, runner);
     }
 
-    if (canvasFormat == target.format && made == p.frame)
+    if (canvasFormat == target.format && !small)
         return out;
-    av::FramePtr converted = allocFrame(target.format, p.frame.width(), p.frame.height());
-    ScaleKey last{made, canvasFormat, colour.space, colour.range, p.frame, target.format, colour.space, colour.range};
-    if (!converted || !finalScaler.scale(last, *out, *converted))
+    if (direct) {
+        // Only the luma is left to enlarge.
+        av::FramePtr luma = viewOf(*converted, QRect(QPoint(), p.frame));
+        if (!luma)
+            return {};
+        luma->format = AV_PIX_FMT_GRAY8;
+        const ScaleKey enlarge{made,    AV_PIX_FMT_GRAY8, colour.space, colour.range,
+                               p.frame, AV_PIX_FMT_GRAY8, colour.space, colour.range};
+        if (!lumaScaler.scale(enlarge, *out, *luma))
+            return {};
+        if (format == target.format)
+            return converted;
+        out = std::move(converted);
+        made = p.frame;
+    }
+    const AVPixelFormat from = direct ? format : canvasFormat;
+    av::FramePtr last = allocFrame(target.format, p.frame.width(), p.frame.height());
+    const ScaleKey lastKey{made, from, colour.space, colour.range, p.frame, target.format, colour.space, colour.range};
+    if (!last || !finalScaler.scale(lastKey, *out, *last))
         return {};
-    return converted;
+    return last;
 }
 
 } // namespace picture
