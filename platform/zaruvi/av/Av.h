@@ -55,6 +55,10 @@ struct IoContextDeleter {
 struct AudioFifoDeleter {
     void operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
 };
+/// The pool goes once the last of its buffers is back.
+struct BufferPoolDeleter {
+    void operator()(AVBufferPool* pool) const { av_buffer_pool_uninit(&pool); }
+};
 
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
@@ -67,6 +71,7 @@ using OutputContextPtr = std::unique_ptr<AVFormatContext, OutputContextDeleter>;
 /// A custom reader or writer, with its buffer.
 using IoContextPtr = std::unique_ptr<AVIOContext, IoContextDeleter>;
 using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
+using BufferPoolPtr = std::unique_ptr<AVBufferPool, BufferPoolDeleter>;
 
 /// A decoded subtitle, freed with its rectangles.
 struct Subtitle {

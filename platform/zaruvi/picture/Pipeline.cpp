@@ -131,6 +131,10 @@ struct Pipeline::State {
     std::array<CachedOverlay, 2> subtitles;
     std::optional<Anaglyph> anaglyph;
     std::array<av::FramePtr, 2> anaglyphEyes;
+    // The frames that process() makes: those it hands on are used again once their takers are done with them.
+    FramePool canvasPool;   ///< What the stages work on.
+    FramePool enlargedPool; ///< A small anaglyph's whole picture.
+    FramePool outputPool;   ///< Converted to the target's format.
 
     AVPixelFormat workFormat() const { return isWorkFormat(target.format) ? target.format : AV_PIX_FMT_YUV420P; }
     static QImage waterMarkOf(const Edits& edits);
@@ -401,8 +405,8 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
                                         ? format
                                         : canvasFormat;
     // A direct mix writes its luma apart and its chroma into the output.
-    av::FramePtr out = allocFrame(direct ? AV_PIX_FMT_GRAY8 : canvasFormat, made.width(), made.height());
-    av::FramePtr converted = direct ? allocFrame(format, p.frame.width(), p.frame.height()) : nullptr;
+    av::FramePtr out = canvasPool.get(direct ? AV_PIX_FMT_GRAY8 : canvasFormat, made.width(), made.height());
+    av::FramePtr converted = direct ? enlargedPool.get(format, p.frame.width(), p.frame.height()) : nullptr;
     if (!out || (direct && !converted))
         return {};
     Planes mixed = direct ? Planes{} : planesOf(*out);
@@ -523,7 +527,7 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         made = p.frame;
     }
     const AVPixelFormat from = direct ? format : canvasFormat;
-    av::FramePtr last = allocFrame(target.format, p.frame.width(), p.frame.height());
+    av::FramePtr last = outputPool.get(target.format, p.frame.width(), p.frame.height());
     const ScaleKey lastKey{made, from, colour.space, colour.range, p.frame, target.format, colour.space, colour.range};
     if (!last || !finalScaler.scale(lastKey, *out, *last))
         return {};

@@ -85,6 +85,47 @@ av::FramePtr allocFrame(AVPixelFormat format, int width, int height)
     return frame;
 }
 
+av::FramePtr FramePool::get(AVPixelFormat format, int width, int height)
+{
+    constexpr int Align = 64;
+    if (!m_pool || format != m_format || width != m_width || height != m_height) {
+        m_pool.reset();
+        int lines[4] = {};
+        if (av_image_fill_linesizes(lines, format, width) < 0)
+            return {};
+        ptrdiff_t strides[4] = {};
+        for (int p = 0; p < 4; ++p)
+            strides[p] = m_linesize[p] = FFALIGN(lines[p], Align);
+        std::size_t sizes[4] = {};
+        if (av_image_fill_plane_sizes(sizes, format, height, strides) < 0)
+            return {};
+        std::size_t total = 0;
+        m_planes = 0;
+        for (int p = 0; p < 4 && sizes[p]; ++p, ++m_planes) {
+            m_offset[p] = total;
+            total += FFALIGN(sizes[p], Align);
+        }
+        // Room past the end for SIMD code that reads a little beyond the last row, as FFmpeg's own frames have.
+        m_pool.reset(av_buffer_pool_init(total + Align, nullptr));
+        if (!m_pool)
+            return {};
+        m_format = format;
+        m_width = width;
+        m_height = height;
+    }
+    av::FramePtr frame = av::makeFrame();
+    if (!frame || !(frame->buf[0] = av_buffer_pool_get(m_pool.get())))
+        return {};
+    frame->format = format;
+    frame->width = width;
+    frame->height = height;
+    for (int p = 0; p < m_planes; ++p) {
+        frame->data[p] = frame->buf[0]->data + m_offset[p];
+        frame->linesize[p] = m_linesize[p];
+    }
+    return frame;
+}
+
 void fillBlack(const Planes& planes, bool fullRange)
 {
     for (int p = 0; p < 3; ++p) {

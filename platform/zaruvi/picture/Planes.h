@@ -45,6 +45,24 @@ bool isAddressable(AVPixelFormat format);
 /// A new frame with its own pixels.
 av::FramePtr allocFrame(AVPixelFormat format, int width, int height);
 
+/// New frames of one format and size whose pixels come back to be used again once the last reference to them is gone,
+/// wherever that is: fresh memory for every picture would have the system clear every page of it first.
+class FramePool {
+public:
+    /// A frame with pixels of its own, aligned as allocFrame()'s are. Another format or size starts the pool anew.
+    /// Null when memory runs out.
+    av::FramePtr get(AVPixelFormat format, int width, int height);
+
+private:
+    AVPixelFormat m_format = AV_PIX_FMT_NONE;
+    int m_width = 0;
+    int m_height = 0;
+    int m_planes = 0;
+    int m_linesize[4] = {};
+    std::size_t m_offset[4] = {};
+    av::BufferPoolPtr m_pool;
+};
+
 /// Fills a rectangle with black, in full or in limited range.
 void fillBlack(const Planes& planes, bool fullRange);
 
