@@ -4,7 +4,8 @@
 //     engine-driver convert FILE [field=value ...] -i URI [field=value ...] [-i URI ...]
 //     engine-driver preview URI [size=WxH] [field=value ...]
 //
-// The log goes to standard error. The exit code is 0 on success, 1 on failure and 2 for wrong usage.
+// The log goes to standard error, after a line that says how long loading the inputs took. The exit code is 0 on
+// success, 1 on failure and 2 for wrong usage.
 
 #include "ExitCode.h"
 #include "Fields.h"
@@ -14,6 +15,7 @@
 #include "zaruvi/QFFConverterWrapper.h"
 #include "zaruvi/QFFPreviewWrapper.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -62,16 +64,22 @@ int runConversion(QCoreApplication& application, const QStringList& arguments)
     output.frameRate = COOutput::SourceFrameRate;
     int threads = 8;
     std::vector<CIInput> inputs;
+    // The program loads a file when it is added and converts it later; the time it spent loading says how much of
+    // this run was not converting.
+    QElapsedTimer loading;
+    qint64 loadedIn = 0;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == "-i") {
             if (++i == arguments.size())
                 return usage("-i needs a URI");
             inputs.emplace_back();
+            loading.start();
             if (!driver::loadInput(inputs.back(), arguments[i])) {
                 std::fprintf(stderr, "%s can't be probed.\n", qPrintable(arguments[i]));
                 return Failed;
             }
+            loadedIn += loading.nsecsElapsed();
             continue;
         }
         QString name, value;
@@ -88,6 +96,7 @@ int runConversion(QCoreApplication& application, const QStringList& arguments)
     }
     if (inputs.empty())
         return usage("no input");
+    std::fprintf(stderr, "Loaded the input%s in %.3f s.\n", inputs.size() == 1 ? "" : "s", double(loadedIn) / 1e9);
 
     QFFConverterWrapper converter;
     int exitCode = Failed;

@@ -150,9 +150,15 @@ TEST(PictureOutputs, AnAnaglyphOfEnlargedEyesLooksAsWhenEachEyeIsEnlargedFirst)
     clear.fill(Qt::transparent);
     const QString file = test::path("clear.png");
     ASSERT_TRUE(clear.save(file));
-    for (const int output : {int(stereo::RedCyanDubois), int(stereo::RedCyanHalf)}) {
-        SCOPED_TRACE(output);
-        picture::Edits edits = frames::stereoEdits(stereo::SideBySideHalf, output);
+    // Eyes of half the width are mixed in 4:4:0 and those of half the height in 4:2:2, straight onto the output's
+    // chroma.
+    const std::pair<int, int> cases[] = {{stereo::SideBySideHalf, stereo::RedCyanDubois},
+                                         {stereo::SideBySideHalf, stereo::RedCyanHalf},
+                                         {stereo::TopBottomHalf, stereo::RedCyanDubois},
+                                         {stereo::TopBottomHalf, stereo::GreenMagentaGray}};
+    for (const auto& [input, output] : cases) {
+        SCOPED_TRACE(testing::Message() << input << " to " << output);
+        picture::Edits edits = frames::stereoEdits(input, output);
         const QImage once = frames::processed(*source, edits, {640, 360});
         edits.waterMarkOn = true;
         edits.waterMark = {PathHandle::fromUtf8(file.toUtf8()), 0, 0, 8, 8, 100};
@@ -169,4 +175,27 @@ TEST(PictureOutputs, AnAnaglyphOfEnlargedEyesLooksAsWhenEachEyeIsEnlargedFirst)
         EXPECT_LT(luma / pixels, 2.0);
         EXPECT_LT(colour / pixels, 8.0);
     }
+}
+
+TEST(PictureOutputs, FramesStayWholeWhileTheirTakersHoldThem)
+{
+    // The pipeline uses the pixels of its frames again once nothing holds them; frames still held, those of an
+    // earlier size and those that outlive the pipeline keep theirs.
+    std::vector<av::FramePtr> held;
+    std::vector<QImage> seen;
+    {
+        picture::Pipeline pipeline({{320, 180}, 0, {1, 1}},
+                                   frames::stereoEdits(stereo::SideBySideHalf, stereo::RedCyanDubois),
+                                   {{320, 180}, {}, AV_PIX_FMT_YUV420P}, 2);
+        for (int i = 0; i < 6; ++i) {
+            if (i == 3)
+                pipeline.setEdits(frames::stereoEdits(stereo::SideBySideHalf, stereo::TopBottom));
+            const av::FramePtr source = frames::fromImage(frames::textured({320, 180}, i + 1));
+            held.push_back(pipeline.process(*source));
+            ASSERT_TRUE(held.back());
+            seen.push_back(frames::toImage(*held.back()));
+        }
+    }
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(frames::toImage(*held[i]), seen[i]) << "frame " << i;
 }
