@@ -381,7 +381,9 @@ void Job::run()
     std::thread reading(&Run::read, &run, nullptr);
     std::thread painting(&Run::paint, &run);
     run.file = OutputFile::open(uri::pathOf(m_output), *plan, run.format, error, log);
-    if (!run.failed())
+    // Taken before the cancel below, which makes a source that is still opening fail too.
+    const bool sourceFailed = run.failed();
+    if (!sourceFailed)
         for (const QString& line : log)
             m_events.log(line);
     if (run.file && !m_cancel)
@@ -393,8 +395,8 @@ void Job::run()
     if (!run.file) {
         const std::lock_guard lock(m_runMutex);
         m_run = nullptr;
-        // A source that can't be opened says so rather than the output that it never reached.
-        return end(run.failed() ? run.failure : error);
+        // A source that couldn't be opened says so rather than the output that it never reached.
+        return end(sourceFailed ? run.failure : error);
     }
 
     bool completed = false;
