@@ -513,14 +513,18 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         return out;
     if (direct) {
         // Only the luma is left to enlarge.
-        av::FramePtr luma = viewOf(*converted, QRect(QPoint(), p.frame));
-        if (!luma)
-            return {};
-        luma->format = AV_PIX_FMT_GRAY8;
-        const ScaleKey enlarge{made,    AV_PIX_FMT_GRAY8, colour.space, colour.range,
-                               p.frame, AV_PIX_FMT_GRAY8, colour.space, colour.range};
-        if (!lumaScaler.scale(enlarge, *out, *luma))
-            return {};
+        const Planes small = planesOf(*out);
+        const Planes large = planesOf(*converted);
+        if (!enlargeTwice(small, large, runner)) {
+            av::FramePtr luma = viewOf(*converted, QRect(QPoint(), p.frame));
+            if (!luma)
+                return {};
+            luma->format = AV_PIX_FMT_GRAY8;
+            const ScaleKey enlarge{made,    AV_PIX_FMT_GRAY8, colour.space, colour.range,
+                                   p.frame, AV_PIX_FMT_GRAY8, colour.space, colour.range};
+            if (!lumaScaler.scale(enlarge, *out, *luma))
+                return {};
+        }
         if (format == target.format)
             return converted;
         out = std::move(converted);

@@ -1,5 +1,7 @@
 #include "zaruvi/picture/Scaler.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
@@ -32,7 +34,73 @@ bool spare(av::FramePtr& frame, AVPixelFormat format, QSize size)
     return av_frame_get_buffer(frame.get(), 64) >= 0;
 }
 
+// The taps of swscale's bicubic filter (B = 0, C = 0.6) for the samples a quarter of a step before and after a source
+// sample, which is where those of a picture twice as large lie, in 1/16384: from two before to one after, and from one
+// before to two after.
+constexpr int Taps = 14;
+constexpr int Before[4] = {-461, 3942, 14285, -1382};
+constexpr int After[4] = {-1382, 14285, 3942, -461};
+
+inline std::uint8_t filtered(int a, int b, int c, int d, const int (&taps)[4])
+{
+    return std::uint8_t(
+        std::clamp((taps[0] * a + taps[1] * b + taps[2] * c + taps[3] * d + (1 << (Taps - 1))) >> Taps, 0, 255));
+}
+
+// Plain arithmetic on rows, which the compiler vectorises; where the processor has AVX2, a second build of it runs
+// sixteen samples at a time.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void doubleRow(const std::uint8_t* from, int width,
+                                                                           std::uint8_t* to)
+{
+    const auto at = [&](int x) { return from[std::clamp(x, 0, width - 1)]; };
+    const auto edge = [&](int x) {
+        to[2 * x] = filtered(at(x - 2), at(x - 1), at(x), at(x + 1), Before);
+        to[2 * x + 1] = filtered(at(x - 1), at(x), at(x + 1), at(x + 2), After);
+    };
+    const int inner = std::max(2, width - 2);
+    for (int x = 0; x < std::min(2, width); ++x)
+        edge(x);
+    for (int x = 2; x < inner; ++x) {
+        to[2 * x] = filtered(from[x - 2], from[x - 1], from[x], from[x + 1], Before);
+        to[2 * x + 1] = filtered(from[x - 1], from[x], from[x + 1], from[x + 2], After);
+    }
+    for (int x = inner; x < width; ++x)
+        edge(x);
+}
+
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void mixRows(const std::uint8_t* a, const std::uint8_t* b,
+                                                                         const std::uint8_t* c, const std::uint8_t* d,
+                                                                         int width, const int (&taps)[4],
+                                                                         std::uint8_t* to)
+{
+    for (int x = 0; x < width; ++x)
+        to[x] = filtered(a[x], b[x], c[x], d[x], taps);
+}
+
 } // namespace
+
+bool enlargeTwice(const Planes& from, const Planes& to, SliceRunner& runner)
+{
+    const bool wider = to.width == 2 * from.width && to.height == from.height;
+    const bool taller = to.width == from.width && to.height == 2 * from.height;
+    if (!wider && !taller)
+        return false;
+    runner.rows(to.height, 2, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            if (wider) {
+                doubleRow(from.row(0, y), from.width, to.row(0, y));
+                continue;
+            }
+            const int j = y / 2;
+            const auto row = [&](int k) { return from.row(0, std::clamp(k, 0, from.height - 1)); };
+            if (y % 2 == 0)
+                mixRows(row(j - 2), row(j - 1), row(j), row(j + 1), from.width, Before, to.row(0, y));
+            else
+                mixRows(row(j - 1), row(j), row(j + 1), row(j + 2), from.width, After, to.row(0, y));
+        }
+    });
+    return true;
+}
 
 bool Scaler::scale(const ScaleKey& key, const AVFrame& from, AVFrame& to)
 {

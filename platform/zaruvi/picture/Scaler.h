@@ -1,6 +1,8 @@
 #pragma once
 
 #include "zaruvi/av/Av.h"
+#include "zaruvi/picture/Planes.h"
+#include "zaruvi/picture/SliceRunner.h"
 
 #include <QSize>
 
@@ -35,6 +37,11 @@ private:
     av::ScalerPtr m_context;
     av::FramePtr m_from, m_to; ///< Aligned copies, for conversions that need them.
 };
+
+/// Enlarges an 8-bit plane to twice its width or twice its height, as the anaglyphs of half-size eyes want it, with
+/// the same bicubic filter as Scaler's; the doubling needs only two fixed sets of taps, so it is a few times cheaper
+/// than swscale's general way. False, having done nothing, for any other pair of sizes.
+bool enlargeTwice(const Planes& from, const Planes& to, SliceRunner& runner);
 
 /// The colour matrix for pictures of a size where nothing says which: BT.709 for HD, BT.601 below.
 AVColorSpace spaceFor(QSize size);
