@@ -324,7 +324,7 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
                     g1[x] = g[1];
                     g2[x] = g[2];
                     const int luma = int(toYuv[0][0] * g[0] + toYuv[0][1] * g[1] + toYuv[0][2] * g[2] + lumaOffset);
-                    oy[x] = std::uint8_t(luma < black ? black : luma > white ? white : luma);
+                    oy[x] = std::uint8_t(std::clamp(luma, black, white));
                 }
             }
             // The chroma of each block from the mean of its output colours: first the means, row by row. Without
@@ -361,7 +361,7 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
                 std::uint8_t* target = out.row(k, cy) + c0;
                 for (int c = 0; c < cw; ++c) {
                     const int value = int(m0 * r[c] + m1 * g[c] + m2 * b[c] + m3);
-                    target[c] = std::uint8_t(value < low ? low : value > high ? high : value);
+                    target[c] = std::uint8_t(std::clamp(value, low, high));
                 }
             }
         }
