@@ -308,18 +308,21 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
                 const float fromLuma0 = toRgb[0][0], fromLuma1 = toRgb[1][0], fromLuma2 = toRgb[2][0];
                 for (int x = 0; x < w; ++x) {
                     const float lumaL = float(ly[x]), lumaR = float(ry[x]);
-                    const float l0 = srgbToLinear(fromLuma0 * lumaL + lc0[x]);
-                    const float l1 = srgbToLinear(fromLuma1 * lumaL + lc1[x]);
-                    const float l2 = srgbToLinear(fromLuma2 * lumaL + lc2[x]);
-                    const float r0 = srgbToLinear(fromLuma0 * lumaR + rc0[x]);
-                    const float r1 = srgbToLinear(fromLuma1 * lumaR + rc1[x]);
-                    const float r2 = srgbToLinear(fromLuma2 * lumaR + rc2[x]);
-                    float g[3];
-                    for (int k = 0; k < 3; ++k) {
-                        const float mixed = dl[k][0] * l0 + dl[k][1] * l1 + dl[k][2] * l2 + dr[k][0] * r0 +
-                                            dr[k][1] * r1 + dr[k][2] * r2;
-                        g[k] = linearToSrgb255(mixed);
-                    }
+                    // Each colour of each eye joins the three mixes as soon as it is in linear light, which keeps
+                    // fewer values at hand than the six colours first and the mixes after.
+                    float light = srgbToLinear(fromLuma0 * lumaL + lc0[x]);
+                    float mixed0 = dl[0][0] * light, mixed1 = dl[1][0] * light, mixed2 = dl[2][0] * light;
+                    light = srgbToLinear(fromLuma1 * lumaL + lc1[x]);
+                    mixed0 += dl[0][1] * light, mixed1 += dl[1][1] * light, mixed2 += dl[2][1] * light;
+                    light = srgbToLinear(fromLuma2 * lumaL + lc2[x]);
+                    mixed0 += dl[0][2] * light, mixed1 += dl[1][2] * light, mixed2 += dl[2][2] * light;
+                    light = srgbToLinear(fromLuma0 * lumaR + rc0[x]);
+                    mixed0 += dr[0][0] * light, mixed1 += dr[1][0] * light, mixed2 += dr[2][0] * light;
+                    light = srgbToLinear(fromLuma1 * lumaR + rc1[x]);
+                    mixed0 += dr[0][1] * light, mixed1 += dr[1][1] * light, mixed2 += dr[2][1] * light;
+                    light = srgbToLinear(fromLuma2 * lumaR + rc2[x]);
+                    mixed0 += dr[0][2] * light, mixed1 += dr[1][2] * light, mixed2 += dr[2][2] * light;
+                    const float g[3] = {linearToSrgb255(mixed0), linearToSrgb255(mixed1), linearToSrgb255(mixed2)};
                     g0[x] = g[0];
                     g1[x] = g[1];
                     g2[x] = g[2];
