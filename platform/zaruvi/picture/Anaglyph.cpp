@@ -222,16 +222,17 @@ void Anaglyph::mixLinear(const Planes& left, const Planes& right, const Planes& 
 }
 
 // The loops below are plain arithmetic on rows, which the compiler vectorises; where the processor has AVX2 and FMA,
-// a second build of them runs eight pixels at a time. The loop that reads both eyes' luma bytes runs 32 pixels at a
-// time, four sets of eight whose long chains of arithmetic overlap; it is the one that costs, and it runs faster so
-// than in passes of its own for the curve, the matrices and the inverse curve.
+// a second build of them runs eight pixels at a time. The loop that costs takes each row from both eyes' lumas through
+// the curve, the matrices and the inverse curve in one pass. It reads the lumas widened to 16 bits, so that it runs
+// sixteen pixels at a time, two sets of eight whose long chains of arithmetic overlap: with bytes it would run 32, more
+// than the registers hold, with floats eight, which leaves the processor waiting on each chain.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void
 Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, int first, int end) const
 {
     // Over a block of columns at a time, small enough that its rows stay in the processor's nearest cache: the eyes'
     // chroma's share of their R'G'B', then for each row in one pass each eye's pixels to R'G'B' and on to linear light,
-    // the matrices, and back through the inverse curve to R'G'B' and the output's luma. Two rows at a time for 4:2:0,
-    // whose chroma comes from the mean of each block's output colours.
+    // the matrices, and back through the inverse curve to R'G'B', and from that the output's luma. Two rows at a time
+    // for 4:2:0, whose chroma comes from the mean of each block's output colours.
     constexpr int Columns = 256;
     constexpr int MostRows = 4; // of a chroma block, in 4:1:0
     const int sx = out.shiftX, sy = std::min(out.shiftY, 2);
@@ -302,12 +303,16 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
                 float* g0 = gamma[dy][0];
                 float* g1 = gamma[dy][1];
                 float* g2 = gamma[dy][2];
-                std::uint8_t* oy = out.row(0, y) + x0;
+                std::uint16_t lumas[2][Columns]; // widened, as said above
+                for (int x = 0; x < w; ++x) {
+                    lumas[0][x] = ly[x];
+                    lumas[1][x] = ry[x];
+                }
                 const float *lc0 = chroma[0][0], *lc1 = chroma[0][1], *lc2 = chroma[0][2];
                 const float *rc0 = chroma[1][0], *rc1 = chroma[1][1], *rc2 = chroma[1][2];
                 const float fromLuma0 = toRgb[0][0], fromLuma1 = toRgb[1][0], fromLuma2 = toRgb[2][0];
                 for (int x = 0; x < w; ++x) {
-                    const float lumaL = float(ly[x]), lumaR = float(ry[x]);
+                    const float lumaL = float(lumas[0][x]), lumaR = float(lumas[1][x]);
                     // Each colour of each eye joins the three mixes as soon as it is in linear light, which keeps
                     // fewer values at hand than the six colours first and the mixes after.
                     float light = srgbToLinear(fromLuma0 * lumaL + lc0[x]);
@@ -322,11 +327,13 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
                     mixed0 += dr[0][1] * light, mixed1 += dr[1][1] * light, mixed2 += dr[2][1] * light;
                     light = srgbToLinear(fromLuma2 * lumaR + rc2[x]);
                     mixed0 += dr[0][2] * light, mixed1 += dr[1][2] * light, mixed2 += dr[2][2] * light;
-                    const float g[3] = {linearToSrgb255(mixed0), linearToSrgb255(mixed1), linearToSrgb255(mixed2)};
-                    g0[x] = g[0];
-                    g1[x] = g[1];
-                    g2[x] = g[2];
-                    const int luma = int(toYuv[0][0] * g[0] + toYuv[0][1] * g[1] + toYuv[0][2] * g[2] + lumaOffset);
+                    g0[x] = linearToSrgb255(mixed0);
+                    g1[x] = linearToSrgb255(mixed1);
+                    g2[x] = linearToSrgb255(mixed2);
+                }
+                std::uint8_t* oy = out.row(0, y) + x0;
+                for (int x = 0; x < w; ++x) {
+                    const int luma = int(toYuv[0][0] * g0[x] + toYuv[0][1] * g1[x] + toYuv[0][2] * g2[x] + lumaOffset);
                     oy[x] = std::uint8_t(std::clamp(luma, black, white));
                 }
             }
