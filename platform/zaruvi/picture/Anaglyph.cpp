@@ -17,62 +17,54 @@ constexpr std::array<double, 3> Luma601{0.299, 0.587, 0.114};
 constexpr Anaglyph::Matrix DuboisLeft{{{0.437, 0.449, 0.164}, {-0.062, -0.062, -0.024}, {-0.048, -0.050, -0.017}}};
 constexpr Anaglyph::Matrix DuboisRight{{{-0.011, -0.032, -0.007}, {0.377, 0.761, 0.009}, {-0.026, -0.093, 1.234}}};
 
-// The sRGB curve and its inverse, as arithmetic without tables or branches that the compiler can vectorise. Fitted
-// by least squares; their largest errors, below 0.00001 of the range, lie far below one step of 8 bits.
+// The sRGB curve and its inverse, as arithmetic without tables or branches that the compiler can vectorise. Each is a
+// polynomial above a straight foot: the polynomial takes its input clipped to its own part of the range, the foot takes
+// it clipped to the rest, and the two add up, without a comparison of floats, which would keep the compiler from
+// vectorising. The polynomials are fitted for the least largest error, at the degrees that 8-bit output needs: at any
+// light the curve's error, times the slope of the inverse curve there (steepest in the dark), stays below 0.004 of a
+// step of 8 bits; the inverse's error stays below 0.002 of a step.
 
-/// `below` where `v` is at most `limit`, else `above`. The sign of `limit - v` picks, by its bits, because the compiler
-/// vectorises that where a comparison of floats would keep it from it.
-inline float pick(float v, float limit, float below, float above)
+/// `v` clipped to `low` to `high`, which aren't negative. The bits of floats that aren't negative order as integers do,
+/// and those of negative ones lie below, so it is done on those.
+inline float clip(float v, float low, float high)
 {
-    const std::int32_t aboveMask = std::bit_cast<std::int32_t>(limit - v) >> 31;
-    return std::bit_cast<float>((std::bit_cast<std::int32_t>(above) & aboveMask) |
-                                (std::bit_cast<std::int32_t>(below) & ~aboveMask));
+    return std::bit_cast<float>(std::clamp(std::bit_cast<std::int32_t>(v), std::bit_cast<std::int32_t>(low),
+                                           std::bit_cast<std::int32_t>(high)));
 }
 
-/// `v` clipped to 0 to 1. The bits of floats that aren't negative order as integers do, so it is done on those.
-inline float clamp01(float v)
-{
-    return std::bit_cast<float>(std::clamp(std::bit_cast<std::int32_t>(v), 0, std::bit_cast<std::int32_t>(1.0f)));
-}
-
-/// From sRGB-encoded 0 to 1 to linear light.
+/// From sRGB-encoded values, clipped to 0 to 1, to linear light.
 inline float srgbToLinear(float v)
 {
-    // ((v + 0.055) / 1.055)^2.4 above the curve's straight foot.
+    // ((v + 0.055) / 1.055)^2.4 above 0.04045, less the foot's value there, 0.04045 / 12.92.
+    constexpr float Knee = 0.04045f;
+    const float c = clip(v, Knee, 1);
     const float curve =
-        0.00091975504f +
-        v * (0.032948937f +
-             v * (0.51325449f + v * (0.71004816f + v * (-0.42192916f + v * (0.21590614f + v * -0.051152300f)))));
-    return pick(v, 0.04045f, v * (1 / 12.92f), curve);
+        -0.0022650200f +
+        c * (0.034675763f +
+             c * (0.49644892f + c * (0.77878347f + c * (-0.55461736f + c * (0.33570107f + c * -0.091892678f)))));
+    return clip(v, 0, Knee) * (1 / 12.92f) + curve;
 }
 
-/// log2 of a positive normal number, from its exponent and a polynomial of its mantissa.
-inline float log2Positive(float x)
-{
-    const std::int32_t bits = std::bit_cast<std::int32_t>(x);
-    const float exponent = float((bits >> 23) - 127);
-    const float t = std::bit_cast<float>((bits & 0x7FFFFF) | 0x3F800000) - 1;
-    return exponent + 0.000014390927f +
-           t * (1.4415921f + t * (-0.70725343f + t * (0.41156149f + t * (-0.18983245f + t * 0.043928629f))));
-}
-
-/// 2^y for y between -126 and 0, from its whole part put into the exponent and a polynomial of the fraction.
-inline float exp2Negative(float y)
-{
-    // Shifted above zero first, where converting to an integer rounds down.
-    const float shifted = y + 127;
-    const std::int32_t whole = std::int32_t(shifted);
-    const float f = shifted - float(whole);
-    const float fraction = 1.0000036f + f * (0.69296955f + f * (0.24162132f + f * (0.051717735f + f * 0.013683983f)));
-    return std::bit_cast<float>(std::bit_cast<std::int32_t>(fraction) + (whole - 127) * (1 << 23));
-}
-
-/// From linear light, 0 to 1, to sRGB-encoded 0 to 255.
+/// From linear light, clipped to 0 to 1, to sRGB-encoded 0 to 255.
 inline float linearToSrgb255(float v)
 {
-    // 1.055 · v^(1/2.4) - 0.055 above the straight foot; v = 0 gives a tiny power, never a fault.
-    const float curve = 269.025f * exp2Negative(log2Positive(v) * (1 / 2.4f)) - 14.025f;
-    return pick(v, 0.0031308f, v * (12.92f * 255), curve);
+    // 255 · (1.055 · v^(1/2.4) - 0.055) above 0.0031308, less the foot's value there, as 2^(log2(v) / 2.4): log2 from
+    // the exponent of v and a polynomial of its mantissa, the power from its whole part put into an exponent and a
+    // polynomial of the fraction. Plus 4 it is positive, where converting to an integer rounds down.
+    constexpr float Knee = 0.0031308f;
+    const std::int32_t bits = std::bit_cast<std::int32_t>(clip(v, Knee, 1));
+    const float t = std::bit_cast<float>((bits & 0x7FFFFF) | 0x3F800000) - 1;
+    // The biased exponent over 2.4, and (log2(1 + t) - 127) / 2.4 + 4.
+    const float shifted =
+        float(bits >> 23) * (1 / 2.4f) +
+        (-48.916661f +
+         t * (0.6007019f + t * (-0.29499696f + t * (0.17234592f + t * (-0.080081536f + t * 0.018697341f)))));
+    const std::int32_t whole = std::int32_t(shifted);
+    const float f = shifted - float(whole);
+    // 269.025 · 2^(f - 4), its exponent raised by the whole part.
+    const float scaled = 16.814106f + f * (11.652210f + f * (4.0596336f + f * (0.87452398f + f * 0.22756435f)));
+    const float curve = std::bit_cast<float>(std::bit_cast<std::int32_t>(scaled) + whole * (1 << 23)) - 24.339734f;
+    return clip(v, 0, Knee) * (12.92f * 255) + curve;
 }
 
 } // namespace
@@ -230,19 +222,22 @@ void Anaglyph::mixLinear(const Planes& left, const Planes& right, const Planes& 
 }
 
 // The loops below are plain arithmetic on rows, which the compiler vectorises; where the processor has AVX2 and FMA,
-// a second build of them runs eight pixels at a time.
+// a second build of them runs eight pixels at a time. The loop that costs takes each row from both eyes' lumas through
+// the curve, the matrices and the inverse curve in one pass. It reads the lumas widened to 16 bits, so that it runs
+// sixteen pixels at a time, two sets of eight whose long chains of arithmetic overlap: with bytes it would run 32, more
+// than the registers hold, with floats eight, which leaves the processor waiting on each chain.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void
 Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, int first, int end) const
 {
-    // In passes over a block of columns at a time, small enough that its rows stay in the processor's nearest cache:
-    // each eye's pixels to R'G'B' and on to linear light, the matrices, then back through the inverse curve to R'G'B'
-    // and the output's luma. Two rows at a time for 4:2:0, whose chroma comes from the mean of each block's output
-    // colours.
+    // Over a block of columns at a time, small enough that its rows stay in the processor's nearest cache: the eyes'
+    // chroma's share of their R'G'B', then for each row in one pass each eye's pixels to R'G'B' and on to linear light,
+    // the matrices, and back through the inverse curve to R'G'B', and from that the output's luma. Two rows at a time
+    // for 4:2:0, whose chroma comes from the mean of each block's output colours.
     constexpr int Columns = 256;
     constexpr int MostRows = 4; // of a chroma block, in 4:1:0
     const int sx = out.shiftX, sy = std::min(out.shiftY, 2);
     const int blockW = 1 << sx, blockH = 1 << sy;
-    float chroma[2][3][Columns + 1], linear[2][3][Columns], gamma[MostRows][3][Columns], terms[3][Columns + 1];
+    float chroma[2][3][Columns + 1], gamma[MostRows][3][Columns], terms[3][Columns + 1];
     float means[3][Columns];
     float dl[3][3], dr[3][3], toRgb[3][4], toYuv[3][4];
     for (int r = 0; r < 3; ++r) {
@@ -303,32 +298,43 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
             }
             for (int dy = 0; dy < rows; ++dy) {
                 const int y = y0 + dy;
-                for (int e = 0; e < 2; ++e) {
-                    const std::uint8_t* ys = (e ? right : left).row(0, y) + x0;
-                    for (int k = 0; k < 3; ++k) {
-                        const float fromLuma = toRgb[k][0];
-                        const float* spread = chroma[e][k];
-                        float* to = linear[e][k];
-                        for (int x = 0; x < w; ++x)
-                            to[x] = srgbToLinear(clamp01(fromLuma * float(ys[x]) + spread[x]));
-                    }
+                const std::uint8_t* ly = left.row(0, y) + x0;
+                const std::uint8_t* ry = right.row(0, y) + x0;
+                float* g0 = gamma[dy][0];
+                float* g1 = gamma[dy][1];
+                float* g2 = gamma[dy][2];
+                std::uint16_t lumas[2][Columns]; // widened, as said above
+                for (int x = 0; x < w; ++x) {
+                    lumas[0][x] = ly[x];
+                    lumas[1][x] = ry[x];
                 }
-                for (int k = 0; k < 3; ++k) {
-                    const float a0 = dl[k][0], a1 = dl[k][1], a2 = dl[k][2];
-                    const float b0 = dr[k][0], b1 = dr[k][1], b2 = dr[k][2];
-                    const float *l0 = linear[0][0], *l1 = linear[0][1], *l2 = linear[0][2];
-                    const float *r0 = linear[1][0], *r1 = linear[1][1], *r2 = linear[1][2];
-                    float* g = gamma[dy][k];
-                    for (int x = 0; x < w; ++x) {
-                        const float mixed = a0 * l0[x] + a1 * l1[x] + a2 * l2[x] + b0 * r0[x] + b1 * r1[x] + b2 * r2[x];
-                        g[x] = linearToSrgb255(clamp01(mixed));
-                    }
+                const float *lc0 = chroma[0][0], *lc1 = chroma[0][1], *lc2 = chroma[0][2];
+                const float *rc0 = chroma[1][0], *rc1 = chroma[1][1], *rc2 = chroma[1][2];
+                const float fromLuma0 = toRgb[0][0], fromLuma1 = toRgb[1][0], fromLuma2 = toRgb[2][0];
+                for (int x = 0; x < w; ++x) {
+                    const float lumaL = float(lumas[0][x]), lumaR = float(lumas[1][x]);
+                    // Each colour of each eye joins the three mixes as soon as it is in linear light, which keeps
+                    // fewer values at hand than the six colours first and the mixes after.
+                    float light = srgbToLinear(fromLuma0 * lumaL + lc0[x]);
+                    float mixed0 = dl[0][0] * light, mixed1 = dl[1][0] * light, mixed2 = dl[2][0] * light;
+                    light = srgbToLinear(fromLuma1 * lumaL + lc1[x]);
+                    mixed0 += dl[0][1] * light, mixed1 += dl[1][1] * light, mixed2 += dl[2][1] * light;
+                    light = srgbToLinear(fromLuma2 * lumaL + lc2[x]);
+                    mixed0 += dl[0][2] * light, mixed1 += dl[1][2] * light, mixed2 += dl[2][2] * light;
+                    light = srgbToLinear(fromLuma0 * lumaR + rc0[x]);
+                    mixed0 += dr[0][0] * light, mixed1 += dr[1][0] * light, mixed2 += dr[2][0] * light;
+                    light = srgbToLinear(fromLuma1 * lumaR + rc1[x]);
+                    mixed0 += dr[0][1] * light, mixed1 += dr[1][1] * light, mixed2 += dr[2][1] * light;
+                    light = srgbToLinear(fromLuma2 * lumaR + rc2[x]);
+                    mixed0 += dr[0][2] * light, mixed1 += dr[1][2] * light, mixed2 += dr[2][2] * light;
+                    g0[x] = linearToSrgb255(mixed0);
+                    g1[x] = linearToSrgb255(mixed1);
+                    g2[x] = linearToSrgb255(mixed2);
                 }
-                const float *g0 = gamma[dy][0], *g1 = gamma[dy][1], *g2 = gamma[dy][2];
                 std::uint8_t* oy = out.row(0, y) + x0;
                 for (int x = 0; x < w; ++x) {
                     const int luma = int(toYuv[0][0] * g0[x] + toYuv[0][1] * g1[x] + toYuv[0][2] * g2[x] + lumaOffset);
-                    oy[x] = std::uint8_t(luma < black ? black : luma > white ? white : luma);
+                    oy[x] = std::uint8_t(std::clamp(luma, black, white));
                 }
             }
             // The chroma of each block from the mean of its output colours: first the means, row by row. Without
@@ -365,7 +371,7 @@ Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, 
                 std::uint8_t* target = out.row(k, cy) + c0;
                 for (int c = 0; c < cw; ++c) {
                     const int value = int(m0 * r[c] + m1 * g[c] + m2 * b[c] + m3);
-                    target[c] = std::uint8_t(value < low ? low : value > high ? high : value);
+                    target[c] = std::uint8_t(std::clamp(value, low, high));
                 }
             }
         }
