@@ -7,12 +7,13 @@
 /// The tracks of one CUE sheet, read when the object is made.
 ///
 /// A track runs from its first index to the first index of the next track of the same audio file, so that the tracks
-/// of a file cover it without a gap; a pregap belongs to the track before it. The first track of a file starts at the
-/// file's beginning, and a file that holds only a pregap, or sound long enough to be a hidden song before the first
-/// track, is a track of its own, untitled. A track with no INDEX 01 starts at its other index, and a file line may
-/// stand between a track's pregap and its start. The last track of each file runs to the end of that file, which only
-/// a probe of the file can tell: its length is negative here, and the caller takes `getTrackLastLength` from the
-/// file's duration. Times are seconds, exact to the CD frame (1/75 s).
+/// of a file cover it without a gap; a pregap belongs to the track before it. The first track of every file starts at
+/// the file's beginning, with its pregap, unless the sound before it is long enough to be a hidden song: that is a
+/// track of its own, untitled, as is a file that holds only a pregap. Of tracks that start at the same place, the last
+/// one holds the sound. A track with no INDEX 01 starts at its other index, and a file line may stand between a
+/// track's pregap and its start. The last track of each file runs to the end of that file, which only a probe of the
+/// file can tell: its length is negative here, and the caller takes `getTrackLastLength` from the file's duration.
+/// Times are seconds, exact to the CD frame (1/75 s). A sheet may have any number of tracks.
 ///
 /// Sheets come in whatever encoding their writer used: UTF-8 or UTF-16 (with or without a byte-order mark), or any
 /// code page, which is detected. Remarks and codes are passed over; after a line that isn't understood, nothing up
@@ -41,10 +42,6 @@ public:
     /// `which` 0 gives the track's title, 1 its performer; empty when the sheet gives none.
     QString getTitlePerformer(int track, int which) const;
 
-    /// The sheet's bytes as UTF-8 text that the parser takes whole: each track with its file, its texts and its one
-    /// start, laid out as above, with plain line ends and a final one. Empty when no track is left.
-    static QByteArray parsableText(const QByteArray& bytes);
-
 private:
     struct Track {
         QString fileName;
@@ -54,6 +51,7 @@ private:
         long length = -1; ///< CD frames; -1 up to the file's end.
     };
 
+    void read(const QByteArray& bytes);
     const Track* track(int track) const;
 
     QList<Track> m_tracks;

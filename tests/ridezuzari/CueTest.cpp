@@ -213,6 +213,27 @@ TEST(Cue, SheetsOfEveryLayoutCoverTheirFilesWhole)
          "TRASK 6\n    TITLE \"Six\"\n    INDEX 01 01:00:00\n"
          "  TRACK 07 AUDIO\n    TITLE \"Seven\"\n    INDEX 01 02:00:00\n",
          {{"a.wav", 0, 120, "Five"}, {"a.wav", 120, -1, "Seven"}}},
+        {"a later file with sound long enough to be a track before its first track",
+         "FILE \"1.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 01 00:00:00\n"
+         "FILE \"2.wav\" WAVE\n  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 01 01:25:15\n"
+         "  TRACK 03 AUDIO\n    TITLE \"Three\"\n    INDEX 01 04:00:00\n",
+         {{"1.wav", 0, -1, "One"}, {"2.wav", 0, 85.2, ""}, {"2.wav", 85.2, 154.8, "Two"}, {"2.wav", 240, -1, "Three"}}},
+        {"a later file whose first track has a pregap, which belongs to it",
+         "FILE \"1.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 01 00:00:00\n"
+         "FILE \"2.wav\" WAVE\n  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 00 00:00:00\n    INDEX 01 00:09:74\n"
+         "  TRACK 03 AUDIO\n    TITLE \"Three\"\n    INDEX 01 01:00:00\n",
+         {{"1.wav", 0, -1, "One"}, {"2.wav", 0, 60, "Two"}, {"2.wav", 60, -1, "Three"}}},
+        {"tracks that all start at the file's beginning, as a ripper that failed writes them: the last holds the sound",
+         "FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 01 00:00:00\n"
+         "  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 01 00:00:00\n"
+         "  TRACK 03 AUDIO\n    TITLE \"Three\"\n    INDEX 01 00:00:00\n",
+         {{"a.wav", 0, -1, "Three"}}},
+        {"two tracks at one place, after a pregap that joined its track",
+         "FILE \"1.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 01 00:00:00\n"
+         "FILE \"2.wav\" WAVE\n  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 01 00:05:00\n"
+         "  TRACK 03 AUDIO\n    TITLE \"Three\"\n    INDEX 01 00:05:00\n"
+         "  TRACK 04 AUDIO\n    TITLE \"Four\"\n    INDEX 01 01:00:00\n",
+         {{"1.wav", 0, -1, "One"}, {"2.wav", 0, 60, "Three"}, {"2.wav", 60, -1, "Four"}}},
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.name);
@@ -221,11 +242,56 @@ TEST(Cue, SheetsOfEveryLayoutCoverTheirFilesWhole)
         for (int t = 0; t < sheet.getTrackNumber(); ++t) {
             const Expected& expected = layout.tracks[t];
             EXPECT_EQ(sheet.getTrackFileName(t), expected.file) << t;
-            EXPECT_DOUBLE_EQ(sheet.getTrackStart(t), expected.start) << t;
-            EXPECT_DOUBLE_EQ(sheet.getTrackLength(t), expected.length) << t;
+            EXPECT_NEAR(sheet.getTrackStart(t), expected.start, 1e-9) << t;
+            EXPECT_NEAR(sheet.getTrackLength(t), expected.length, 1e-9) << t;
             EXPECT_EQ(sheet.getTitlePerformer(t, 0), expected.title) << t;
         }
     }
+}
+
+/// A sheet of `count` chapters of `seconds` each in one file, numbered with as many digits as they need.
+QByteArray bookSheet(const QString& file, int count, int seconds)
+{
+    const auto twoDigits = [](int value) { return QString("%1").arg(value, 2, 10, QChar('0')); };
+    QByteArray sheet = "PERFORMER \"Somebody\"\nFILE \"" + file.toUtf8() + "\" WAVE\n";
+    for (int chapter = 1; chapter <= count; ++chapter) {
+        const int start = (chapter - 1) * seconds;
+        sheet += QString("  TRACK %1 AUDIO\n    TITLE \"Chapter %2\"\n    INDEX 01 %3:%4:%5\n")
+                     .arg(twoDigits(chapter))
+                     .arg(chapter)
+                     .arg(twoDigits(start / 60), twoDigits(start % 60), twoDigits((chapter - 1) % 75))
+                     .toUtf8();
+    }
+    return sheet;
+}
+
+TEST(Cue, SheetsLongerThanACdKeepEveryTrack)
+{
+    // An audiobook whose chapters run on past 999 minutes.
+    const QFFCUEInfoWrapper book(test::writeFile("book.cue", bookSheet("book.flac", 130, 8 * 60)));
+    const auto startOf = [](int chapter) { return (chapter - 1) * 8 * 60 + (chapter - 1) % 75 / 75.0; };
+    ASSERT_EQ(book.getTrackNumber(), 130);
+    for (int track : {0, 98, 99, 128, 129}) {
+        EXPECT_EQ(book.getTitlePerformer(track, 0), QString("Chapter %1").arg(track + 1));
+        EXPECT_NEAR(book.getTrackStart(track), startOf(track + 1), 1e-9) << track;
+    }
+    EXPECT_NEAR(book.getTrackLength(99), startOf(101) - startOf(100), 1e-9);
+    EXPECT_NEAR(book.getTrackLength(128), startOf(130) - startOf(129), 1e-9);
+    EXPECT_TRUE(book.isTrackAtFileEnd(129));
+
+    // Loaded, every chapter is a task of its own length.
+    fixture::Tasks tasks;
+    test::makeClip("book/book.wav", {.seconds = 131, .video = "", .audio = "sine=frequency=300:sample_rate=8000"});
+    load(tasks, {test::writeFile("book/book.cue", bookSheet("book.wav", 130, 1))}, {tasks.startProfile()});
+    ASSERT_EQ(tasks.model->rowCount(), 1);
+    const QList<Track> loaded = tracksOf(tasks.model->itemByModelIndex(tasks.model->index(0, 0)));
+    ASSERT_EQ(loaded.size(), 130);
+    for (int track : {0, 99, 128, 129}) {
+        EXPECT_EQ(loaded[track].name, QString("Chapter %1").arg(track + 1));
+        EXPECT_NEAR(loaded[track].start, track + (track % 75) / 75.0, 1e-9) << track;
+    }
+    EXPECT_NEAR(loaded[128].length, 1 + 1 / 75.0, 1e-9);
+    EXPECT_NEAR(loaded[129].length, 131 - 129 - 54 / 75.0, 0.03);
 }
 
 TEST(Cue, SheetsInCodePagesReadAsTheirWritersMeantThem)
