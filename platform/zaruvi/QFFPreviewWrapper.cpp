@@ -66,7 +66,8 @@ bool QFFPreviewWrapper::Init(bool hasSourceFrames, QSize sourceView, QSize rende
     auto opened =
         std::make_unique<preview::OpenedSource>(preview::Session::open(setup->input, m_sound->available(), error));
     if (!opened->reader) {
-        const QString line = text::logLine(text::tr("\"%1\" can't be previewed: %2").arg(uri::pathOf(*input), error));
+        const QString line =
+            text::logLine(text::Engine::tr("\"%1\" can't be previewed: %2").arg(uri::pathOf(*input), error));
         QMetaObject::invokeMethod(
             this, [this, line] { emit gotOutputLog(line); }, Qt::QueuedConnection);
         return false;

@@ -2705,6 +2705,325 @@ Continue to convert another?</source>
     </message>
 </context>
 <context>
+    <name>Zaruvi</name>
+    <message>
+        <source>Unknown parameter -%1 is ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value &quot;%2&quot; of -%1 is refused (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; isn&apos;t there; it is ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; sets %2, which %3 refuses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter &quot;%1&quot; is not a -name value pair and is ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 encoder failed (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; doesn&apos;t exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t write in &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 encoder can&apos;t take %2×%3: width and height must be multiples of %4 and %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 encoder refuses %2×%3 at %4 fps (%5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 encoder refuses %2 Hz with %3 channels (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound can&apos;t be converted for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t write &quot;%1&quot; (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 container refuses these streams (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be replaced: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No container is known for &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The container format %1 can&apos;t be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSP format needs pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output would hold neither pictures nor sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be used here; libx264 encodes instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video encoder %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2 fps instead of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio encoder %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Blu-ray&apos;s structure is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no Blu-ray at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clip %1 of the Blu-ray can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Blu-ray&apos;s clips are empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a Blu-ray source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Blu-ray is encrypted, and encrypted discs can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Blu-ray has no playlist %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clip information of %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a disc source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no DVD at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DVD&apos;s structure is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DVD&apos;s table of titles can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title %1 of the DVD can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DVD has no title %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a DVD title: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video files of title %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title %1 is encrypted, and encrypted discs can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title %1 of the DVD has no chapter %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video files of title %1 can&apos;t be read, or are damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title %1 has nothing to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has neither pictures nor sound to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be previewed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t go to %1 s in &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be previewed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No source was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a media file that can be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The streams of the source can&apos;t be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source has no streams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source has neither pictures nor sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound track %1 is in %2, which can&apos;t be decoded; choose another sound track, or none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream %1 is in %2, which can&apos;t be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 decoder can&apos;t be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source can&apos;t seek; it is read from its start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source can&apos;t be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is damaged at its end (%1); it is converted as far as it goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damaged data in the source is skipped (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The timestamps of the source start over after %1 s; its timeline runs on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in the source could be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No picture in the source could be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound in the source could be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 damaged packets were skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source ends after %1 s, before the %2 s it states; it is converted as far as it goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source ends after %1 s, before the end of the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subtitles can&apos;t be decoded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound can&apos;t be resampled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be converted: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conversion was cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to convert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in the range could be converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZyMainWindowBase</name>
     <message>
         <source>Copyright (C) %1 %2</source>

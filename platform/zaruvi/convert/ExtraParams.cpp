@@ -16,7 +16,7 @@ namespace convert {
 
 namespace {
 
-using text::tr;
+using text::Engine;
 
 } // namespace
 
@@ -96,15 +96,15 @@ void ExtraParams::applyTo(AVCodecContext* video, AVCodecContext* sound, AVFormat
                 result = av_opt_set(target, key.constData(), text.constData(), AV_OPT_SEARCH_CHILDREN);
         }
         if (result == AVERROR_OPTION_NOT_FOUND)
-            log << tr("Unknown parameter -%1 is ignored.").arg(name);
+            log << Engine::tr("Unknown parameter -%1 is ignored.").arg(name);
         else if (result < 0)
-            log << tr("The value \"%2\" of -%1 is refused (%3).").arg(name, value, av::errorText(result));
+            log << Engine::tr("The value \"%2\" of -%1 is refused (%3).").arg(name, value, av::errorText(result));
     };
     // A preset names a file of name=value lines in the preset folder; the name can't lead out of it.
     const auto applyPreset = [&](AVCodecContext* encoder, const QString& name) {
         static const QRegularExpression plainName("^[A-Za-z0-9_][A-Za-z0-9_.-]*$");
         if (!encoder || !plainName.match(name).hasMatch() || presetFolder.isEmpty()) {
-            log << tr("The preset \"%1\" is ignored.").arg(name);
+            log << Engine::tr("The preset \"%1\" is ignored.").arg(name);
             return;
         }
         const QDir folder(presetFolder);
@@ -112,7 +112,7 @@ void ExtraParams::applyTo(AVCodecContext* video, AVCodecContext* sound, AVFormat
         if (!file.exists())
             file.setFileName(folder.filePath(name + ".ffpreset"));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            log << tr("The preset \"%1\" isn't there; it is ignored.").arg(name);
+            log << Engine::tr("The preset \"%1\" isn't there; it is ignored.").arg(name);
             return;
         }
         while (!file.atEnd()) {
@@ -123,12 +123,12 @@ void ExtraParams::applyTo(AVCodecContext* video, AVCodecContext* sound, AVFormat
             const QByteArray key = line.left(equals).trimmed().toUtf8();
             const QByteArray value = line.mid(equals + 1).trimmed().toUtf8();
             if (av_opt_set(encoder, key.constData(), value.constData(), AV_OPT_SEARCH_CHILDREN) < 0)
-                log << tr("The preset \"%1\" sets %2, which %3 refuses.")
+                log << Engine::tr("The preset \"%1\" sets %2, which %3 refuses.")
                            .arg(name, QString::fromUtf8(key), encoder->codec->name);
         }
     };
     for (const QString& stray : strays)
-        log << tr("Parameter \"%1\" is not a -name value pair and is ignored.").arg(stray);
+        log << Engine::tr("Parameter \"%1\" is not a -name value pair and is ignored.").arg(stray);
     for (const Option& option : options) {
         if (option.name == "vpre" || option.name == "fpre")
             applyPreset(video, option.value);

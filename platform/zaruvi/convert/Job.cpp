@@ -22,7 +22,7 @@ constexpr std::size_t QueueDepth = 8;
 /// Output pictures are shown this often.
 constexpr int PictureIntervalMs = 250;
 
-using text::tr;
+using text::Engine;
 
 struct StageItem {
     source::Item item;                ///< Positions on the output's timeline.
@@ -123,7 +123,7 @@ std::unique_ptr<source::Reader> Job::Run::openReader(std::size_t index)
     std::unique_ptr<source::Reader> reader =
         source::Reader::open(record::text(input.sourceUri), requestFor(input), error, &job.m_cancel);
     if (!reader)
-        fail(tr("\"%1\" can't be converted: %2").arg(uri::pathOf(input), error));
+        fail(Engine::tr("\"%1\" can't be converted: %2").arg(uri::pathOf(input), error));
     return reader;
 }
 
@@ -177,7 +177,7 @@ void Job::Run::read(std::unique_ptr<source::Reader> reader)
             for (const QString& line : reader->takeLog())
                 job.m_events.log(line);
             if (reader->failed()) {
-                fail(tr("\"%1\" can't be converted.").arg(uri::pathOf(job.m_inputs[index])));
+                fail(Engine::tr("\"%1\" can't be converted.").arg(uri::pathOf(job.m_inputs[index])));
                 break;
             }
             if (item.kind == source::Item::End)
@@ -219,7 +219,7 @@ void Job::Run::paint()
         if (item.kind == source::Item::Video) {
             item.frame = painter.paint(item);
             if (!item.frame) {
-                fail(tr("Out of memory."));
+                fail(Engine::tr("Out of memory."));
                 break;
             }
             if (job.m_preview && (!sinceShown.isValid() || sinceShown.elapsed() >= PictureIntervalMs)) {
@@ -319,12 +319,12 @@ void Job::run()
             m_events.log(failure);
             m_events.ended(true, false);
         } else {
-            m_events.log(tr("The conversion was cut short."));
+            m_events.log(Engine::tr("The conversion was cut short."));
             m_events.ended(true, false);
         }
     };
     if (m_inputs.empty())
-        return end(tr("Nothing to convert."));
+        return end(Engine::tr("Nothing to convert."));
 
     // The output's shape comes from the first source with pictures, and its sound from the first with sound.
     bool video = false;
@@ -401,7 +401,7 @@ void Job::run()
 
     bool completed = false;
     if (!run.failed() && !m_stopped && run.file->seconds() <= 0)
-        run.fail(tr("Nothing in the range could be converted."));
+        run.fail(Engine::tr("Nothing in the range could be converted."));
     if (!run.failed() && !m_stopped) {
         completed = run.file->finish(error);
         if (!completed)

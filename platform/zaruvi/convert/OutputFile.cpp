@@ -21,7 +21,7 @@ namespace convert {
 
 namespace {
 
-using text::tr;
+using text::Engine;
 
 AVSampleFormat sampleFormatFor(const AVCodec& codec)
 {
@@ -78,14 +78,14 @@ bool OutputFile::State::drain(AVCodecContext& encoder, AVStream& stream, QString
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
             return true;
         if (got < 0) {
-            error = tr("The %1 encoder failed (%2).").arg(encoder.codec->name, av::errorText(got));
+            error = Engine::tr("The %1 encoder failed (%2).").arg(encoder.codec->name, av::errorText(got));
             return false;
         }
         av_packet_rescale_ts(packet.get(), encoder.time_base, stream.time_base);
         packet->stream_index = stream.index;
         const int written = av_interleaved_write_frame(context.get(), packet.get());
         if (written < 0) {
-            error = tr("Writing \"%1\" failed (%2).").arg(path, av::errorText(written));
+            error = Engine::tr("Writing \"%1\" failed (%2).").arg(path, av::errorText(written));
             return false;
         }
     }
@@ -97,7 +97,7 @@ bool OutputFile::State::encodeSound(AVFrame* frame, QString& error)
         frame->pts = samplesWritten;
     const int sent = avcodec_send_frame(sound.get(), frame);
     if (sent < 0 && sent != AVERROR_EOF) {
-        error = tr("The %1 encoder failed (%2).").arg(sound->codec->name, av::errorText(sent));
+        error = Engine::tr("The %1 encoder failed (%2).").arg(sound->codec->name, av::errorText(sent));
         return false;
     }
     if (frame)
@@ -116,11 +116,11 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
 
     const QFileInfo target(path);
     if (!target.dir().exists()) {
-        error = tr("The folder \"%1\" doesn't exist.").arg(target.dir().path());
+        error = Engine::tr("The folder \"%1\" doesn't exist.").arg(target.dir().path());
         return {};
     }
     if (target.isDir()) {
-        error = tr("\"%1\" is a folder.").arg(path);
+        error = Engine::tr("\"%1\" is a folder.").arg(path);
         return {};
     }
     {
@@ -128,7 +128,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         QTemporaryFile temporary(target.dir().filePath("." + target.fileName() + ".XXXXXX.part"));
         temporary.setAutoRemove(false);
         if (!temporary.open()) {
-            error = tr("Can't write in \"%1\": %2").arg(target.dir().path(), temporary.errorString());
+            error = Engine::tr("Can't write in \"%1\": %2").arg(target.dir().path(), temporary.errorString());
             return {};
         }
         state.temporary = temporary.fileName();
@@ -137,7 +137,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
 
     AVFormatContext* context = nullptr;
     if (avformat_alloc_output_context2(&context, plan.format, nullptr, nullptr) < 0 || !context) {
-        error = tr("Out of memory.");
+        error = Engine::tr("Out of memory.");
         return {};
     }
     state.context.reset(context);
@@ -150,7 +150,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         state.video.reset(avcodec_alloc_context3(plan.videoEncoder));
         state.videoStream = avformat_new_stream(context, nullptr);
         if (!state.video || !state.videoStream) {
-            error = tr("Out of memory.");
+            error = Engine::tr("Out of memory.");
             return {};
         }
         AVCodecContext& encoder = *state.video;
@@ -177,7 +177,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         state.sound.reset(avcodec_alloc_context3(plan.soundEncoder));
         state.soundStream = avformat_new_stream(context, nullptr);
         if (!state.sound || !state.soundStream) {
-            error = tr("Out of memory.");
+            error = Engine::tr("Out of memory.");
             return {};
         }
         AVCodecContext& encoder = *state.sound;
@@ -220,7 +220,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         const int across = layout ? 1 << layout->log2_chroma_w : 1;
         const int down = layout ? 1 << layout->log2_chroma_h : 1;
         if (encoder.width <= 0 || encoder.height <= 0 || encoder.width % across || encoder.height % down) {
-            error = tr("The %1 encoder can't take %2×%3: width and height must be multiples of %4 and %5.")
+            error = Engine::tr("The %1 encoder can't take %2×%3: width and height must be multiples of %4 and %5.")
                         .arg(plan.videoEncoder->name)
                         .arg(encoder.width)
                         .arg(encoder.height)
@@ -230,7 +230,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         }
         const int opened = avcodec_open2(&encoder, plan.videoEncoder, nullptr);
         if (opened < 0) {
-            error = tr("The %1 encoder refuses %2×%3 at %4 fps (%5).")
+            error = Engine::tr("The %1 encoder refuses %2×%3 at %4 fps (%5).")
                         .arg(plan.videoEncoder->name)
                         .arg(encoder.width)
                         .arg(encoder.height)
@@ -261,7 +261,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
         AVCodecContext& encoder = *state.sound;
         const int opened = avcodec_open2(&encoder, plan.soundEncoder, nullptr);
         if (opened < 0) {
-            error = tr("The %1 encoder refuses %2 Hz with %3 channels (%4).")
+            error = Engine::tr("The %1 encoder refuses %2 Hz with %3 channels (%4).")
                         .arg(plan.soundEncoder->name)
                         .arg(encoder.sample_rate)
                         .arg(encoder.ch_layout.nb_channels)
@@ -276,14 +276,14 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
                                     &encoder.ch_layout, AV_SAMPLE_FMT_FLTP, encoder.sample_rate, 0, nullptr) < 0 ||
                 swr_init(converter) < 0) {
                 swr_free(&converter);
-                error = tr("The sound can't be converted for %1.").arg(plan.soundEncoder->name);
+                error = Engine::tr("The sound can't be converted for %1.").arg(plan.soundEncoder->name);
                 return {};
             }
             state.converter.reset(converter);
         }
         state.fifo.reset(av_audio_fifo_alloc(encoder.sample_fmt, encoder.ch_layout.nb_channels, 4096));
         if (!state.fifo) {
-            error = tr("Out of memory.");
+            error = Engine::tr("Out of memory.");
             return {};
         }
     }
@@ -291,13 +291,14 @@ std::unique_ptr<OutputFile> OutputFile::open(const QString& path, const OutputPl
     if (!(plan.format->flags & AVFMT_NOFILE)) {
         const int opened = avio_open2(&context->pb, url.constData(), AVIO_FLAG_WRITE, nullptr, nullptr);
         if (opened < 0) {
-            error = tr("Can't write \"%1\" (%2).").arg(state.temporary, av::errorText(opened));
+            error = Engine::tr("Can't write \"%1\" (%2).").arg(state.temporary, av::errorText(opened));
             return {};
         }
     }
     const int header = avformat_write_header(context, nullptr);
     if (header < 0) {
-        error = tr("The %1 container refuses these streams (%2).").arg(plan.format->name, av::errorText(header));
+        error =
+            Engine::tr("The %1 container refuses these streams (%2).").arg(plan.format->name, av::errorText(header));
         return {};
     }
     return file;
@@ -329,7 +330,7 @@ bool OutputFile::writeVideo(AVFrame& frame, QString& error)
     }
     const int sent = avcodec_send_frame(state.video.get(), &frame);
     if (sent < 0) {
-        error = tr("The %1 encoder failed (%2).").arg(state.video->codec->name, av::errorText(sent));
+        error = Engine::tr("The %1 encoder failed (%2).").arg(state.video->codec->name, av::errorText(sent));
         return false;
     }
     ++state.framesWritten;
@@ -343,19 +344,19 @@ bool OutputFile::writeSound(const AVFrame& samples, QString& error)
     if (state.converter) {
         av::FramePtr converted = state.soundFrame(samples.nb_samples);
         if (!converted) {
-            error = tr("Out of memory.");
+            error = Engine::tr("Out of memory.");
             return false;
         }
         const int made = swr_convert(state.converter.get(), converted->extended_data, converted->nb_samples,
                                      const_cast<const uint8_t**>(samples.extended_data), samples.nb_samples);
         if (made < 0 ||
             av_audio_fifo_write(state.fifo.get(), reinterpret_cast<void**>(converted->extended_data), made) < made) {
-            error = tr("Out of memory.");
+            error = Engine::tr("Out of memory.");
             return false;
         }
     } else if (av_audio_fifo_write(state.fifo.get(), reinterpret_cast<void**>(samples.extended_data),
                                    samples.nb_samples) < samples.nb_samples) {
-        error = tr("Out of memory.");
+        error = Engine::tr("Out of memory.");
         return false;
     }
     state.samplesTaken += samples.nb_samples;
@@ -364,7 +365,7 @@ bool OutputFile::writeSound(const AVFrame& samples, QString& error)
     while (av_audio_fifo_size(state.fifo.get()) >= frameSize) {
         av::FramePtr frame = state.soundFrame(frameSize);
         if (!frame) {
-            error = tr("Out of memory.");
+            error = Engine::tr("Out of memory.");
             return false;
         }
         av_audio_fifo_read(state.fifo.get(), reinterpret_cast<void**>(frame->extended_data), frameSize);
@@ -382,7 +383,7 @@ bool OutputFile::finish(QString& error)
         if (const int rest = av_audio_fifo_size(state.fifo.get()); rest > 0) {
             av::FramePtr frame = state.soundFrame(rest);
             if (!frame) {
-                error = tr("Out of memory.");
+                error = Engine::tr("Out of memory.");
                 return false;
             }
             av_audio_fifo_read(state.fifo.get(), reinterpret_cast<void**>(frame->extended_data), rest);
@@ -406,14 +407,14 @@ bool OutputFile::finish(QString& error)
             result = closed;
     }
     if (result < 0) {
-        error = tr("Writing \"%1\" failed (%2).").arg(state.path, av::errorText(result));
+        error = Engine::tr("Writing \"%1\" failed (%2).").arg(state.path, av::errorText(result));
         return false;
     }
     // The temporary file was made private; the output gets the usual rights.
     const QByteArray temporary = QFile::encodeName(state.temporary);
     chmod(temporary.constData(), 0644);
     if (std::rename(temporary.constData(), QFile::encodeName(state.path).constData()) != 0) {
-        error = tr("\"%1\" can't be replaced: %2").arg(state.path, strerror(errno));
+        error = Engine::tr("\"%1\" can't be replaced: %2").arg(state.path, strerror(errno));
         return false;
     }
     state.done = true;

@@ -13,7 +13,7 @@ namespace convert {
 
 namespace {
 
-using text::tr;
+using text::Engine;
 
 QString nameOf(const char (&field)[32])
 {
@@ -94,22 +94,22 @@ std::optional<OutputPlan> OutputPlan::of(const COOutput& output, bool video, boo
     plan.format = formatName.isEmpty() ? av_guess_format(nullptr, fileName.constData(), nullptr)
                                        : av_guess_format(formatName.toUtf8().constData(), nullptr, nullptr);
     if (!plan.format) {
-        error = formatName.isEmpty() ? tr("No container is known for \"%1\".").arg(path)
-                                     : tr("The container format %1 can't be written.").arg(formatName);
+        error = formatName.isEmpty() ? Engine::tr("No container is known for \"%1\".").arg(path)
+                                     : Engine::tr("The container format %1 can't be written.").arg(formatName);
         return {};
     }
 
     video = video && !output.audioOnly && plan.format->video_codec != AV_CODEC_ID_NONE;
     if (plan.isFormat("psp")) {
         if (!video) {
-            error = tr("The PSP format needs pictures.");
+            error = Engine::tr("The PSP format needs pictures.");
             return {};
         }
         sound = true; // It needs sound too: silence where the source has none.
     }
     sound = sound && plan.format->audio_codec != AV_CODEC_ID_NONE;
     if (!video && !sound) {
-        error = tr("The output would hold neither pictures nor sound.");
+        error = Engine::tr("The output would hold neither pictures nor sound.");
         return {};
     }
 
@@ -119,13 +119,13 @@ std::optional<OutputPlan> OutputPlan::of(const COOutput& output, bool video, boo
             if (Zaruvi::isCPVideoCodecExist(plan.extra.hardwareEncoder)) {
                 name = plan.extra.hardwareEncoder;
             } else {
-                log << tr("%1 can't be used here; libx264 encodes instead.").arg(plan.extra.hardwareEncoder);
+                log << Engine::tr("%1 can't be used here; libx264 encodes instead.").arg(plan.extra.hardwareEncoder);
                 name = "libx264";
             }
         }
         plan.videoEncoder = encoderOf(name, plan.format->video_codec, AVMEDIA_TYPE_VIDEO);
         if (!plan.videoEncoder) {
-            error = tr("The video encoder %1 is missing.").arg(name.isEmpty() ? plan.format->name : name);
+            error = Engine::tr("The video encoder %1 is missing.").arg(name.isEmpty() ? plan.format->name : name);
             return {};
         }
         plan.eye = QSize(output.width, output.height);
@@ -140,7 +140,7 @@ std::optional<OutputPlan> OutputPlan::of(const COOutput& output, bool video, boo
                 plan.videoEncoder
                     ->supported_framerates[av_find_nearest_q_idx(wanted, plan.videoEncoder->supported_framerates)];
             if (av_cmp_q(wanted, plan.frameRate) != 0)
-                log << tr("%1 takes %2 fps instead of %3.")
+                log << Engine::tr("%1 takes %2 fps instead of %3.")
                            .arg(plan.videoEncoder->name)
                            .arg(av_q2d(plan.frameRate), 0, 'f', 3)
                            .arg(av_q2d(wanted), 0, 'f', 3);
@@ -157,7 +157,7 @@ std::optional<OutputPlan> OutputPlan::of(const COOutput& output, bool video, boo
             name = "aac";
         plan.soundEncoder = encoderOf(name, plan.format->audio_codec, AVMEDIA_TYPE_AUDIO);
         if (!plan.soundEncoder) {
-            error = tr("The audio encoder %1 is missing.").arg(name.isEmpty() ? plan.format->name : name);
+            error = Engine::tr("The audio encoder %1 is missing.").arg(name.isEmpty() ? plan.format->name : name);
             return {};
         }
         plan.sampleRate = output.sampleRate > 0 ? output.sampleRate : sampleRate > 0 ? sampleRate : 48000;

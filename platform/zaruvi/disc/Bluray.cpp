@@ -20,7 +20,7 @@ namespace disc {
 
 namespace {
 
-using text::tr;
+using text::Engine;
 
 /// libbluray writes what it finds odd to standard error; none of it is of use to our callers.
 void quiet(const char*) {}
@@ -139,7 +139,7 @@ BlurayPtr openBluray(const QString& root, QString& error)
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
     if (QFile::exists(path) && !structureIsSafe(Kind::Bluray, path)) {
-        error = tr("The Blu-ray's structure is damaged.");
+        error = Engine::tr("The Blu-ray's structure is damaged.");
         return {};
     }
     BlurayPtr disc;
@@ -147,7 +147,7 @@ BlurayPtr openBluray(const QString& root, QString& error)
         disc.reset(bd_open(QFile::encodeName(path).constData(), nullptr));
     const BLURAY_DISC_INFO* info = disc ? bd_get_disc_info(disc.get()) : nullptr;
     if (!info || !info->bluray_detected) {
-        error = tr("There is no Blu-ray at %1.").arg(root);
+        error = Engine::tr("There is no Blu-ray at %1.").arg(root);
         return {};
     }
     return disc;

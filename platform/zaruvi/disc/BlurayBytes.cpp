@@ -20,7 +20,7 @@ constexpr int PacketSize = 192;
 /// Packets read at once: 32 aligned units of the disc.
 constexpr std::int64_t ReadAhead = 32 * 32;
 
-using text::tr;
+using text::Engine;
 
 void shiftClockReference(std::uint8_t* at, std::int64_t offset)
 {
@@ -64,7 +64,7 @@ std::unique_ptr<BlurayBytes> BlurayBytes::open(BlurayPtr disc, const QList<Clip>
         BlurayFilePtr file(bd_open_file_dec(disc.get(), name.constData()));
         const std::int64_t length = file ? file->seek(file.get(), 0, SEEK_END) : -1;
         if (!file || length < 0) {
-            error = tr("The clip %1 of the Blu-ray can't be read.").arg(QString::fromLatin1(name));
+            error = Engine::tr("The clip %1 of the Blu-ray can't be read.").arg(QString::fromLatin1(name));
             return {};
         }
         const std::int64_t inFile = length / PacketSize;
@@ -76,7 +76,7 @@ std::unique_ptr<BlurayBytes> BlurayBytes::open(BlurayPtr disc, const QList<Clip>
         bytes->m_blocks += count;
     }
     if (bytes->m_blocks == 0) {
-        error = tr("The Blu-ray's clips are empty.");
+        error = Engine::tr("The Blu-ray's clips are empty.");
         return {};
     }
     bytes->m_disc = std::move(disc);

@@ -16,7 +16,7 @@ namespace disc {
 
 namespace {
 
-using text::tr;
+using text::Engine;
 
 /// Keys are far apart on a Blu-ray; a seek lands this far early and decodes forward.
 constexpr double SeekMargin = 2.0;
@@ -65,14 +65,14 @@ std::unique_ptr<source::Input> openBluray(const QString& uri, QString& error, co
     const bool playlist = uri.startsWith(uri::BlurayPlaylist);
     const int number = splitUri(uri, root, item) ? numberOfName(item) : -1;
     if (number < 0 || item.contains('.')) {
-        error = tr("Not a Blu-ray source: %1").arg(uri);
+        error = Engine::tr("Not a Blu-ray source: %1").arg(uri);
         return {};
     }
     BlurayPtr disc = openBluray(root, error);
     if (!disc)
         return {};
     if (isProtected(disc.get())) {
-        error = tr("The Blu-ray is encrypted, and encrypted discs can't be read.");
+        error = Engine::tr("The Blu-ray is encrypted, and encrypted discs can't be read.");
         return {};
     }
 
@@ -84,7 +84,7 @@ std::unique_ptr<source::Input> openBluray(const QString& uri, QString& error, co
         bd_get_titles(disc.get(), TITLES_ALL, 0);
         const PlaylistInfoPtr info(bd_get_playlist_info(disc.get(), std::uint32_t(number), 0));
         if (!info || info->clip_count == 0 || !bd_select_playlist(disc.get(), std::uint32_t(number))) {
-            error = tr("The Blu-ray has no playlist %1.").arg(number);
+            error = Engine::tr("The Blu-ray has no playlist %1.").arg(number);
             return {};
         }
         start = info->clips[0].in_time;
@@ -94,7 +94,7 @@ std::unique_ptr<source::Input> openBluray(const QString& uri, QString& error, co
             const std::int64_t offset = std::int64_t(clip.start_time + start) - std::int64_t(clip.in_time);
             const std::optional<BlurayBytes::Clip> part = partOf(disc.get(), i, clip, offset);
             if (!part) {
-                error = tr("The clip information of %1 can't be read.").arg(QString::fromLatin1(clip.clip_id));
+                error = Engine::tr("The clip information of %1 can't be read.").arg(QString::fromLatin1(clip.clip_id));
                 return {};
             }
             clips.append(*part);

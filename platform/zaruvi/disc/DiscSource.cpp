@@ -11,7 +11,7 @@ std::unique_ptr<source::Input> openSource(const QString& uri, QString& error, co
         return openDvd(uri, error, cancel);
     if (uri.startsWith(uri::BlurayPlaylist) || uri.startsWith(uri::BlurayFile))
         return openBluray(uri, error, cancel);
-    error = text::tr("Not a disc source: %1").arg(uri);
+    error = text::Engine::tr("Not a disc source: %1").arg(uri);
     return {};
 }
 

@@ -45,7 +45,7 @@ bool titleTablesAreSafe(const QString& root)
     return true;
 }
 
-using text::tr;
+using text::Engine;
 
 struct IfoDeleter {
     void operator()(ifo_handle_t* ifo) const { ifoClose(ifo); }
@@ -150,21 +150,21 @@ std::unique_ptr<DvdDisc> DvdDisc::open(const QString& root, QString& error)
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
     if (!QFile::exists(path)) {
-        error = tr("There is no DVD at %1.").arg(root);
+        error = Engine::tr("There is no DVD at %1.").arg(root);
         return {};
     }
     if (!structureIsSafe(Kind::Dvd, path)) {
-        error = tr("The DVD's structure is damaged.");
+        error = Engine::tr("The DVD's structure is damaged.");
         return {};
     }
     disc->m_reader.reset(DVDOpen2(nullptr, &QuietLogger, QFile::encodeName(path).constData()));
     if (!disc->m_reader) {
-        error = tr("There is no DVD at %1.").arg(root);
+        error = Engine::tr("There is no DVD at %1.").arg(root);
         return {};
     }
     IfoPtr manager(titleTablesAreSafe(path) ? ifoOpen(disc->m_reader.get(), 0) : nullptr);
     if (!manager || !manager->tt_srpt || !manager->vmgi_mat) {
-        error = tr("The DVD's table of titles can't be read.");
+        error = Engine::tr("The DVD's table of titles can't be read.");
         return {};
     }
     disc->m_titleSetCount = manager->vmgi_mat->vmg_nr_of_title_sets;
@@ -188,11 +188,11 @@ QList<int> DvdDisc::titlesOf(int titleSet) const
 bool DvdDisc::title(int number, DvdTitle& title, QString& error) const
 {
     title = {};
-    const QString broken = tr("Title %1 of the DVD can't be read.").arg(number);
+    const QString broken = Engine::tr("Title %1 of the DVD can't be read.").arg(number);
     IfoPtr manager(ifoOpen(m_reader.get(), 0));
     if (number < 1 || number > m_titleCount || !manager || !manager->tt_srpt ||
         number > manager->tt_srpt->nr_of_srpts) {
-        error = tr("The DVD has no title %1.").arg(number);
+        error = Engine::tr("The DVD has no title %1.").arg(number);
         return false;
     }
     const title_info_t& info = manager->tt_srpt->title[number - 1];

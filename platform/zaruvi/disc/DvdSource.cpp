@@ -10,7 +10,7 @@ namespace disc {
 
 namespace {
 
-using text::tr;
+using text::Engine;
 
 void setLanguage(AVStream& stream, const QByteArray& language)
 {
@@ -57,14 +57,14 @@ std::unique_ptr<source::Input> openDvd(const QString& uri, QString& error, const
     QString root, item;
     bool titleRead = false, chapterRead = true;
     if (!splitUri(uri, root, item)) {
-        error = tr("Not a DVD title: %1").arg(uri);
+        error = Engine::tr("Not a DVD title: %1").arg(uri);
         return {};
     }
     const QStringList numbers = item.split(':');
     const int number = numbers.value(0).toInt(&titleRead);
     const int chapter = numbers.size() > 1 ? numbers[1].toInt(&chapterRead) : 0;
     if (!titleRead || !chapterRead || numbers.size() > 2 || number < 1 || (numbers.size() > 1 && chapter < 1)) {
-        error = tr("Not a DVD title: %1").arg(uri);
+        error = Engine::tr("Not a DVD title: %1").arg(uri);
         return {};
     }
     std::unique_ptr<DvdDisc> dvd = DvdDisc::open(root, error);
@@ -75,18 +75,18 @@ std::unique_ptr<source::Input> openDvd(const QString& uri, QString& error, const
         return {};
     const std::optional<bool> scrambled = dvd->isScrambled(title);
     if (!scrambled) {
-        error = tr("The video files of title %1 can't be read.").arg(number);
+        error = Engine::tr("The video files of title %1 can't be read.").arg(number);
         return {};
     }
     if (*scrambled) {
-        error = tr("Title %1 is encrypted, and encrypted discs can't be read.").arg(number);
+        error = Engine::tr("Title %1 is encrypted, and encrypted discs can't be read.").arg(number);
         return {};
     }
     int firstCell = 0, cellCount = int(title.cells.size());
     double seconds = title.seconds;
     if (chapter > 0) {
         if (chapter > title.chapters.size()) {
-            error = tr("Title %1 of the DVD has no chapter %2.").arg(number).arg(chapter);
+            error = Engine::tr("Title %1 of the DVD has no chapter %2.").arg(number).arg(chapter);
             return {};
         }
         const DvdChapter& part = title.chapters[chapter - 1];

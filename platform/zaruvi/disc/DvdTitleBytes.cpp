@@ -21,7 +21,7 @@ constexpr std::int64_t SoundTailSectors = 1024;
 /// Sectors read at once.
 constexpr std::int64_t ReadAhead = 32;
 
-using text::tr;
+using text::Engine;
 
 } // namespace
 
@@ -33,10 +33,10 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
     std::unique_ptr<DvdTitleBytes> bytes(new DvdTitleBytes);
     bytes->m_video = disc->openVideo(title.titleSet);
     if (!bytes->m_video) {
-        error = tr("The video files of title %1 can't be read.").arg(title.number);
+        error = Engine::tr("The video files of title %1 can't be read.").arg(title.number);
         return {};
     }
-    const QString broken = tr("The video files of title %1 can't be read, or are damaged.").arg(title.number);
+    const QString broken = Engine::tr("The video files of title %1 can't be read, or are damaged.").arg(title.number);
     // Reading a navigation pack is a seek on a disc, and titles have many cells: only where a cell is flagged as
     // starting over are the times of it and of the cell before read.
     std::int64_t offset = 0;
@@ -83,7 +83,7 @@ std::unique_ptr<DvdTitleBytes> DvdTitleBytes::open(std::unique_ptr<DvdDisc> disc
             bytes->m_chapterBlocks = bytes->m_blocks;
     }
     if (bytes->m_blocks == 0) {
-        error = tr("Title %1 has nothing to play.").arg(title.number);
+        error = Engine::tr("Title %1 has nothing to play.").arg(title.number);
         return {};
     }
     bytes->m_disc = std::move(disc);

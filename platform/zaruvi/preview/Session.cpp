@@ -19,7 +19,7 @@ constexpr double SoundLead = 0.25;
 /// However late pictures come, one is shown at least this often.
 constexpr auto LongestWithoutPicture = std::chrono::milliseconds(250);
 
-using text::tr;
+using text::Engine;
 
 /// The trimmed range, as positions.
 std::pair<double, double> rangeOf(const CIInput& input)
@@ -63,7 +63,7 @@ std::unique_ptr<source::Reader> Session::openReader(const CIInput& input, bool s
     std::unique_ptr<source::Reader> reader =
         source::Reader::open(record::text(input.sourceUri), requestFor(input, sound), error, cancel);
     if (reader && !reader->facts().video && !reader->facts().sound) {
-        error = tr("It has neither pictures nor sound to show.");
+        error = Engine::tr("It has neither pictures nor sound to show.");
         reader.reset();
     }
     return reader;
@@ -174,7 +174,7 @@ bool Session::prepare()
         m_reader = openReader(m_setup.input, m_sound != nullptr, error, m_cancel.get());
         if (!m_reader) {
             if (!*m_cancel) {
-                m_outbox.post(Event::log(tr("\"%1\" can't be previewed: %2").arg(path, error)));
+                m_outbox.post(Event::log(Engine::tr("\"%1\" can't be previewed: %2").arg(path, error)));
                 m_outbox.post(Event::stopped(true));
             }
             return false;
@@ -301,7 +301,8 @@ void Session::seekTo(double position)
     m_clockRunning = false;
     if (!m_reader->seek(m_setup.input.trimOffset + position)) {
         flushLog();
-        m_outbox.post(Event::log(tr("Can't go to %1 s in \"%2\".").arg(position).arg(uri::pathOf(m_setup.input))));
+        m_outbox.post(
+            Event::log(Engine::tr("Can't go to %1 s in \"%2\".").arg(position).arg(uri::pathOf(m_setup.input))));
         return;
     }
     m_base = position;
@@ -468,7 +469,7 @@ void Session::finish()
     flushLog();
     const bool failed = m_reader->failed();
     if (failed)
-        m_outbox.post(Event::log(tr("\"%1\" can't be previewed.").arg(uri::pathOf(m_setup.input))));
+        m_outbox.post(Event::log(Engine::tr("\"%1\" can't be previewed.").arg(uri::pathOf(m_setup.input))));
     m_outbox.post(Event::stopped(failed));
 }
 

@@ -18,13 +18,13 @@ std::unique_ptr<FileBytes> FileBytes::open(const QString& path, QString& error)
     const QByteArray name = QFile::encodeName(path);
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
-        error = text::tr("Cannot open \"%1\": %2").arg(path, strerror(errno));
+        error = text::Engine::tr("Cannot open \"%1\": %2").arg(path, strerror(errno));
         return {};
     }
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
         ::close(descriptor);
-        error = text::tr("\"%1\" is not a file.").arg(path);
+        error = text::Engine::tr("\"%1\" is not a file.").arg(path);
         return {};
     }
     return std::unique_ptr<FileBytes>(new FileBytes(descriptor));

@@ -35,7 +35,7 @@ int interrupted(void* opaque)
     return static_cast<const std::atomic_bool*>(opaque)->load();
 }
 
-using text::tr;
+using text::Engine;
 
 } // namespace
 
@@ -45,7 +45,7 @@ std::unique_ptr<Input> Input::open(const QString& uri, QString& error, const std
         return disc::openSource(uri, error, cancel);
     const QString path = uri.startsWith(uri::Apple) ? uri.mid(uri::Apple.size()) : uri::toPath(uri);
     if (path.isEmpty()) {
-        error = tr("No source was given.");
+        error = Engine::tr("No source was given.");
         return {};
     }
     std::unique_ptr<FileBytes> bytes = FileBytes::open(path, error);
@@ -63,7 +63,7 @@ std::unique_ptr<Input> Input::open(std::unique_ptr<ByteSource> bytes, QString& e
     input->m_io.reset(avio_alloc_context(buffer, BufferSize, 0, input->m_bytes.get(), readBytes, nullptr, seekBytes));
     if (!input->m_io) {
         av_free(buffer);
-        error = tr("Out of memory.");
+        error = Engine::tr("Out of memory.");
         return {};
     }
     if (input->m_bytes->size() < 0)
@@ -71,7 +71,7 @@ std::unique_ptr<Input> Input::open(std::unique_ptr<ByteSource> bytes, QString& e
 
     AVFormatContext* context = avformat_alloc_context();
     if (!context) {
-        error = tr("Out of memory.");
+        error = Engine::tr("Out of memory.");
         return {};
     }
     context->pb = input->m_io.get();
@@ -82,17 +82,17 @@ std::unique_ptr<Input> Input::open(std::unique_ptr<ByteSource> bytes, QString& e
     int result = avformat_open_input(&context, "", nullptr, nullptr);
     if (result < 0) {
         // avformat_open_input frees the context on failure.
-        error = tr("Not a media file that can be read (%1).").arg(av::errorText(result));
+        error = Engine::tr("Not a media file that can be read (%1).").arg(av::errorText(result));
         return {};
     }
     input->m_context.reset(context);
     result = avformat_find_stream_info(context, nullptr);
     if (result < 0) {
-        error = tr("The streams of the source can't be read (%1).").arg(av::errorText(result));
+        error = Engine::tr("The streams of the source can't be read (%1).").arg(av::errorText(result));
         return {};
     }
     if (context->nb_streams == 0) {
-        error = tr("The source has no streams.");
+        error = Engine::tr("The source has no streams.");
         return {};
     }
     return input;

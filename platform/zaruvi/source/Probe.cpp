@@ -198,7 +198,7 @@ bool describeInto(const QString& uri, AVFileMediaInfo& info, QSize size, QImage*
     if (info.videoCount == 0)
         info.frameRateDen = 1;
     if (info.videoCount == 0 && info.audioCount == 0) {
-        error = text::tr("The source has neither pictures nor sound.");
+        error = text::Engine::tr("The source has neither pictures nor sound.");
         return false;
     }
 

@@ -102,8 +102,8 @@ struct Reader::State {
     }
 
     /// The reader's messages, in the engine's translation context.
-    static QString tr(const char* source) { return text::tr(source); }
-
+    Q_DECLARE_TR_FUNCTIONS(Zaruvi)
+public:
     double tickSeconds(std::int64_t tick) const { return tick * av_q2d(av_inv_q(request.frameRate)); }
     std::int64_t samplesAt(double seconds) const { return std::llround(seconds * request.sampleRate); }
     /// Room for `samples` of the sound delivered; null when memory runs out.
