@@ -3022,6 +3022,18 @@ Continue to convert another?</source>
         <source>Nothing in the range could be converted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be converted: its picture is too small to split into two eyes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be converted: the crop leaves nothing of an eye.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be converted: its picture is too thin to show at the output&apos;s size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZyMainWindowBase</name>

@@ -490,6 +490,19 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
     const CIInput unknownSound =
         test::loadedInput(test::writeFile("unknown.mov", test::readFile(knownSound).replace("sowt", "zzzz")));
     EXPECT_STREQ(unknownSound.mediaInfo.audioStreams[0].codecName, "zzzz");
+    // Pictures that give no eye: a 1 × 1 source halved, and a crop along the edge of one of two eyes.
+    const auto split = [](const QString& file, int inputType, int outputType) {
+        CIInput input = test::loadedInput(file);
+        input.video3D.inputType = inputType;
+        input.video3D.outputType = outputType;
+        input.partMask |= CIInput::Video3DPart;
+        return input;
+    };
+    const QString tiny =
+        test::makeClip("tiny.mkv", {1, "color=s=16x16,scale=1:1,format=yuv444p", "", {"-c:v", "ffv1"}});
+    CIInput croppedAway = split(source, stereo::SideBySide, stereo::SideBySide);
+    croppedAway.partMask |= CIInput::CropPart;
+    croppedAway.crop = {159, 0, 1, 120};
 
     const struct {
         const char* name;
@@ -506,6 +519,11 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
         {"source deleted since it was loaded", test::outputFor("out.mp4"), gone, "gone.mp4"},
         {"range beyond the end", test::outputFor("out.mp4"), beyondTheEnd, "Nothing"},
         {"sound that can't be decoded", test::outputFor("out.mp4"), unknownSound, "Sound track 2 is in zzzz"},
+        {"source too small to split", test::outputFor("out.mp4"), split(tiny, stereo::SideBySideHalf, stereo::LeftEye),
+         "too small to split into two eyes"},
+        {"source too small to split, made 3D", test::outputFor("out.mp4"),
+         split(tiny, stereo::TopBottom, stereo::RedCyanDubois), "too small to split into two eyes"},
+        {"crop that leaves nothing of an eye", test::outputFor("out.mp4"), croppedAway, "the crop leaves nothing"},
     };
     for (const auto& testCase : cases) {
         const Conversion result = test::convert(testCase.output, {testCase.input});
@@ -514,7 +532,8 @@ TEST(Convert, FailuresSayWhyAndLeaveNothingBehind)
         EXPECT_TRUE(result.log.join('\n').contains(testCase.reason))
             << testCase.name << ": " << result.log.join('\n').toStdString();
         EXPECT_EQ(test::readFile(existing), earlier) << testCase.name;
-        EXPECT_EQ(test::strayFiles({"source.mp4", "out.mp4", "damaged.mp4", "known.mov", "unknown.mov"}), QStringList())
+        EXPECT_EQ(test::strayFiles({"source.mp4", "out.mp4", "damaged.mp4", "known.mov", "unknown.mov", "tiny.mkv"}),
+                  QStringList())
             << testCase.name;
     }
 }

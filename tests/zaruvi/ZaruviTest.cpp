@@ -32,8 +32,9 @@ TEST(Zaruvi, TheEnginesTextsAreGatheredForTranslators)
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     // Reasons and log lines of every part of the engine, in its one context.
-    for (const char* text : {"The source has neither pictures nor sound.", "%1 damaged packets were skipped.",
-                             "\"%1\" can't be previewed: %2",
-                             "Title %1 is encrypted, and encrypted discs can't be read.", "Out of memory."})
+    for (const char* text :
+         {"The source has neither pictures nor sound.", "%1 damaged packets were skipped.",
+          "\"%1\" can't be previewed: %2", "Title %1 is encrypted, and encrypted discs can't be read.",
+          "Out of memory.", "\"%1\" can't be converted: its picture is too small to split into two eyes."})
         EXPECT_TRUE(texts.contains(text)) << text;
 }

@@ -35,6 +35,22 @@ bool neutral(const CIEffect& effect)
            !effect.deinterlace;
 }
 
+/// Why the picture stage made no picture of a source.
+QString pictureFailure(picture::Fault fault, const QString& path)
+{
+    switch (fault) {
+    case picture::Fault::EyeTooSmall:
+        return Engine::tr("\"%1\" can't be converted: its picture is too small to split into two eyes.").arg(path);
+    case picture::Fault::CroppedAway:
+        return Engine::tr("\"%1\" can't be converted: the crop leaves nothing of an eye.").arg(path);
+    case picture::Fault::NothingShown:
+        return Engine::tr("\"%1\" can't be converted: its picture is too thin to show at the output's size.").arg(path);
+    case picture::Fault::None:
+        break;
+    }
+    return Engine::tr("Out of memory.");
+}
+
 /// Rectangles that lie partly outside the picture are cut to it. An empty crop means the whole picture.
 void clampInto(QSize area, int& left, int& top, int& width, int& height, bool emptyIsWhole)
 {
@@ -130,6 +146,7 @@ std::unique_ptr<source::Reader> Job::Run::openReader(std::size_t index)
 std::shared_ptr<Segment> Job::Run::segmentFor(const CIInput& input, const source::Facts& facts)
 {
     auto segment = std::make_shared<Segment>();
+    segment->name = uri::pathOf(input);
     if (!facts.video)
         return segment;
     picture::Edits edits = picture::Edits::of(input);
@@ -138,6 +155,12 @@ std::shared_ptr<Segment> Job::Run::segmentFor(const CIInput& input, const source
     clampInto(target.eye, edits.waterMark.left, edits.waterMark.top, edits.waterMark.width, edits.waterMark.height,
               false);
     const picture::Source source{facts.size, facts.rotation, facts.sampleAspect};
+    // A source that gives no picture with its edits is refused before anything is converted.
+    if (const picture::Fault fault = picture::Plan::faultOf(source, edits, target); fault != picture::Fault::None) {
+        fail(pictureFailure(fault, segment->name));
+        return nullptr;
+    }
+    segment->source = source;
     segment->pipeline = std::make_unique<picture::Pipeline>(source, edits, target, job.m_settings.threads);
     if (facts.subtitles)
         segment->subtitles = std::make_unique<picture::SubtitleRenderer>(
@@ -166,7 +189,8 @@ void Job::Run::read(std::unique_ptr<source::Reader> reader)
             reader = openReader(index);
         if (!reader)
             break;
-        if (!decoded.push({{}, segmentFor(job.m_inputs[index], reader->facts())}))
+        std::shared_ptr<Segment> segment = segmentFor(job.m_inputs[index], reader->facts());
+        if (!segment || !decoded.push({{}, std::move(segment)}))
             break;
         std::int64_t ticks = 0;
         std::int64_t samples = 0;
@@ -217,11 +241,12 @@ void Job::Run::paint()
             continue;
         }
         if (item.kind == source::Item::Video) {
-            item.frame = painter.paint(item);
-            if (!item.frame) {
-                fail(Engine::tr("Out of memory."));
+            av::FramePtr made = painter.paint(item);
+            if (!made) {
+                fail(pictureFailure(painter.faultOf(item), painter.sourceName()));
                 break;
             }
+            item.frame = std::move(made);
             if (job.m_preview && (!sinceShown.isValid() || sinceShown.elapsed() >= PictureIntervalMs)) {
                 sinceShown.start();
                 const QSize hint = job.m_settings.pictureHint.isEmpty() ? format.size : job.m_settings.pictureHint;

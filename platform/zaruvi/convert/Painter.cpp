@@ -48,6 +48,18 @@ av::FramePtr Painter::paint(const source::Item& item)
     return made;
 }
 
+picture::Fault Painter::faultOf(const source::Item& item) const
+{
+    const AVFrame* from = item.frame.get();
+    if (!from || !m_segment || !m_segment->pipeline)
+        return picture::Fault::None;
+    picture::Source source = m_segment->source;
+    source.size = QSize(from->width, from->height);
+    if (from->sample_aspect_ratio.num > 0)
+        source.sampleAspect = from->sample_aspect_ratio;
+    return picture::Plan::faultOf(source, m_segment->pipeline->edits(), m_target);
+}
+
 av::FramePtr Painter::fromSource(const AVFrame& from, double seconds)
 {
     // The reader repeats a picture where the source's rate is lower than the output's; it is worked on once.

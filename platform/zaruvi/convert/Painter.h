@@ -2,6 +2,7 @@
 
 #include "zaruvi/convert/OutputFile.h"
 #include "zaruvi/picture/Pipeline.h"
+#include "zaruvi/picture/Plan.h"
 #include "zaruvi/picture/SubtitleRenderer.h"
 #include "zaruvi/source/Reader.h"
 
@@ -13,6 +14,8 @@ namespace convert {
 struct Segment {
     std::unique_ptr<picture::Pipeline> pipeline; ///< Null for a source without pictures: they stay black.
     std::unique_ptr<picture::SubtitleRenderer> subtitles;
+    picture::Source source;
+    QString name; ///< Of the input, for the log.
     /// The pipeline would change nothing, so its pictures go to the encoder as they are.
     bool passThrough = false;
 };
@@ -25,8 +28,11 @@ public:
     /// Moves on to the next input.
     void start(std::shared_ptr<Segment> segment);
     void addSubtitle(const source::Item& item);
-    /// The output picture of a tick, in the output's size; null when memory runs out.
+    /// The output picture of a tick, in the output's size; null when memory runs out or the picture has a fault.
     av::FramePtr paint(const source::Item& item);
+    /// Why the source's picture of a tick gives none with the input's edits; None when it does.
+    picture::Fault faultOf(const source::Item& item) const;
+    QString sourceName() const { return m_segment ? m_segment->name : QString(); }
 
 private:
     av::FramePtr fromSource(const AVFrame& from, double seconds);

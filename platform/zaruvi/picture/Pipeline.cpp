@@ -370,6 +370,8 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
             depth.reset();
     }
     const Plan& p = *plan;
+    if (p.fault != Fault::None)
+        return {};
     Colour colour;
     colour.space = spaceFor(target.eye);
     colour.range = rangeOf(format);

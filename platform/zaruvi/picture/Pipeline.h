@@ -67,8 +67,9 @@ public:
 
     /// Makes one output frame of frameSize() in the target's format from a decoded frame of any format, with its
     /// timestamp copied. `subtitle` is null or a picture of the eye's size that is burnt into each eye. Null only when
-    /// memory runs out or the target's eye is empty. Frames are expected in order; the same frame may come again, as a
-    /// paused preview redraws. A frame that nothing changes comes back as a new reference to the source's own pixels.
+    /// memory runs out, or when frames of this shape give no picture with these edits (Plan::faultOf). Frames are
+    /// expected in order; the same frame may come again, as a paused preview redraws. A frame that nothing changes
+    /// comes back as a new reference to the source's own pixels.
     av::FramePtr process(const AVFrame& source, const QImage& subtitle = {});
     /// Where a picture on the source's canvas lands in one eye, once cropped and fitted: `canvas` is shown over `eye`
     /// (in eye pixels). `canvas` is in the pixels of a canvas of size `on` that covers the upright source (a DVD

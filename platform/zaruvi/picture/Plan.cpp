@@ -29,6 +29,7 @@ Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRation
     const QSize stated = plan.input != stereo::None ? QSize(v3d.inputAspectNum, v3d.inputAspectDen) : QSize();
     const double eyeAspect = layout::eyeAspect(stated, frameAspect, plan.input);
     const QRect bounds(QPoint(), source);
+    std::array<Fault, 2> faults{};
     for (int e = 0; e < 2; ++e) {
         const QRect kept = layout::cropOfEye(crop, source, eyes[e], plan.input);
         const double aspect =
@@ -36,6 +37,10 @@ Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRation
         const layout::Fit fit = layout::fit(kept, aspect, target.eye, target.aspect, edits.zoomMode);
         plan.cut[e] = layout::aligned(fit.source, sourceShiftX, sourceShiftY, eyes[e].intersected(bounds));
         plan.picture[e] = fit.picture;
+        faults[e] = eyes[e].isEmpty()                               ? Fault::EyeTooSmall
+                    : kept.isEmpty()                                ? Fault::CroppedAway
+                    : fit.source.isEmpty() || fit.picture.isEmpty() ? Fault::NothingShown
+                                                                    : Fault::None;
     }
 
     if (plan.anaglyph()) {
@@ -55,12 +60,23 @@ Plan Plan::make(const Edits& edits, const Target& target, QSize source, AVRation
         const QRect picture = layout::toCanvas(plan.picture[plan.sourceEyeOf(c)], target.eye, canvas);
         plan.placed[c] = layout::aligned(picture, workShiftX, workShiftY, canvas);
     }
+    for (int c = 1; c >= 0; --c) {
+        if (plan.used[c] && faults[plan.sourceEyeOf(c)] != Fault::None)
+            plan.fault = faults[plan.sourceEyeOf(c)];
+    }
     if (plan.fromTwoD) {
         // The rendered eye has the same picture rectangle as the one it comes from.
         const QRect shared = plan.placed[0].intersected(QRect(QPoint(), plan.canvas[1].size()));
         plan.placed = {shared, shared};
     }
     return plan;
+}
+
+Fault Plan::faultOf(const Source& source, const Edits& edits, const Target& target)
+{
+    // Chroma alignment only ever widens a rectangle, so it changes nothing of what is empty.
+    const QSize upright = source.rotation % 180 ? source.size.transposed() : source.size;
+    return make(edits, target, upright, source.sampleAspect, 0, 0, 0, 0).fault;
 }
 
 } // namespace picture

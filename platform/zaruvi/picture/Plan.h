@@ -8,6 +8,14 @@
 
 namespace picture {
 
+/// What keeps frames of one shape from giving a picture with a set of edits.
+enum class Fault {
+    None,
+    EyeTooSmall,  ///< A split leaves an eye without pixels.
+    CroppedAway,  ///< The crop leaves nothing of an eye.
+    NothingShown, ///< Fitted into the target's eye, the picture is too thin to cover a pixel.
+};
+
 /// What the pipeline does with frames of one shape and one set of edits: worked out once, used for every frame until
 /// either changes.
 struct Plan {
@@ -32,9 +40,14 @@ struct Plan {
     std::array<bool, 2> used{};
     /// The picture rectangle of each canvas in its coordinates, chroma aligned.
     std::array<QRect, 2> placed;
+    /// The first reason why an eye that is shown can't be made; the pipeline makes no frame then.
+    Fault fault = Fault::None;
 
     static Plan make(const Edits& edits, const Target& target, QSize source, AVRational sampleAspect, int sourceShiftX,
                      int sourceShiftY, int workShiftX, int workShiftY);
+
+    /// The fault of frames of `source` (as decoded, before they are turned upright) with these edits.
+    static Fault faultOf(const Source& source, const Edits& edits, const Target& target);
 
     /// The source eye that canvas `canvas` shows; for a depth-rendered eye the one it is made from.
     int sourceEyeOf(int canvas) const { return fromTwoD || input == stereo::None ? 0 : canvas ^ int(swap); }
