@@ -8,6 +8,7 @@
 #include "zaruvi/source/Probe.h"
 #include "zaruvi/source/Reader.h"
 
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
@@ -20,12 +21,32 @@ QFFPreviewWrapper::~QFFPreviewWrapper()
     m_session.reset();
 }
 
+namespace {
+
+Q_LOGGING_CATEGORY(lcProbe, "vuridod.engine.probe")
+
+/// A source that can't be probed says why in the log, whoever asked: the loaders show only that it failed.
+bool probed(bool described, const QString& path, const QString& reason)
+{
+    if (!described)
+        qCWarning(lcProbe).noquote() << text::Engine::tr("\"%1\" can't be probed: %2").arg(path, reason);
+    return described;
+}
+
+} // namespace
+
 bool QFFPreviewWrapper::GetFileInfo(const QString& path, AVFileMediaInfo* info)
 {
+    QString reason;
+    return GetFileInfo(path, info, reason);
+}
+
+bool QFFPreviewWrapper::GetFileInfo(const QString& path, AVFileMediaInfo* info, QString& reason)
+{
+    reason.clear();
     if (!info)
         return false;
-    QString error;
-    return source::Probe::describe(uri::ofSource(path), *info, error);
+    return probed(source::Probe::describe(uri::ofSource(path), *info, reason), path, reason);
 }
 
 bool QFFPreviewWrapper::GetFileInfoAndThumbnail(const QString& path, AVFileMediaInfo* info, QSize size,
@@ -35,7 +56,7 @@ bool QFFPreviewWrapper::GetFileInfoAndThumbnail(const QString& path, AVFileMedia
     if (!info)
         return false;
     QString error;
-    if (!source::Probe::describe(uri::ofSource(path), *info, size, thumbnail, error))
+    if (!probed(source::Probe::describe(uri::ofSource(path), *info, size, thumbnail, error), path, error))
         return false;
     gotThumbnail = !thumbnail.isNull();
     return true;

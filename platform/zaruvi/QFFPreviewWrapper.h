@@ -75,8 +75,11 @@ public:
     bool retrieveOutputRender(QImage& image) const;
     bool retrieveOutputPicture(QImage& image) const;
 
-    /// Describes a source. False when it can't be read as media; `info` then says nothing. Safe on any thread.
+    /// Describes a source. False when it can't be read as media; `info` then says nothing, and the log says why.
+    /// Safe on any thread.
     static bool GetFileInfo(const QString& path, AVFileMediaInfo* info);
+    /// The same, with the reason why when it fails.
+    static bool GetFileInfo(const QString& path, AVFileMediaInfo* info, QString& reason);
     /// The same with a thumbnail of at most `size` from a little way in; `gotThumbnail` says whether one was made.
     static bool GetFileInfoAndThumbnail(const QString& path, AVFileMediaInfo* info, QSize size, QImage& thumbnail,
                                         bool& gotThumbnail);

@@ -3034,6 +3034,10 @@ Continue to convert another?</source>
         <source>&quot;%1&quot; can&apos;t be converted: its picture is too thin to show at the output&apos;s size.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be probed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZyMainWindowBase</name>

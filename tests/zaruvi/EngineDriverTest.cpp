@@ -47,6 +47,22 @@ TEST_F(EngineDriver, ProbesAsFieldLines)
     EXPECT_TRUE(lines.contains("audioStreams[0].sampleRate=44100"));
 }
 
+TEST_F(EngineDriver, SaysWhyASourceCantBeProbed)
+{
+    // A file that is no media, and one with neither pictures nor sound.
+    const QString noise = test::writeFile("noise.mp4", QByteArray(5000, 'x'));
+    const QString text = test::writeFile("text.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
+    for (const auto& [file, reason] : {std::pair{noise, "Invalid data"}, {text, "neither pictures nor sound"}}) {
+        for (const QStringList& arguments :
+             {QStringList{"probe", file}, QStringList{"convert", "out.mp4", "-i", file}}) {
+            const Outcome run = driver(arguments);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err.count("can't be probed: "), 1) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(reason)) << arguments.join(' ').toStdString() << ": " << run.err.toStdString();
+        }
+    }
+}
+
 TEST_F(EngineDriver, ConvertsWithEditsAndTellsFailureAndWrongUsageApart)
 {
     const QString clip = test::makeClip("clip.mp4", {2, test::sideBySide("red", "blue"), "sine", {}});

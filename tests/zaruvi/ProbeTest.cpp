@@ -116,25 +116,46 @@ TEST(Probe, ADurationThatTheContainerDoesNotStateIsMeasured)
                 0.1);
 }
 
-TEST(Probe, RefusesWhatIsNotMedia)
+TEST(Probe, RefusesWhatIsNotMediaAndSaysWhy)
 {
     const struct {
         const char* name;
         QString file;
+        const char* reason;
     } cases[] = {
-        {"missing", test::path("missing.mp4")},
-        {"empty", test::writeFile("empty.mp4", {})},
-        {"text", test::writeFile("notes.mp4", QByteArray("just some words\n").repeated(200))},
+        {"missing", test::path("missing.mp4"), "No such file"},
+        {"empty", test::writeFile("empty.mp4", {}), "Not a media file"},
+        {"text", test::writeFile("notes.mp4", QByteArray("just some words\n").repeated(200)), "Not a media file"},
         {"folder",
          [] {
              QDir().mkpath(test::path("folder.mp4"));
              return test::path("folder.mp4");
-         }()},
+         }(),
+         "folder.mp4"},
+        {"subtitles alone", test::writeFile("words.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n"),
+         "The source has neither pictures nor sound."},
     };
+    // The loaders show only that a probe failed; the log says why.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (QByteArray(context.category) == "vuridod.engine.probe")
+                logged << message;
+        });
     for (const auto& testCase : cases) {
         AVFileMediaInfo info{};
-        EXPECT_FALSE(QFFPreviewWrapper::GetFileInfo(testCase.file, &info)) << testCase.name;
+        QString reason;
+        EXPECT_FALSE(QFFPreviewWrapper::GetFileInfo(testCase.file, &info, reason)) << testCase.name;
+        EXPECT_TRUE(reason.contains(testCase.reason)) << testCase.name << ": " << reason.toStdString();
+        QImage thumbnail;
+        bool got = true;
+        EXPECT_FALSE(QFFPreviewWrapper::GetFileInfoAndThumbnail(testCase.file, &info, {80, 60}, thumbnail, got));
+        EXPECT_FALSE(got);
+        EXPECT_EQ(logged.filter(testCase.file + "\" can't be probed: " + reason).size(), 2)
+            << testCase.name << ": " << logged.join('\n').toStdString();
     }
+    qInstallMessageHandler(previous);
 }
 
 TEST(Probe, TakesAnyCharacterInAPathLiterally)

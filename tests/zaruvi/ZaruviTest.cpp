@@ -35,6 +35,7 @@ TEST(Zaruvi, TheEnginesTextsAreGatheredForTranslators)
     for (const char* text :
          {"The source has neither pictures nor sound.", "%1 damaged packets were skipped.",
           "\"%1\" can't be previewed: %2", "Title %1 is encrypted, and encrypted discs can't be read.",
-          "Out of memory.", "\"%1\" can't be converted: its picture is too small to split into two eyes."})
+          "Out of memory.", "\"%1\" can't be converted: its picture is too small to split into two eyes.",
+          "\"%1\" can't be probed: %2"})
         EXPECT_TRUE(texts.contains(text)) << text;
 }

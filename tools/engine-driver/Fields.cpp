@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -149,8 +150,11 @@ bool loadInput(CIInput& input, const QString& source)
 {
     input = CIInput{};
     const QString uri = uri::ofSource(source);
-    if (!record::setText(input.sourceUri, uri) || !QFFPreviewWrapper::GetFileInfo(source, &input.mediaInfo))
+    QString reason = "the URI is too long";
+    if (!record::setText(input.sourceUri, uri) || !QFFPreviewWrapper::GetFileInfo(source, &input.mediaInfo, reason)) {
+        std::fprintf(stderr, "%s can't be probed: %s\n", qPrintable(source), qPrintable(reason));
         return false;
+    }
     record::resetAfterLoad(input);
     return true;
 }

@@ -17,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <vector>
@@ -46,12 +47,10 @@ int usage(const QString& problem = {})
 
 int probe(const QString& source)
 {
-    AVFileMediaInfo info{};
-    if (!QFFPreviewWrapper::GetFileInfo(source, &info)) {
-        std::fprintf(stderr, "%s can't be probed.\n", qPrintable(source));
+    CIInput input{};
+    if (!driver::loadInput(input, source))
         return Failed;
-    }
-    for (const QString& line : driver::describe(info))
+    for (const QString& line : driver::describe(input.mediaInfo))
         std::printf("%s\n", qPrintable(line));
     return Succeeded;
 }
@@ -75,10 +74,8 @@ int runConversion(QCoreApplication& application, const QStringList& arguments)
                 return usage("-i needs a URI");
             inputs.emplace_back();
             loading.start();
-            if (!driver::loadInput(inputs.back(), arguments[i])) {
-                std::fprintf(stderr, "%s can't be probed.\n", qPrintable(arguments[i]));
+            if (!driver::loadInput(inputs.back(), arguments[i]))
                 return Failed;
-            }
             loadedIn += loading.nsecsElapsed();
             continue;
         }
@@ -124,6 +121,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // A probe that fails is said once, with its reason, by this tool itself.
+    QLoggingCategory::setFilterRules("vuridod.engine.probe.warning=false");
     // Interrupted, a conversion stops as the converter's destructor stops it, and leaves no temporary file.
     Desktop::endOnTerminationSignals();
     const QStringList arguments = application.arguments().mid(1);

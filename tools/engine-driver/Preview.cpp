@@ -52,10 +52,8 @@ int meanGrey(const QImage& image)
 int measurePreview(const QStringList& arguments)
 {
     CIInput input{};
-    if (arguments.isEmpty() || !loadInput(input, arguments[0])) {
-        std::fprintf(stderr, "%s can't be probed.\n", qPrintable(arguments.value(0)));
+    if (arguments.isEmpty() || !loadInput(input, arguments[0]))
         return Failed;
-    }
     QSize render(640, 360);
     for (const QString& argument : arguments.mid(1)) {
         QString name, value;
