@@ -137,7 +137,7 @@ TEST(Cue, SheetsInEveryEncodingReadTheSame)
         EXPECT_TRUE(sheet.isTrackAtFileEnd(2));
         EXPECT_DOUBLE_EQ(sheet.getTrackLastLength(2), 4 + 37 / 75.0);
     }
-    // Lines that the parser would stop at are passed over, and the rest of the sheet still counts.
+    // Lines that a strict reader would stop at are passed over, and the rest of the sheet still counts.
     const QFFCUEInfoWrapper odd(test::writeFile("odd.cue", "TRACK 00 AUDIO\n"
                                                            "CATALOG not a number\n"
                                                            "FILE \"side a.flac\" FLAC\n"
@@ -152,8 +152,7 @@ TEST(Cue, SheetsInEveryEncodingReadTheSame)
     EXPECT_EQ(odd.getTrackFileName(1), "side a.flac");
     EXPECT_EQ(odd.getTitlePerformer(0, 0), "Words without quotes");
     EXPECT_DOUBLE_EQ(odd.getTrackLength(0), 60);
-    // A track that names no place, and a file with no track, would stop the parser too (which then leaks what it had
-    // read): they are left out.
+    // A track that names no place, and a file with no track, are left out.
     const QFFCUEInfoWrapper unindexed(test::writeFile("unindexed.cue", "FILE \"a.wav\" WAVE\n"
                                                                        "  TRACK 01 AUDIO\n"
                                                                        "    INDEX 01 00:00:00\n"
