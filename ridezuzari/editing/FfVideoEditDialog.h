@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QModelIndex>
+#include <QPointer>
 
 #include <memory>
 
@@ -19,7 +20,8 @@ class FfVideoEditDialog;
 ///
 /// A host calls init() with its model, the task to start with and the panel's page, and then exec(). Leaving a task
 /// with unsaved changes asks whether to save them; Apply saves at once. Afterwards lastEditItem() is the task that
-/// was shown last.
+/// was shown last. A task or model that goes while the dialog is open leaves the panel empty: there is nothing left
+/// to save, and Close just closes.
 class FfVideoEditDialog : public ZyDialogBase {
     Q_OBJECT
 
@@ -59,7 +61,7 @@ private:
     void updateButtons();
 
     std::unique_ptr<Ui::FfVideoEditDialog> m_pUi;
-    FfVideoModel* m_pModel = nullptr;
+    QPointer<FfVideoModel> m_pModel; ///< The host's; it may go while the dialog is open.
     QModelIndex m_initIndex;
     int m_nInitPage = 1;
     QTimer* m_pAutoPreviewTimer;

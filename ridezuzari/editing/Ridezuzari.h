@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ridezuzari/model/FfItemTracker.h"
 #include "ridezuzari/model/items/FfCropHelper.h"
 #include "ridezuzari/model/items/FfWatermarkHelper.h"
 
@@ -146,11 +147,12 @@ private:
     void setupViewers(QSize& sourceView, QSize& renderView);
     /// Lets go of the preview object once its own signal is over.
     void releasePreview();
+    /// The task went: the preview stops, and the task's output record is let go of.
+    void onTaskLost();
 
     std::unique_ptr<Ui::Ridezuzari> m_pUi;
     QFFPreviewWrapper* m_pPreview = nullptr;
-    FfVideoModelItem* m_pItem = nullptr;
-    FfVideoModel* m_pModel = nullptr;
+    FfItemTracker m_task; ///< The task that Init() loaded, and its model.
     std::unique_ptr<CIInput> m_pInput;
     COOutput* m_pOutput = nullptr;
     /// While set, a crop spin box's change moves the source viewer's zone; clear while the panel sets the boxes.
