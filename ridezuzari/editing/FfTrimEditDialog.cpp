@@ -151,6 +151,19 @@ void FfTrimEditDialog::postDialogInit()
     m_pUi->frmTrimPieceList->setCurrentItem(select);
 }
 
+namespace {
+
+/// The 3D output of `from`, with whether it is on.
+void take3D(CIInput& to, const CIInput& from)
+{
+    to.video3D.outputType = from.video3D.outputType;
+    to.video3D.depth = from.video3D.depth;
+    to.video3D.switchLR = from.video3D.switchLR;
+    to.partMask = (to.partMask & ~CIInput::Video3DPart) | (from.partMask & CIInput::Video3DPart);
+}
+
+} // namespace
+
 void FfTrimEditDialog::onTaskLost()
 {
     m_bTaskLost = true;
@@ -247,6 +260,9 @@ bool FfTrimEditDialog::createNewTrimItem(FfVideoModelItem** out, bool& isEdit, c
     }
     trim->setThumbnail(merge ? m_pModel->imgThumbTrimMergeImage() : m_pModel->imgThumbTrimImage());
     trim->setDecorationThumbnail(merge ? m_pModel->imgThumbTrimMergeImageSmall() : m_pModel->imgThumbTrimImageSmall());
+    // A merging trim task that stays one keeps its output, and with it its 3D: every segment, old or new, converts
+    // into that output with the trim task's 3D.
+    const bool keepsOutput = merge && wasMerged;
     const FfTrimPieceListView& list = *m_pUi->frmTrimPieceList;
     for (int i = 0; i < list.itemCount(); ++i) {
         const FfTrimPieceWidget* row = list.item(i);
@@ -259,6 +275,8 @@ bool FfTrimEditDialog::createNewTrimItem(FfVideoModelItem** out, bool& isEdit, c
             segment->initFromTrimItem(trim, start, end, profileIndex);
         else
             segment->initFromSourceItem(source, start, end, profileIndex);
+        if (keepsOutput)
+            take3D(*segment->input(), *trim->sourceInput());
         if (!hasVideo()) {
             segment->setThumbnail(m_pModel->imgThumbAudioImage());
             segment->setDecorationThumbnail(m_pModel->imgThumbAudioImageSmall());
