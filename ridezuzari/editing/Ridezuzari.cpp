@@ -309,8 +309,8 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
 bool Ridezuzari::GetEditParams(const QModelIndex& index, bool& applyToAll)
 {
     const std::optional<Edited> edited = editedRecords(index);
-    // Once the loaded task went there is nothing to write back.
-    if (!edited || !m_task.item())
+    // The working copy is the loaded task's, source and all: it goes back into that task alone, while it is there.
+    if (!edited || !m_task.item() || edited->item != m_task.item())
         return false;
     CIInput* input = edited->input;
     FfWatermarkHelper* watermark = edited->watermark;

@@ -42,8 +42,8 @@ public:
     /// Loads the task behind `index` and shows `page` (0 Effect, 1 Trim, 2 Crop, 3 Watermark). False, with the panel
     /// as it was, for a task that has no source record or no output.
     bool Init(const QModelIndex& index, int page);
-    /// Writes the edits into the task behind `index`; `applyToAll` says whether the host should give the effect to
-    /// the other tasks too.
+    /// Writes the edits into the task behind `index`, which must be the one Init() loaded: false for any other, and
+    /// once that task went. `applyToAll` says whether the host should give the effect to the other tasks too.
     bool GetEditParams(const QModelIndex& index, bool& applyToAll);
     bool isParamsChanged();
     void resetCurrentPage();
