@@ -1,8 +1,9 @@
 // Times the task list with many tasks: loading them, and removing them all while they are selected, in list mode
 // and in report mode. Prints one line per case.
 //
-//     task-list-benchmark [COUNT...]    (default 100 1000 4000)
+//     task-list-benchmark [--shot FOLDER] [COUNT...]    (default 100 1000 4000)
 //
+// With --shot, each mode's list is saved as a picture in FOLDER once the last count is loaded, for looking at.
 // The tasks are probed before the clock starts; loading is their insertion in one step, until the list has laid
 // them out and painted. Removal is the host's removal of the selected tasks, until the list has painted again.
 
@@ -109,8 +110,13 @@ int main(int argc, char** argv)
     ZyResourceMgr::instance()->setCurrentSkin(ZyProductInfo::instance()->defaultSkin());
 
     QList<int> counts;
-    for (int i = 1; i < argc; ++i)
-        counts << QString(argv[i]).toInt();
+    QString shots;
+    for (int i = 1; i < argc; ++i) {
+        if (QString(argv[i]) == "--shot" && i + 1 < argc)
+            shots = argv[++i];
+        else
+            counts << QString(argv[i]).toInt();
+    }
     if (counts.isEmpty())
         counts = {100, 1000, 4000};
     const QString clip = makeClip(home.path());
@@ -132,6 +138,10 @@ int main(int argc, char** argv)
             host.model.virtualRootItem()->insertChildren(tasks, -1);
             settle(host.view);
             const double load = secondsOf(timer);
+            if (!shots.isEmpty() && count == counts.last())
+                host.view.grab().save(QString("%1/task-list-%2-%3.png")
+                                          .arg(shots, mode == FfVideoView::ListMode ? "list" : "report")
+                                          .arg(count));
 
             host.view.selectAll();
             settle(host.view);
