@@ -204,7 +204,7 @@ QModelIndex FfVideoEditDialog::lastEditItem() const
     const QModelIndexList rows = selection ? selection->selectedRows(0) : QModelIndexList();
     if (!m_pModel)
         return {};
-    return rows.isEmpty() ? m_initIndex : rows.first();
+    return rows.isEmpty() ? QModelIndex(m_initIndex) : rows.first();
 }
 
 bool FfVideoEditDialog::previewVolume(int& volume) const

@@ -61,8 +61,8 @@ private:
     void updateButtons();
 
     std::unique_ptr<Ui::FfVideoEditDialog> m_pUi;
-    QPointer<FfVideoModel> m_pModel; ///< The host's; it may go while the dialog is open.
-    QModelIndex m_initIndex;
+    QPointer<FfVideoModel> m_pModel;   ///< The host's; it may go while the dialog is open.
+    QPersistentModelIndex m_initIndex; ///< Invalid once its task goes, also before the dialog shows it.
     int m_nInitPage = 1;
     QTimer* m_pAutoPreviewTimer;
     QFile m_logFile;

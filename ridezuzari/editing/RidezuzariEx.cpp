@@ -263,9 +263,10 @@ void RidezuzariEx::updatePagesUsability(bool disableAll)
 
 bool RidezuzariEx::init(FfVideoModelItem* item)
 {
-    if (!item || !item->model())
-        return false;
-    m_task.setItem(item);
+    // Without a task in a model the panel is left empty.
+    m_task.setItem(item && item->model() ? item : nullptr);
+    m_pOutput = nullptr;
+    m_pMark->forgetOutput();
     m_nChildIndex = -1;
     m_bViaChild = false;
     {
@@ -273,7 +274,7 @@ bool RidezuzariEx::init(FfVideoModelItem* item)
         ui->cmbChildItem->clear();
     }
     const bool ok = loadItemData(m_nChildIndex, m_bViaChild);
-    if (m_bViaChild) {
+    if (ok && m_bViaChild) {
         const QScopedValueRollback updating(m_bChildComboUpdating, true);
         for (int row = 0; row < item->itemCount(); ++row) {
             FfVideoModelItem* child = item->item(row);
@@ -292,15 +293,7 @@ void RidezuzariEx::onTaskLost()
 {
     // The output record was the task's; the working copies are the panel's own and stay, unused.
     stopAndReleasePreview();
-    m_pOutput = nullptr;
-    m_pMark->forgetOutput();
-    m_nChildIndex = -1;
-    m_bViaChild = false;
-    {
-        const QScopedValueRollback updating(m_bChildComboUpdating, true);
-        ui->cmbChildItem->clear();
-    }
-    refreshUi(true);
+    init(nullptr);
     emit editSettingChanged();
 }
 

@@ -102,6 +102,20 @@ TEST(TaskGone, TheEditDialogsPanelEmptiesWhenItsTaskIsRemoved)
     EXPECT_EQ(edit.dialog.result(), QDialog::Rejected);
 }
 
+TEST(TaskGone, TheEditDialogShowsNothingOfATaskRemovedBeforeItsFirstShow)
+{
+    Borrowed host;
+    FfVideoEditDialog dialog;
+    ASSERT_TRUE(dialog.init(host.tasks.model.get(), host.index(host.task), 1));
+    host.remove(host.task);
+    dialog.show();
+    QTest::qWait(50);
+    auto& panel = *test::child<RidezuzariEx>(dialog, "frmEditor");
+    EXPECT_EQ(panel.item(), nullptr);
+    EXPECT_FALSE(panel.isPageEnabled(1));
+    EXPECT_FALSE(dialog.lastEditItem().isValid());
+}
+
 TEST(TaskGone, TheEditDialogClosesAfterItsModelIsDestroyed)
 {
     Edit edit;
