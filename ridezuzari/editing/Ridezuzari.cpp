@@ -157,6 +157,9 @@ void Ridezuzari::onTaskLost()
     // A stop reported at once has let go of the preview already.
     if (m_pPreview)
         onPreviewStopped(false);
+    // Empty until the next Init: nothing to play or to edit.
+    m_pUi->frmPlayControls->setEnabled(false);
+    m_pUi->tabVideoEdit->setEnabled(false);
 }
 
 Ridezuzari::~Ridezuzari()
@@ -241,6 +244,8 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
 
     Ui::Ridezuzari& ui = *m_pUi;
     // What the last task disabled comes back for this one.
+    ui.frmPlayControls->setEnabled(true);
+    ui.tabVideoEdit->setEnabled(true);
     ui.tabVideoEdit->setTabEnabled(2, true);
     ui.tabVideoEdit->setTabEnabled(3, true);
     enableVideoEffect(true);

@@ -179,9 +179,18 @@ TEST(TaskGone, TheSingleTaskPanelRefusesOnceItsTaskIsRemoved)
     text->setFocus();
     QTest::keyClicks(text, "mark");
     QTest::mouseClick(host.control<QToolButton>("btnPlay"), Qt::LeftButton);
+    // A host reaches the slots by name, whatever the buttons show.
+    EXPECT_TRUE(QMetaObject::invokeMethod(&host.panel, "on_play"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(&host.panel, "on_playTrim"));
     QTest::qWait(300);
     EXPECT_FALSE(host.control("btnPause")->isVisible());
     EXPECT_FALSE(host.panel.isParamsChanged());
     bool applyToAll = false;
     EXPECT_FALSE(host.panel.GetEditParams(host.index(other), applyToAll));
+    EXPECT_FALSE(host.control("tabVideoEdit")->isEnabled());
+
+    // The next task is edited as usual.
+    ASSERT_TRUE(host.panel.Init(host.index(other), 0));
+    EXPECT_TRUE(host.control("tabVideoEdit")->isEnabled());
+    EXPECT_TRUE(host.panel.GetEditParams(host.index(other), applyToAll));
 }
