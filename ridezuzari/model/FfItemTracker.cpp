@@ -15,7 +15,12 @@ void FfItemTracker::setItem(FfVideoModelItem* item)
     m_model = model;
     m_bFollowing = true;
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &FfItemTracker::onRowsAboutToBeRemoved);
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &FfItemTracker::lose);
+    // A reset may keep the tasks (the model resets when a view names its columns): the task goes only when it is no
+    // longer in the model afterwards.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_item || !m_model || !m_model->isItemValid(m_item))
+            lose();
+    });
     connect(model, &QObject::destroyed, this, &FfItemTracker::lose);
     connect(item, &QObject::destroyed, this, &FfItemTracker::lose);
 }

@@ -9,8 +9,8 @@ class FfVideoModelItem;
 
 /// Follows one task for a widget that borrows it from its model.
 ///
-/// The task goes when its row, or a row that holds it, is about to be removed, when the model is about to be reset,
-/// and when the task or the model is destroyed (a model's destructor frees its tasks without a row signal). The
+/// The task goes when its row, or a row that holds it, is about to be removed, when a reset of the model leaves it
+/// out, and when the task or the model is destroyed (a model's destructor frees its tasks without a row signal). The
 /// tracker then lets go of both and emits lost(), once; item() and model() are null from then on, so whatever
 /// reads them refuses instead of reaching a freed task.
 class FfItemTracker : public QObject {
