@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTreeView>
 
 class FfVideoModel;
@@ -19,5 +20,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    FfVideoModel* m_pVideoModel = nullptr;
+    QPointer<FfVideoModel> m_pVideoModel;
 };

@@ -61,6 +61,8 @@ FfTrimEditDialog::FfTrimEditDialog(QWidget* parent)
             &FfTrimEditDialog::onCurrentItemChanged);
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &FfTrimEditDialog::reject);
+    connect(&m_editTrim, &FfItemTracker::lost, this, &FfTrimEditDialog::onTaskLost);
+    connect(&m_editSrc, &FfItemTracker::lost, this, &FfTrimEditDialog::onTaskLost);
     postCreateDerivedDialog(true, false, nullptr);
 }
 
@@ -108,7 +110,7 @@ bool FfTrimEditDialog::init(const QModelIndex& index)
         auto* trim = qobject_cast<FfTrimItem*>(type == FfVideoModelItem::TrimType ? item : item->parentItem());
         if (!trim)
             return false;
-        m_pEditTrimItem = trim;
+        m_editTrim.setItem(trim);
         const int selectRow = type == FfVideoModelItem::TrimType ? 0 : trim->itemIndex(item);
         *m_pInput = *trim->sourceInput();
         for (int row = 0; row < trim->itemCount(); ++row) {
@@ -122,7 +124,7 @@ bool FfTrimEditDialog::init(const QModelIndex& index)
         }
         m_pUi->chkMerge->setChecked(trim->m_bMerge);
     } else {
-        m_pEditSrcItem = item;
+        m_editSrc.setItem(item);
         *m_pInput = *item->input();
         select = list.appendItem(duration(), int(m_pInput->trimStart), sourceTrimEnd(), 1, nullptr);
         select->setThumbnail(placeholderThumbnail(), false);
@@ -149,6 +151,32 @@ void FfTrimEditDialog::postDialogInit()
     m_pUi->frmTrimPieceList->setCurrentItem(select);
 }
 
+namespace {
+
+/// The 3D output of `from`, with whether it is on.
+void take3D(CIInput& to, const CIInput& from)
+{
+    to.video3D.outputType = from.video3D.outputType;
+    to.video3D.depth = from.video3D.depth;
+    to.video3D.switchLR = from.video3D.switchLR;
+    to.partMask = (to.partMask & ~CIInput::Video3DPart) | (from.partMask & CIInput::Video3DPart);
+}
+
+} // namespace
+
+void FfTrimEditDialog::onTaskLost()
+{
+    m_bTaskLost = true;
+    uninitFfPreview();
+    m_pThumbPending = nullptr;
+    m_bPlaySection = false;
+    m_transport.show(false, false, false);
+    // Only the way out is left.
+    for (QWidget* part : {static_cast<QWidget*>(m_pUi->frmPlayControls),
+                          static_cast<QWidget*>(m_pUi->frmTrimListContainer), static_cast<QWidget*>(m_pUi->chkMerge)})
+        part->setEnabled(false);
+}
+
 int FfTrimEditDialog::currentSelItemIndex() const
 {
     const FfTrimPieceListView& list = *m_pUi->frmTrimPieceList;
@@ -159,7 +187,9 @@ bool FfTrimEditDialog::isModified(bool checkContent) const
 {
     const FfTrimPieceListView& list = *m_pUi->frmTrimPieceList;
     const bool merge = m_pUi->chkMerge->isChecked();
-    const auto* trim = qobject_cast<const FfTrimItem*>(m_pEditTrimItem);
+    if (m_bTaskLost)
+        return false;
+    const auto* trim = qobject_cast<const FfTrimItem*>(m_editTrim.item());
     if (!trim) {
         if (merge || !checkContent || list.itemCount() != 1)
             return true;
@@ -214,21 +244,25 @@ void FfTrimEditDialog::changeEvent(QEvent* event)
 
 bool FfTrimEditDialog::createNewTrimItem(FfVideoModelItem** out, bool& isEdit, const QModelIndex& profileIndex)
 {
-    if (!out || *out || !m_pModel)
+    if (!out || *out || !m_pModel || m_bTaskLost)
         return false;
     const bool merge = m_pUi->chkMerge->isChecked();
-    auto* edited = qobject_cast<FfTrimItem*>(m_pEditTrimItem);
+    auto* edited = qobject_cast<FfTrimItem*>(m_editTrim.item());
+    FfVideoModelItem* source = m_editSrc.item();
     const bool wasMerged = edited && edited->m_bMerge;
     isEdit = edited != nullptr;
     auto* trim = new FfTrimItem(m_pModel, nullptr);
     const bool made = edited ? trim->initFromTrimItem(edited, merge, merge && wasMerged, profileIndex)
-                             : trim->initFromSourceItem(m_pEditSrcItem, merge, profileIndex);
+                             : trim->initFromSourceItem(source, merge, profileIndex);
     if (!made) {
         delete trim;
         return false;
     }
     trim->setThumbnail(merge ? m_pModel->imgThumbTrimMergeImage() : m_pModel->imgThumbTrimImage());
     trim->setDecorationThumbnail(merge ? m_pModel->imgThumbTrimMergeImageSmall() : m_pModel->imgThumbTrimImageSmall());
+    // A merging trim task that stays one keeps its output, and with it its 3D: every segment, old or new, converts
+    // into that output with the trim task's 3D.
+    const bool keepsOutput = merge && wasMerged;
     const FfTrimPieceListView& list = *m_pUi->frmTrimPieceList;
     for (int i = 0; i < list.itemCount(); ++i) {
         const FfTrimPieceWidget* row = list.item(i);
@@ -240,7 +274,9 @@ bool FfTrimEditDialog::createNewTrimItem(FfVideoModelItem** out, bool& isEdit, c
         else if (edited)
             segment->initFromTrimItem(trim, start, end, profileIndex);
         else
-            segment->initFromSourceItem(m_pEditSrcItem, start, end, profileIndex);
+            segment->initFromSourceItem(source, start, end, profileIndex);
+        if (keepsOutput)
+            take3D(*segment->input(), *trim->sourceInput());
         if (!hasVideo()) {
             segment->setThumbnail(m_pModel->imgThumbAudioImage());
             segment->setDecorationThumbnail(m_pModel->imgThumbAudioImageSmall());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ridezuzari/model/FfItemTracker.h"
+
 #include "raziredu/ZyPreviewTransport.h"
 
 #include "framework/ZyDialogBase.h"
@@ -7,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 
 #include <memory>
 
@@ -29,6 +32,9 @@ class FfTrimEditDialog;
 ///
 /// Segment thumbnails are frames at the segments' starts. They are taken, in this order, from another row with the
 /// same start, from the last frame shown when it is at most 0.2 s early, or from a seek whose cookie is the row.
+///
+/// The task it cuts is borrowed. When it goes while the dialog is open, the preview stops and the segments can no
+/// longer be edited: there is nothing to build, so createNewTrimItem() is false and Cancel closes without a question.
 class FfTrimEditDialog : public ZyDialogBase {
     Q_OBJECT
 
@@ -40,8 +46,8 @@ public:
     bool init(const QModelIndex& index);
     /// Builds the trim task of the segments; `*out` must be null, and is the caller's after.
     bool createNewTrimItem(FfVideoModelItem** out, bool& isEdit, const QModelIndex& profileIndex);
-    FfVideoModelItem* editTrimItem() const { return m_pEditTrimItem; }
-    FfVideoModelItem* editSrcItem() const { return m_pEditSrcItem; }
+    FfVideoModelItem* editTrimItem() const { return m_editTrim.item(); }
+    FfVideoModelItem* editSrcItem() const { return m_editSrc.item(); }
     bool isModified(bool checkContent) const;
     int currentSelItemIndex() const;
     bool previewVolume(int& volume) const;
@@ -114,13 +120,15 @@ private:
     /// A thumbnail for a row at its start: from another row, the cached frame, or a seek.
     void fetchThumbnail(FfTrimPieceWidget* row, bool useCache);
     QImage placeholderThumbnail() const;
+    void onTaskLost();
 
     std::unique_ptr<Ui::FfTrimEditDialog> m_pUi;
     QFFPreviewWrapper* m_pPreview = nullptr;
     std::unique_ptr<CIInput> m_pInput;
-    FfVideoModelItem* m_pEditTrimItem = nullptr;
-    FfVideoModelItem* m_pEditSrcItem = nullptr;
-    FfVideoModel* m_pModel = nullptr;
+    FfItemTracker m_editTrim; ///< The trim task being edited; none for a new one.
+    FfItemTracker m_editSrc;  ///< The source task of a new trim task; none when editing.
+    QPointer<FfVideoModel> m_pModel;
+    bool m_bTaskLost = false; ///< The task that init() took went.
     FfTrimPieceWidget* m_pCurPiece = nullptr;
     FfTrimPieceWidget* m_pThumbPending = nullptr;
     bool m_bUserSeeking = false;

@@ -15,6 +15,13 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+/// The shortest segment, in seconds, wherever its ends are set.
+constexpr int ShortestSegment = 1;
+
+} // namespace
+
 void FfTrimEditDialog::updateTrimRangeLabel()
 {
     if (FfTrimPieceWidget* row = m_pUi->frmTrimPieceList->currentItem()) {
@@ -120,8 +127,14 @@ void FfTrimEditDialog::onBtnTrimStartClicked()
 void FfTrimEditDialog::onTrimSeekingBarTrimStartChanged(int value)
 {
     FfTrimPieceWidget* row = m_pUi->frmTrimPieceList->currentItem();
-    if (row && value != row->trimStart())
-        takeStart(value, true);
+    if (!row)
+        return;
+    // A segment keeps a second at least, as its own editors keep it: a length of 0 would mean the whole source.
+    const int start = std::min(value, row->trimEnd() - ShortestSegment);
+    if (start != value)
+        m_pUi->trimSeekingBar->onTrimStartChanged(start);
+    if (start != row->trimStart())
+        takeStart(start, true);
 }
 
 void FfTrimEditDialog::onCurSelPieceWdgTrimStartChanged(int value)
@@ -143,11 +156,16 @@ void FfTrimEditDialog::onBtnTrimEndClicked()
 void FfTrimEditDialog::onTrimSeekingBarTrimEndChanged(int value)
 {
     FfTrimPieceWidget* row = m_pUi->frmTrimPieceList->currentItem();
-    if (!row || value == row->trimEnd())
+    if (!row)
         return;
-    takeEnd(value);
+    const int end = std::max(value, row->trimStart() + ShortestSegment);
+    if (end != value)
+        m_pUi->trimSeekingBar->onTrimEndChanged(end);
+    if (end == row->trimEnd())
+        return;
+    takeEnd(end);
     if (m_pPreview)
-        m_pPreview->SeekPos(value);
+        m_pPreview->SeekPos(end);
 }
 
 void FfTrimEditDialog::onCurSelPieceWdgTrimEndChanged(int value)

@@ -31,7 +31,10 @@ bool FfTrimEditDialog::retrieveThumbnailFromOtherPiece(FfTrimPieceWidget* row)
 
 bool FfTrimEditDialog::isCachedImageUsable(double seconds) const
 {
-    return !m_cachedImage.isNull() && seconds - 0.2 <= m_cachedImageTime;
+    // The frame shown at a time is the one that started at most 0.2 s before it, never one from after it: a frame
+    // shown once a seek reached the start has the start's time, give or take the rounding of its stamp.
+    constexpr double Early = 0.2, Stamp = 0.001;
+    return !m_cachedImage.isNull() && seconds - Early <= m_cachedImageTime && m_cachedImageTime <= seconds + Stamp;
 }
 
 void FfTrimEditDialog::fetchThumbnail(FfTrimPieceWidget* row, bool useCache)

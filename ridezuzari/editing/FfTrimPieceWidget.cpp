@@ -1,5 +1,7 @@
 #include "ridezuzari/editing/FfTrimPieceWidget.h"
 
+#include "ridezuzari/model/items/FfVideoModelItem.h"
+
 #include "ui_FfTrimPieceWidget.h"
 
 #include <QKeyEvent>
@@ -39,6 +41,11 @@ FfTrimPieceWidget::FfTrimPieceWidget(QWidget* parent) : QFrame(parent), m_pUi(st
 }
 
 FfTrimPieceWidget::~FfTrimPieceWidget() = default;
+
+FfVideoModelItem* FfTrimPieceWidget::pieceItem() const
+{
+    return m_pPiece;
+}
 
 bool FfTrimPieceWidget::setPiece(const QString& name, int maxLength, int start, int end, int minLength,
                                  FfVideoModelItem* piece)

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPointer>
 
 #include <memory>
 
@@ -30,7 +31,7 @@ public:
     int trimStart() const { return m_nStart; }
     int trimEnd() const { return m_nEnd; }
     bool isThumbnailValid() const { return m_bThumbnailValid; }
-    FfVideoModelItem* pieceItem() const { return m_pPiece; }
+    FfVideoModelItem* pieceItem() const;
     QImage thumbnail() const { return m_thumbnail; }
 
 public slots:
@@ -66,5 +67,5 @@ private:
     int m_nMinLength = 1;
     bool m_bThumbnailValid = false;
     QImage m_thumbnail;
-    FfVideoModelItem* m_pPiece = nullptr;
+    QPointer<FfVideoModelItem> m_pPiece; ///< The segment's own task may go while the row is shown.
 };

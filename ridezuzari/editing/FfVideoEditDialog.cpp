@@ -77,13 +77,16 @@ void FfVideoEditDialog::startAutoPreview()
 void FfVideoEditDialog::updateButtons()
 {
     FfVideoModelItem* item = m_pUi->frmEditor->item();
-    m_pUi->btnRestoreAll->setEnabled(m_pModel->is3DEditCanPerformed(item) || m_pModel->isVideoEditCanPerformed(item) ||
-                                     m_pModel->isAudioEditCanPerformed(item));
+    m_pUi->btnRestoreAll->setEnabled(item && m_pModel &&
+                                     (m_pModel->is3DEditCanPerformed(item) || m_pModel->isVideoEditCanPerformed(item) ||
+                                      m_pModel->isAudioEditCanPerformed(item)));
     m_pUi->btnApply->setEnabled(false);
 }
 
 void FfVideoEditDialog::postInit()
 {
+    if (!m_pModel)
+        return;
     FfEditDialogVideoView& view = *m_pUi->videoItemView;
     view.scrollTo(m_initIndex);
     m_pUi->frmEditor->init(m_pModel->itemByModelIndex(m_initIndex));
@@ -108,7 +111,7 @@ bool FfVideoEditDialog::save()
 
 void FfVideoEditDialog::onViewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (selected.indexes().isEmpty())
+    if (selected.indexes().isEmpty() || !m_pModel)
         return;
     FfVideoModelItem* item = m_pModel->itemByModelIndex(selected.indexes().first());
     RidezuzariEx& editor = *m_pUi->frmEditor;
@@ -152,7 +155,11 @@ void FfVideoEditDialog::onBtnApplyClicked()
 
 void FfVideoEditDialog::onEditSettingChanged()
 {
-    m_pUi->btnApply->setEnabled(m_pUi->frmEditor->isParamsChanged());
+    // The panel says so also when its task went: then Restore All goes too.
+    if (!m_pUi->frmEditor->item())
+        updateButtons();
+    else
+        m_pUi->btnApply->setEnabled(m_pUi->frmEditor->isParamsChanged());
 }
 
 void FfVideoEditDialog::onBtnRestoreAllClicked()
@@ -195,7 +202,9 @@ QModelIndex FfVideoEditDialog::lastEditItem() const
 {
     const QItemSelectionModel* selection = m_pUi->videoItemView->selectionModel();
     const QModelIndexList rows = selection ? selection->selectedRows(0) : QModelIndexList();
-    return rows.isEmpty() ? m_initIndex : rows.first();
+    if (!m_pModel)
+        return {};
+    return rows.isEmpty() ? QModelIndex(m_initIndex) : rows.first();
 }
 
 bool FfVideoEditDialog::previewVolume(int& volume) const

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QModelIndex>
+#include <QPointer>
 
 #include <memory>
 
@@ -19,7 +20,8 @@ class FfVideoEditDialog;
 ///
 /// A host calls init() with its model, the task to start with and the panel's page, and then exec(). Leaving a task
 /// with unsaved changes asks whether to save them; Apply saves at once. Afterwards lastEditItem() is the task that
-/// was shown last.
+/// was shown last. A task or model that goes while the dialog is open leaves the panel empty: there is nothing left
+/// to save, and Close just closes.
 class FfVideoEditDialog : public ZyDialogBase {
     Q_OBJECT
 
@@ -59,8 +61,8 @@ private:
     void updateButtons();
 
     std::unique_ptr<Ui::FfVideoEditDialog> m_pUi;
-    FfVideoModel* m_pModel = nullptr;
-    QModelIndex m_initIndex;
+    QPointer<FfVideoModel> m_pModel;   ///< The host's; it may go while the dialog is open.
+    QPersistentModelIndex m_initIndex; ///< Invalid once its task goes, also before the dialog shows it.
     int m_nInitPage = 1;
     QTimer* m_pAutoPreviewTimer;
     QFile m_logFile;

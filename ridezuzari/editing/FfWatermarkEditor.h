@@ -57,6 +57,8 @@ public:
 
     /// Shows the watermark of a working copy, placed in a frame of `area`, for `output`.
     void load(CIInput* input, FfWatermarkHelper* watermark, const COOutput* output, QSize area);
+    /// Lets go of the output record, which is the task's: a text then keeps its area as it is.
+    void forgetOutput() { m_output = nullptr; }
     /// No watermark: off, an empty text in the default font, transparency 50.
     void reset();
     /// Points the record's watermark at the picture in use, or at none.

@@ -145,6 +145,21 @@ Ridezuzari::Ridezuzari(QWidget* parent)
             &Ridezuzari::on_spinWatermarkTransparentChanged);
     connect(ui.wdgOutVideo, &ZyVideoOperationViewer::focusRectChanged, this, &Ridezuzari::onOutVideoFocusRectChanged);
     connect(m_pMark, &FfWatermarkEditor::changed, this, &Ridezuzari::on_watermarkChanged);
+    connect(&m_task, &FfItemTracker::lost, this, &Ridezuzari::onTaskLost);
+}
+
+void Ridezuzari::onTaskLost()
+{
+    m_pOutput = nullptr;
+    m_pMark->forgetOutput();
+    if (m_pPreview)
+        m_pPreview->Stop();
+    // A stop reported at once has let go of the preview already.
+    if (m_pPreview)
+        onPreviewStopped(false);
+    // Empty until the next Init: nothing to play or to edit.
+    m_pUi->frmPlayControls->setEnabled(false);
+    m_pUi->tabVideoEdit->setEnabled(false);
 }
 
 Ridezuzari::~Ridezuzari()
@@ -212,8 +227,7 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
 
     if (m_pPreview)
         m_pPreview->Stop();
-    m_pItem = item;
-    m_pModel = model;
+    m_task.setItem(item);
     m_pOutput = output;
     m_cropHelper = *crop;
     // The panel keeps its own picture; the task's is copied into it, and back only on write-back.
@@ -230,6 +244,8 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
 
     Ui::Ridezuzari& ui = *m_pUi;
     // What the last task disabled comes back for this one.
+    ui.frmPlayControls->setEnabled(true);
+    ui.tabVideoEdit->setEnabled(true);
     ui.tabVideoEdit->setTabEnabled(2, true);
     ui.tabVideoEdit->setTabEnabled(3, true);
     enableVideoEffect(true);
@@ -298,7 +314,8 @@ bool Ridezuzari::Init(const QModelIndex& index, int page)
 bool Ridezuzari::GetEditParams(const QModelIndex& index, bool& applyToAll)
 {
     const std::optional<Edited> edited = editedRecords(index);
-    if (!edited)
+    // The working copy is the loaded task's, source and all: it goes back into that task alone, while it is there.
+    if (!edited || !m_task.item() || edited->item != m_task.item())
         return false;
     CIInput* input = edited->input;
     FfWatermarkHelper* watermark = edited->watermark;
@@ -335,11 +352,11 @@ bool Ridezuzari::GetEditParams(const QModelIndex& index, bool& applyToAll)
 
 bool Ridezuzari::isParamsChanged()
 {
-    if (!m_pModel || !m_pItem || !m_pModel->isItemValid(m_pItem))
+    if (!m_task.model() || !m_task.item() || !m_task.model()->isItemValid(m_task.item()))
         return false;
-    const CIInput& stored = *m_pItem->input();
-    const FfCropHelper& crop = *m_pItem->ffCropHelper();
-    const FfWatermarkHelper& mark = *m_pItem->ffWatermarkHelper();
+    const CIInput& stored = *m_task.item()->input();
+    const FfCropHelper& crop = *m_task.item()->ffCropHelper();
+    const FfWatermarkHelper& mark = *m_task.item()->ffWatermarkHelper();
     const CIInput& now = *m_pInput;
     if (now.crop.height != stored.crop.height || now.crop.width != stored.crop.width ||
         now.crop.left != stored.crop.left || now.crop.top != stored.crop.top || now.zoomMode != stored.zoomMode)

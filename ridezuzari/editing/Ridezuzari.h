@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ridezuzari/model/FfItemTracker.h"
 #include "ridezuzari/model/items/FfCropHelper.h"
 #include "ridezuzari/model/items/FfWatermarkHelper.h"
 
@@ -41,8 +42,8 @@ public:
     /// Loads the task behind `index` and shows `page` (0 Effect, 1 Trim, 2 Crop, 3 Watermark). False, with the panel
     /// as it was, for a task that has no source record or no output.
     bool Init(const QModelIndex& index, int page);
-    /// Writes the edits into the task behind `index`; `applyToAll` says whether the host should give the effect to
-    /// the other tasks too.
+    /// Writes the edits into the task behind `index`, which must be the one Init() loaded: false for any other, and
+    /// once that task went. `applyToAll` says whether the host should give the effect to the other tasks too.
     bool GetEditParams(const QModelIndex& index, bool& applyToAll);
     bool isParamsChanged();
     void resetCurrentPage();
@@ -146,11 +147,12 @@ private:
     void setupViewers(QSize& sourceView, QSize& renderView);
     /// Lets go of the preview object once its own signal is over.
     void releasePreview();
+    /// The task went: the preview stops, and the task's output record is let go of.
+    void onTaskLost();
 
     std::unique_ptr<Ui::Ridezuzari> m_pUi;
     QFFPreviewWrapper* m_pPreview = nullptr;
-    FfVideoModelItem* m_pItem = nullptr;
-    FfVideoModel* m_pModel = nullptr;
+    FfItemTracker m_task; ///< The task that Init() loaded, and its model.
     std::unique_ptr<CIInput> m_pInput;
     COOutput* m_pOutput = nullptr;
     /// While set, a crop spin box's change moves the source viewer's zone; clear while the panel sets the boxes.

@@ -152,6 +152,7 @@ RidezuzariEx::RidezuzariEx(QWidget* parent)
     connect(ui->outputVolume, &QSlider::valueChanged, this, &RidezuzariEx::onSliderOutputVolumeChanged);
     connect(ui->btnApplyToAll, &QPushButton::clicked, this, &RidezuzariEx::onBtnApplyToAllClicked);
     connect(ui->btnRestoreDefaults, &QPushButton::clicked, this, &RidezuzariEx::onBtnRestoreDefaultsClicked);
+    connect(&m_task, &FfItemTracker::lost, this, &RidezuzariEx::onTaskLost);
 }
 
 RidezuzariEx::~RidezuzariEx()
@@ -238,9 +239,9 @@ bool RidezuzariEx::isPageEnabled(int page) const
 
 void RidezuzariEx::updatePagesUsability(bool disableAll)
 {
-    const bool edit3D = !disableAll && m_pModel->is3DEditCanPerformed(m_pItem);
-    const bool video = !disableAll && m_pModel->isVideoEditCanPerformed(m_pItem);
-    const bool audio = !disableAll && m_pModel->isAudioEditCanPerformed(m_pItem);
+    const bool edit3D = !disableAll && m_task.model()->is3DEditCanPerformed(m_task.item());
+    const bool video = !disableAll && m_task.model()->isVideoEditCanPerformed(m_task.item());
+    const bool audio = !disableAll && m_task.model()->isAudioEditCanPerformed(m_task.item());
     ui->btn3D->setEnabled(edit3D);
     ui->page3D->setEnabled(edit3D);
     for (QWidget* widget : {static_cast<QWidget*>(ui->btnCrop), static_cast<QWidget*>(ui->btnEffect),
@@ -262,10 +263,10 @@ void RidezuzariEx::updatePagesUsability(bool disableAll)
 
 bool RidezuzariEx::init(FfVideoModelItem* item)
 {
-    if (!item || !item->model())
-        return false;
-    m_pItem = item;
-    m_pModel = item->model();
+    // Without a task in a model the panel is left empty.
+    m_task.setItem(item && item->model() ? item : nullptr);
+    m_pOutput = nullptr;
+    m_pMark->forgetOutput();
     m_nChildIndex = -1;
     m_bViaChild = false;
     {
@@ -273,7 +274,7 @@ bool RidezuzariEx::init(FfVideoModelItem* item)
         ui->cmbChildItem->clear();
     }
     const bool ok = loadItemData(m_nChildIndex, m_bViaChild);
-    if (m_bViaChild) {
+    if (ok && m_bViaChild) {
         const QScopedValueRollback updating(m_bChildComboUpdating, true);
         for (int row = 0; row < item->itemCount(); ++row) {
             FfVideoModelItem* child = item->item(row);
@@ -286,6 +287,14 @@ bool RidezuzariEx::init(FfVideoModelItem* item)
     }
     refreshUi(!ok);
     return ok;
+}
+
+void RidezuzariEx::onTaskLost()
+{
+    // The output record was the task's; the working copies are the panel's own and stay, unused.
+    stopAndReleasePreview();
+    init(nullptr);
+    emit editSettingChanged();
 }
 
 bool RidezuzariEx::resolveEditRecords(FfVideoModelItem* item, int& childIndex, CIInput*& input, FfCropHelper*& crop,
@@ -325,14 +334,14 @@ bool RidezuzariEx::resolveEditRecords(FfVideoModelItem* item, int& childIndex, C
 
 bool RidezuzariEx::loadItemData(int& childIndex, bool& viaChild)
 {
-    if (!m_pItem || !m_pModel)
+    if (!m_task.item() || !m_task.model())
         return false;
     m_pOutput = nullptr;
     CIInput* input = nullptr;
     FfCropHelper* crop = nullptr;
     FfWatermarkHelper* watermark = nullptr;
     COOutput* output = nullptr;
-    if (!resolveEditRecords(m_pItem, childIndex, input, crop, watermark, output, viaChild))
+    if (!resolveEditRecords(m_task.item(), childIndex, input, crop, watermark, output, viaChild))
         return false;
     m_pOutput = output;
     *m_pInput = *input;
@@ -401,7 +410,7 @@ void RidezuzariEx::refreshUi(bool clear)
 
 bool RidezuzariEx::applyToItem()
 {
-    if (!m_pModel || !m_pItem || !m_pModel->isItemValid(m_pItem))
+    if (!m_task.model() || !m_task.item() || !m_task.model()->isItemValid(m_task.item()))
         return false;
     CIInput edited = *m_pInput;
     edited.partMask = 0;
@@ -415,12 +424,12 @@ bool RidezuzariEx::applyToItem()
         edited.partMask |= CIInput::WaterMarkPart;
         m_pMark->updateFractions();
     }
-    return m_pItem->updateInputData(&edited, &m_cropHelper, &m_watermarkHelper);
+    return m_task.item()->updateInputData(&edited, &m_cropHelper, &m_watermarkHelper);
 }
 
 bool RidezuzariEx::isParamsChanged()
 {
-    if (!m_pModel || !m_pItem || !m_pModel->isItemValid(m_pItem))
+    if (!m_task.model() || !m_task.item() || !m_task.model()->isItemValid(m_task.item()))
         return false;
     CIInput* stored = nullptr;
     FfCropHelper* crop = nullptr;
@@ -428,7 +437,7 @@ bool RidezuzariEx::isParamsChanged()
     COOutput* output = nullptr;
     bool viaChild = false;
     int child = m_nChildIndex;
-    if (!resolveEditRecords(m_pItem, child, stored, crop, mark, output, viaChild))
+    if (!resolveEditRecords(m_task.item(), child, stored, crop, mark, output, viaChild))
         return false;
     const CIInput& now = *m_pInput;
     if (ui->page3D->isEnabled() &&
@@ -467,17 +476,17 @@ bool RidezuzariEx::isParamsChanged()
 void RidezuzariEx::onBtnApplyToAllClicked()
 {
     QWidget* page = ui->stackedWidget->currentWidget();
-    if (!m_pModel || !page || !page->isEnabled())
+    if (!m_task.model() || !page || !page->isEnabled())
         return;
     if (ZyMessageBox::question(this, tr("Edit"), tr("Are you sure you want to apply the settings to all items?"),
                                ZyMessageBox::Yes | ZyMessageBox::No, ZyMessageBox::Yes,
                                ZyMessageBox::Cancel) != ZyMessageBox::Yes)
         return;
     if (page == ui->pageEffect) {
-        m_pModel->applyEffect2All(m_pInput.get(), false);
+        m_task.model()->applyEffect2All(m_pInput.get(), false);
     } else if (page == ui->pageWatermark) {
         m_pMark->updateFractions();
-        m_pModel->applyWatermark2All(m_pInput.get(), &m_watermarkHelper);
+        m_task.model()->applyWatermark2All(m_pInput.get(), &m_watermarkHelper);
     } else {
         return;
     }
@@ -543,6 +552,6 @@ void RidezuzariEx::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         fillComboBoxes();
         updateOriginalInfo(m_bViaChild ? nullptr : m_pInput.get());
-        updateOutputInfo(m_pItem ? m_pInput.get() : nullptr, m_pOutput);
+        updateOutputInfo(m_task.item() ? m_pInput.get() : nullptr, m_pOutput);
     }
 }

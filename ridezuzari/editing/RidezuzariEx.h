@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ridezuzari/model/FfItemTracker.h"
 #include "ridezuzari/model/items/FfCropHelper.h"
 #include "ridezuzari/model/items/FfWatermarkHelper.h"
 
@@ -34,6 +35,9 @@ class RidezuzariEx;
 /// write those copies, and a running preview at once; applyToItem() writes back the parts whose pages the task
 /// allows, and the task decides what it takes. A merged task, or a trim task that merges, is edited through one of
 /// its inputs, which the child box chooses; only its 3D page can then be used.
+///
+/// The task is borrowed: when it goes (its row is removed, its model reset or destroyed) the panel stops its preview,
+/// shows nothing and refuses to write back.
 class RidezuzariEx : public QFrame {
     Q_OBJECT
 
@@ -46,7 +50,7 @@ public:
     /// Writes the edited parts back into the task; false when the task is gone or refuses them.
     bool applyToItem();
     bool isParamsChanged();
-    FfVideoModelItem* item() const { return m_pItem; }
+    FfVideoModelItem* item() const { return m_task.item(); }
     /// 1 to 5 for the 3D, Crop, Effect, Watermark and Audio pages; 0 for none.
     int currentPage() const;
     bool isPageEnabled(int page) const;
@@ -145,6 +149,7 @@ protected slots:
     void onAudioSettingReset();
 
 private:
+    void onTaskLost();
     void showPage(QWidget* page);
     void updatePagesUsability(bool disableAll);
     /// The records that the panel edits for `item`: its own, or a chosen input's; false when there are none.
@@ -190,8 +195,7 @@ private:
 
     std::unique_ptr<Ui::RidezuzariEx> ui;
     QFFPreviewWrapper* m_pPreview = nullptr;
-    FfVideoModelItem* m_pItem = nullptr;
-    FfVideoModel* m_pModel = nullptr;
+    FfItemTracker m_task; ///< The task being edited, and its model.
     std::unique_ptr<CIInput> m_pInput;
     COOutput* m_pOutput = nullptr;
     int m_nChildIndex = -1;

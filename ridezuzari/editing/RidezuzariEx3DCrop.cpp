@@ -83,9 +83,9 @@ void RidezuzariEx::on3DSettingChanged()
 
 void RidezuzariEx::on3DSettingReset()
 {
-    if (!m_pItem || !m_pModel || !m_pModel->profileModel())
+    if (!m_task.item() || !m_task.model() || !m_task.model()->profileModel())
         return;
-    const VavuriduItem* profile = m_pModel->profileModel()->profileByModelIndex(m_pItem->profileIndex());
+    const VavuriduItem* profile = m_task.model()->profileModel()->profileByModelIndex(m_task.item()->profileIndex());
     if (!profile)
         return;
     set3DOutputSettings(profile->a3DOutput, profile->a3DDepth, profile->a3DSwitchLR);

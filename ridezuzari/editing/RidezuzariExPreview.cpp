@@ -143,7 +143,7 @@ bool RidezuzariEx::eventFilter(QObject* watched, QEvent* event)
 
 void RidezuzariEx::onPreviewStarted()
 {
-    if (m_pItem)
+    if (m_task.item())
         m_transport.show(true, true, m_pInput->mediaInfo.videoCount != 0);
 }
 

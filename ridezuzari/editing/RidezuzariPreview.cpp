@@ -68,7 +68,7 @@ bool Ridezuzari::InitFFPreview(bool trimmed)
 {
     if (m_pPreview)
         return true;
-    if (!m_pItem || !m_pOutput)
+    if (!m_task.item() || !m_pOutput)
         return false;
     m_pPreview = new QFFPreviewWrapper(this);
     connect(m_pPreview, &QFFPreviewWrapper::gotOutputOriginal, this, &Ridezuzari::onGotOutputOriginal);
@@ -171,7 +171,7 @@ void Ridezuzari::on_speakerOff()
 
 void Ridezuzari::onPreviewStarted()
 {
-    if (!m_pItem)
+    if (!m_task.item())
         return;
     Ui::Ridezuzari& ui = *m_pUi;
     m_transport.show(true, true, hasVideo());

@@ -70,6 +70,7 @@ FfVideoPlayer::FfVideoPlayer(QWidget* parent)
 
     ui->wdgSource->installEventFilter(this);
     ui->wdgRender->installEventFilter(this);
+    connect(&m_task, &FfItemTracker::lost, this, &FfVideoPlayer::onTaskLost);
 }
 
 FfVideoPlayer::~FfVideoPlayer()
@@ -99,8 +100,7 @@ bool FfVideoPlayer::setCurrentItem(const QModelIndex& index)
         m_pPreview->Stop();
     uninitFfPreview();
 
-    watchModel(item ? model : nullptr);
-    m_pCurItem = item;
+    m_task.setItem(item);
     m_bSeeking = false;
     m_bSnapAsThumbnail = false;
     showStartPicture();
@@ -111,31 +111,11 @@ bool FfVideoPlayer::setCurrentItem(const QModelIndex& index)
     return true;
 }
 
-void FfVideoPlayer::watchModel(const FfVideoModel* model)
+void FfVideoPlayer::onTaskLost()
 {
-    if (model == m_model)
-        return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
-    if (!model)
-        return;
-    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &FfVideoPlayer::onRowsAboutToBeRemoved);
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { setCurrentItem({}); });
-}
-
-void FfVideoPlayer::onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    // The task goes with its own row or with a group that holds it; its preview stops before it goes.
-    for (int row = first; row <= last && m_pCurItem; ++row) {
-        const FfVideoModelItem* removed = m_model->itemByModelIndex(m_model->index(row, 0, parent));
-        for (const FfVideoModelItem* item = m_pCurItem; item; item = item->parentItem()) {
-            if (item == removed) {
-                setCurrentItem({});
-                return;
-            }
-        }
-    }
+    // The record is the task's: nothing reads it from here on, not even a stop that the engine reports at once.
+    m_pInput = nullptr;
+    setCurrentItem({});
 }
 
 FfVideoPlayer::PlayerState FfVideoPlayer::playerState() const
@@ -203,9 +183,9 @@ void FfVideoPlayer::onBtnThumbnailClicked()
 void FfVideoPlayer::onGotOutputPicture()
 {
     QImage picture;
-    if (!m_pCurItem || !m_pPreview || !m_pPreview->retrieveOutputPicture(picture))
+    if (!m_task.item() || !m_pPreview || !m_pPreview->retrieveOutputPicture(picture))
         return;
-    m_pCurItem->saveSnapshotPicture(picture, m_bSnapAsThumbnail);
+    m_task.item()->saveSnapshotPicture(picture, m_bSnapAsThumbnail);
     m_bSnapAsThumbnail = false;
 }
 

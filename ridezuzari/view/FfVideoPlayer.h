@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ridezuzari/model/FfItemTracker.h"
 #include "ridezuzari/view/FfVideoControlBar.h"
 
 #include "raziredu/ZyPreviewTransport.h"
@@ -109,13 +110,12 @@ private:
     void showStartPicture();
     /// Runs `apply` on the form and on the full-screen bar's, which hold the same controls by the same names.
     template <class Apply> void forBothBars(Apply apply);
-    /// Follows the current task's model, so that a task that is removed is let go of first.
-    void watchModel(const FfVideoModel* model);
-    void onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    /// The task went (its row, its model or the task itself): the player lets go of it and of its record first.
+    void onTaskLost();
 
     std::unique_ptr<Ui::FfVideoPlayer> ui;
     QFFPreviewWrapper* m_pPreview = nullptr;
-    FfVideoModelItem* m_pCurItem = nullptr;
+    FfItemTracker m_task; ///< The current task, borrowed from its model.
     bool m_bSeeking = false;
     bool m_bSnapAsThumbnail = false;
     ZyVideoFullScreenViewer* m_pFullScreenViewer = nullptr;
@@ -125,7 +125,6 @@ private:
     CIInput* m_pInput = nullptr;
     bool m_bFullScreenSource = false;
     bool m_bFullScreenRender = false;
-    QPointer<const FfVideoModel> m_model; ///< The current task's model.
     ZyPreviewSound* m_pSound = nullptr;
     ZyPreviewTransport m_transport;
 };

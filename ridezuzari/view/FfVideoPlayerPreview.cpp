@@ -16,7 +16,7 @@
 
 bool FfVideoPlayer::updatePlayRangeState()
 {
-    if (!m_pCurItem || !m_pInput) {
+    if (!m_task.item() || !m_pInput) {
         ui->sliderPlayPos->setRange(0, 100);
         ui->sliderPlayPos->setUsableRange(0, 100);
         ui->sliderPlayPos->setValue(0);
@@ -68,9 +68,9 @@ int FfVideoPlayer::previewedVolume() const
 
 bool FfVideoPlayer::startFFPreview()
 {
-    if (!m_pPreview || !m_pCurItem || !m_pInput)
+    if (!m_pPreview || !m_task.item() || !m_pInput)
         return false;
-    FfVideoModelItem* owner = m_pCurItem->outputCount(false) > 0 ? m_pCurItem : m_pCurItem->parentItem();
+    FfVideoModelItem* owner = m_task.item()->outputCount(false) > 0 ? m_task.item() : m_task.item()->parentItem();
     const COOutput* output = owner ? owner->output(0, false) : nullptr;
     if (!output)
         return false;
@@ -130,13 +130,13 @@ void FfVideoPlayer::play()
 
 void FfVideoPlayer::onBtnPlayClicked()
 {
-    if (m_pCurItem)
+    if (m_task.item())
         play();
 }
 
 void FfVideoPlayer::startPreview()
 {
-    if (m_pCurItem && ui->btnPlay->isEnabled())
+    if (m_task.item() && ui->btnPlay->isEnabled())
         play();
 }
 
@@ -210,10 +210,10 @@ void FfVideoPlayer::showRunning(bool running, bool playing)
 
 void FfVideoPlayer::onPreviewStarted()
 {
-    if (!m_pCurItem || !m_pInput)
+    if (!m_task.item() || !m_pInput)
         return;
     showRunning(true, true);
-    m_pCurItem->setPlayState(FfVideoModelItem::Playing);
+    m_task.item()->setPlayState(FfVideoModelItem::Playing);
     emit previewStarted();
 }
 
@@ -223,8 +223,8 @@ void FfVideoPlayer::onPreviewPaused()
         form.btnPause->hide();
         form.btnPlay->show();
     });
-    if (m_pCurItem)
-        m_pCurItem->setPlayState(FfVideoModelItem::Paused);
+    if (m_task.item())
+        m_task.item()->setPlayState(FfVideoModelItem::Paused);
     emit previewPaused();
 }
 
@@ -232,7 +232,7 @@ void FfVideoPlayer::onPreviewStopped(bool failed)
 {
     if (m_pFullScreenViewer)
         hideFullScreenViewer();
-    if (!m_pCurItem || !m_pInput)
+    if (!m_task.item() || !m_pInput)
         return;
     updatePlayPosition(0, durationSeconds());
     showRunning(false, false);
@@ -240,10 +240,10 @@ void FfVideoPlayer::onPreviewStopped(bool failed)
     // Late frames and repaints go first, so that the start picture is what stays.
     const QPointer<FfVideoPlayer> self(this);
     QCoreApplication::processEvents();
-    if (!self || !m_pCurItem)
+    if (!self || !m_task.item())
         return;
     showStartPicture();
-    m_pCurItem->setPlayState(FfVideoModelItem::Stopped);
+    m_task.item()->setPlayState(FfVideoModelItem::Stopped);
     emit previewStopped(failed);
 }
 

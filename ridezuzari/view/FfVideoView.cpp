@@ -87,8 +87,11 @@ void FfVideoView::setModel(QAbstractItemModel* model)
         disconnect(m_pModel, &QAbstractItemModel::rowsInserted, this, &FfVideoView::onModelRowsInserted);
         disconnect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &FfVideoView::onModelRowsRemoved);
         disconnect(m_pModel, &QAbstractItemModel::dataChanged, this, &FfVideoView::onModelDataChanged);
+        disconnect(m_pModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, nullptr);
     }
     m_pModel = videoModel;
+    // Ahead of the selection model's handler, which the base connects with the selection model it makes.
+    connect(videoModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_bRowsGoing = true; });
     QTreeView::setModel(videoModel);
     connect(videoModel, &QAbstractItemModel::rowsInserted, this, &FfVideoView::onModelRowsInserted);
     connect(videoModel, &QAbstractItemModel::rowsRemoved, this, &FfVideoView::onModelRowsRemoved);
@@ -120,13 +123,17 @@ void FfVideoView::onModelDataChangedImpl()
         m_pHeader->setCheckState(Qt::Unchecked);
         return;
     }
+    const int state = m_pModel->isVirtualRootChecked()     ? Qt::Checked
+                      : m_pModel->isVirtualRootUnchecked() ? Qt::Unchecked
+                                                           : Qt::PartiallyChecked;
+    // A box that stays as it is needs nothing: hiding and showing the header lays out the whole view again, which a
+    // removal of many tasks would do once per task.
+    if (state == m_pHeader->checkState())
+        return;
     // Hidden while it changes, so that the header isn't repainted for each step.
     const bool report = m_nViewMode == ReportMode;
     if (report)
         m_pHeader->hide();
-    const int state = m_pModel->isVirtualRootChecked()     ? Qt::Checked
-                      : m_pModel->isVirtualRootUnchecked() ? Qt::Unchecked
-                                                           : Qt::PartiallyChecked;
     m_pHeader->setCheckState(state);
     if (report)
         m_pHeader->show();
@@ -134,13 +141,17 @@ void FfVideoView::onModelDataChangedImpl()
 
 void FfVideoView::onModelRowsInserted(QModelIndex parent, int, int)
 {
-    if (m_nViewMode == ListMode)
-        m_pInputDelegate->updateSizeHints(parent);
+    // In list mode a row below the top changes height with its neighbours, as the last row of an open group is taller.
+    // Top-level rows keep theirs whatever comes and goes beside them, so loading or removing tasks at the top lays out
+    // nothing again; within a group one layout, however many rows changed, takes the new heights.
+    if (m_nViewMode == ListMode && parent.isValid())
+        scheduleDelayedItemsLayout();
     onModelDataChangedImpl();
 }
 
 void FfVideoView::onModelRowsRemoved(QModelIndex parent, int first, int last)
 {
+    m_bRowsGoing = false;
     onModelRowsInserted(parent, first, last);
 }
 
@@ -225,7 +236,24 @@ bool FfVideoView::areIndicesOfSameRow(const QModelIndex& a, const QModelIndex& b
 void FfVideoView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QTreeView::selectionChanged(selected, deselected);
-    emit selectedItemsChanged(selectedItems());
+    if (m_bRowsGoing)
+        reportSelectionLater();
+    else
+        emit selectedItemsChanged(selectedItems());
+}
+
+void FfVideoView::reportSelectionLater()
+{
+    if (m_bSelectionReportPending)
+        return;
+    m_bSelectionReportPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bSelectionReportPending = false;
+            emit selectedItemsChanged(selectedItems());
+        },
+        Qt::QueuedConnection);
 }
 
 QModelIndex FfVideoView::hoverIndex() const

@@ -381,6 +381,9 @@ protected:
     void imageBorderWriteHelper(QRect* border, const QString& text);
 
 private:
+    /// Tells the host the selection once the event loop runs again, however often it changed until then.
+    void reportSelectionLater();
+
     /// A skin text of several pictures joined by "*", and the pictures it decoded.
     struct ImageSpec {
         QString text;
@@ -432,6 +435,9 @@ private:
     QList<QPair<int, int>> m_reportLayout;
     /// Off while the view itself lays out the header, so that only the user's resizes are remembered.
     bool m_bLayoutSignals = true;
+    /// Set while the model takes rows away: the selection then changes once per row, and is told once after.
+    bool m_bRowsGoing = false;
+    bool m_bSelectionReportPending = false;
     QSize m_lastSize{0, 0};
     FfCheckBoxHeaderView* m_pHeader = nullptr;
 

@@ -28,7 +28,8 @@ void FfVideoView::setViewMode(ViewMode mode)
         saveReportViewState();
     changeShowViewMode(mode);
     m_nViewMode = mode;
-    m_pInputDelegate->updateSizeHints(QModelIndex());
+    // The rows' heights differ by mode: one layout takes them all, rather than one per row.
+    scheduleDelayedItemsLayout();
 }
 
 void FfVideoView::changeShowViewMode(ViewMode mode)

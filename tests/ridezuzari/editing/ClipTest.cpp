@@ -200,3 +200,80 @@ TEST(ClipDialog, PlayingASectionStopsAtItsEnd)
     EXPECT_TRUE(clip.button("btnPieceNew")->isEnabled());
     EXPECT_FALSE(clip.button("btnStop")->isEnabled());
 }
+
+TEST(ClipDialog, TheBarsHandlesKeepASecondBetweenThem)
+{
+    Clip clip;
+    clip.open(clip.source);
+    auto* bar = test::child<ZyTrimSeekingBar>(*clip.dialog, "trimSeekingBar");
+    FfTrimPieceWidget& row = *clip.list().currentItem();
+    // The start handle dragged onto the end handle, then the end handle onto the start.
+    emit bar->trimStartChanged(4);
+    EXPECT_EQ(std::pair(row.trimStart(), row.trimEnd()), std::pair(3, 4));
+    EXPECT_EQ(bar->trimStart(), 3);
+    emit bar->trimEndChanged(3);
+    EXPECT_EQ(std::pair(row.trimStart(), row.trimEnd()), std::pair(3, 4));
+    EXPECT_EQ(bar->trimEnd(), 4);
+
+    FfTrimItem* trim = clip.accept();
+    ASSERT_TRUE(trim);
+    const CIInput& segment = *trim->item(0)->input();
+    EXPECT_EQ(segment.trimStart, 3);
+    EXPECT_EQ(segment.trimLength, 1) << "a length of 0 converts the whole source";
+}
+
+TEST(ClipDialog, EditingAMergingTrimTaskKeepsItsThreeDimensionsInEverySegment)
+{
+    Clip clip;
+    clip.open(clip.source);
+    clip.seekTo(2);
+    clip.button("btnPieceSplit")->click();
+    test::child<QCheckBox>(*clip.dialog, "chkMerge")->setChecked(true);
+    FfTrimItem* trim = clip.accept();
+    ASSERT_TRUE(trim);
+    // Red/cyan anaglyph for the whole trim task, as the edit dialog sets it.
+    CIInput anaglyph = *trim->sourceInput();
+    anaglyph.partMask = CIInput::Video3DPart;
+    anaglyph.video3D.outputType = 10;
+    anaglyph.video3D.depth = 10;
+    ASSERT_TRUE(trim->updateInputData(&anaglyph, trim->item(0)->ffCropHelper(), trim->item(0)->ffWatermarkHelper()));
+
+    // A third segment, and the trim task built again from the dialog.
+    clip.open(trim);
+    clip.seekTo(3);
+    clip.button("btnPieceNew")->click();
+    ASSERT_EQ(clip.list().itemCount(), 3);
+    test::child<QDialogButtonBox>(*clip.dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    FfVideoModelItem* made = nullptr;
+    bool isEdit = false;
+    ASSERT_TRUE(clip.dialog->createNewTrimItem(&made, isEdit, clip.tasks.startProfile()));
+    ASSERT_TRUE(isEdit);
+    auto* edited = qobject_cast<FfTrimItem*>(made);
+    ASSERT_EQ(edited->itemCount(), 3);
+    QList<int> codes;
+    for (int row = 0; row < edited->itemCount(); ++row)
+        codes << stereo::outputOf(*edited->item(row)->input());
+    EXPECT_EQ(codes, (QList<int>{10, 10, 10}));
+    EXPECT_EQ(edited->item(0)->input()->video3D.depth, 10);
+    delete made;
+}
+
+TEST(ClipDialog, ASegmentsThumbnailIsNoFrameFromAfterItsStart)
+{
+    Clip clip;
+    // The task's own trim starts at 1 s (green); the row waits for a frame from there.
+    clip.source->input()->trimStart = 1;
+    clip.source->input()->trimLength = 2;
+    clip.open(clip.source);
+    const FfTrimPieceWidget& row = *clip.list().item(0);
+    ASSERT_EQ(row.trimStart(), 1);
+    clip.seekTo(3); // yellow, later than the start
+    QTest::qWait(300);
+    EXPECT_FALSE(row.isThumbnailValid());
+    clip.seekTo(1);
+    ASSERT_TRUE(test::waitUntil([&] { return row.isThumbnailValid(); }));
+    const QImage thumbnail = row.thumbnail();
+    const QColor centre = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
+    EXPECT_LT(centre.red(), 100) << "green, not yellow";
+    EXPECT_GT(centre.green(), 100);
+}

@@ -338,3 +338,19 @@ TEST(SingleTaskPanel, PlayTriesAgainAfterThePreviewCouldNotStart)
     QTest::mouseClick(host.control<QToolButton>("btnPlay"), Qt::LeftButton);
     EXPECT_TRUE(test::waitUntil([&] { return host.control("btnPause")->isVisible(); }));
 }
+
+TEST(SingleTaskPanel, WritesBackOnlyIntoTheTaskItLoaded)
+{
+    Panel host;
+    FfVideoItem* blue = host.tasks.addTask(test::makeClip("blue.mp4"));
+    const QByteArray blueSource = record::text(blue->input()->sourceUri).toUtf8();
+    ASSERT_TRUE(host.panel.Init(host.index(host.task), 0));
+    host.control<QSlider>("sliderBrightness")->setValue(40);
+    bool applyToAll = false;
+    EXPECT_FALSE(host.panel.GetEditParams(host.index(blue), applyToAll));
+    EXPECT_EQ(record::text(blue->input()->sourceUri).toUtf8(), blueSource);
+    EXPECT_EQ(blue->input()->effect.brightness, 0);
+    EXPECT_FALSE(host.panel.GetEditParams(QModelIndex(), applyToAll));
+    EXPECT_TRUE(host.panel.GetEditParams(host.index(host.task), applyToAll));
+    EXPECT_EQ(host.task->input()->effect.brightness, 40);
+}

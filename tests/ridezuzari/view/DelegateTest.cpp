@@ -56,6 +56,12 @@ TEST(Delegate, RowsAreTallerInListModeAndTheLastRowOfAnOpenGroupCarriesItsCap)
     EXPECT_EQ(host.height(host.output(1)), 58 + view.openItemBottomHeight());
     EXPECT_EQ(view.visualRect(host.output(1)).height(), 58 + view.openItemBottomHeight());
 
+    // A third output ends the group now, and takes the cap from the second.
+    ASSERT_TRUE(host.tasks.model->addItemOutput(host.row(0)));
+    ASSERT_EQ(host.tasks.model->rowCount(host.outputs()), 3);
+    EXPECT_EQ(view.visualRect(host.output(1)).height(), 58);
+    EXPECT_EQ(view.visualRect(host.output(2)).height(), 58 + view.openItemBottomHeight());
+
     // Closing the outputs makes their container the group's last row.
     view.collapse(host.outputs());
     EXPECT_TRUE(view.isItemVisibleGroupLastItem(host.outputs()));

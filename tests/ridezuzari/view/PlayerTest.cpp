@@ -190,6 +190,22 @@ TEST(Player, RemovingThePlayingTaskStopsItsPreviewFirst)
     QTest::qWait(200); // nothing of the removed task arrives later
 }
 
+TEST(Player, LetsGoOfItsTaskWhenTheModelIsDestroyed)
+{
+    // A model's destructor frees its tasks without a row signal; the engine's report of the start comes after.
+    Player fixture;
+    fixture.player.setCurrentItem(fixture.index());
+    QSignalSpy started(&fixture.player, &FfVideoPlayer::previewStarted);
+    fixture.player.startPreview();
+    fixture.tasks.model.reset();
+    EXPECT_EQ(fixture.player.playerState(), FfVideoPlayer::Stopped);
+    EXPECT_FALSE(fixture.button("btnPlay")->isEnabled());
+    QTest::qWait(500);
+    EXPECT_TRUE(started.isEmpty());
+    fixture.player.startPreview();
+    EXPECT_EQ(fixture.player.playerState(), FfVideoPlayer::Stopped);
+}
+
 TEST(Player, APressOnTheBarWithoutAPreviewLeavesNoSeekPending)
 {
     Player fixture({.seconds = 10});

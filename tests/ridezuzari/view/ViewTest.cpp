@@ -367,3 +367,44 @@ TEST(View, OutlivesItsModel)
     view.setViewMode(FfVideoView::ListMode);
     view.grab();
 }
+
+TEST(View, ManyTasksComeAndGoInListModeWithAFewLayoutsAndOneSelectionReport)
+{
+    // Counts the view's full layouts, each of which measures every row.
+    struct CountingView : FfVideoView {
+        void doItemsLayout() override
+        {
+            ++layouts;
+            FfVideoView::doItemsLayout();
+        }
+        int layouts = 0;
+    };
+    const fixture::Skinned skin;
+    fixture::Tasks tasks;
+    CountingView view;
+    view.setModel(tasks.model.get());
+    tasks.model->setFfVideoView(&view);
+    view.resize(640, 420);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_EQ(view.viewMode(), FfVideoView::ListMode);
+
+    const QString clip = test::makeClip("many.mp4", {.seconds = 1});
+    view.layouts = 0;
+    for (int i = 0; i < 100; ++i)
+        tasks.addTask(clip);
+    QCoreApplication::processEvents();
+    EXPECT_LE(view.layouts, 5) << "a few layouts, not one for each task";
+    EXPECT_EQ(view.visualRect(tasks.model->index(99, 0)).height(), 76);
+
+    view.selectAll();
+    QSignalSpy reports(&view, &FfVideoView::selectedItemsChanged);
+    view.layouts = 0;
+    FfVideoModelItem* next = nullptr;
+    ASSERT_TRUE(tasks.model->removeIndexes(view.selectedItems(), next));
+    QCoreApplication::processEvents();
+    EXPECT_LE(view.layouts, 5) << "a few layouts, not one for each task";
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().first().value<QModelIndexList>().isEmpty());
+    EXPECT_EQ(tasks.model->rowCount(), 0);
+}
