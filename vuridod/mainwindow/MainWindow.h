@@ -49,10 +49,15 @@ public:
     QString windowTitleText() const;
     void loadPreviewVolume();
     void savePreviewVolume();
-    /// Writes the user's profiles and remembers the picked one.
-    void saveProfileState();
+    /// Writes the user's profiles and remembers the picked one. A failure to write is told unless `tellFailure` is
+    /// false.
+    void saveProfileState(bool tellFailure = true);
     FfVideoModel* videoModel() const { return m_pVideoModel; }
 
+    /// The disc's root above or at a path, ending with "/": the folder that holds "BDMV" (or "VIDEO_TS"). Empty when
+    /// there is none.
+    static QString findBlurayRoot(const QString& path);
+    static QString findDvdRoot(const QString& path);
     static QString lastVideoFilePath();
     static void setLastVideoFilePath(const QString& path);
     static QString lastSelectedDVDFolder();
@@ -175,10 +180,6 @@ protected:
     void addSourceFile(const QModelIndex& profileIndex);
     /// Enables the File menu's ways to add a source together.
     void setAddActionsEnabled(bool enabled);
-    /// The disc's root above or at a path, ending with "/": the folder that holds "BDMV" (or "VIDEO_TS"). Empty when
-    /// there is none.
-    static QString findBlurayRoot(const QString& path);
-    static QString findDvdRoot(const QString& path);
     /// The first optical drive that holds such a disc.
     static bool findBlurayDrive(QString& drive);
     static bool findDvdDrive(QString& drive);

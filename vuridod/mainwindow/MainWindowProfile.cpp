@@ -42,14 +42,14 @@ void MainWindow::selectStartProfile()
     ui->cmbProfile->setProfileModel(m_pProfileModel, index);
 }
 
-void MainWindow::saveProfileState()
+void MainWindow::saveProfileState(bool tellFailure)
 {
     const ZyResourceMgr& resources = *ZyResourceMgr::instance();
     if (VavuriduModel* catalogue = m_pVideoModel->profileModel()) {
         bool saved = catalogue->saveUserProfiles(resources.profileUserGroupFilePath());
         saved = catalogue->saveRecentUsedProfiles(resources.profileRecentUsedGroupFilePath()) && saved;
         saved = catalogue->saveprofileextdata(resources.productDataDir()) && saved;
-        if (!saved)
+        if (!saved && tellFailure)
             ZyMessageBox::warning(this, ZyProductInfo::instance()->productName(),
                                   tr("Your own profiles could not be saved in \"%1\".").arg(resources.productDataDir()),
                                   ZyMessageBox::Ok);
