@@ -3,6 +3,7 @@
 #include "framework/Framework.h"
 #include "framework/ZyProductInfo.h"
 #include "framework/ZyResourceMgr.h"
+#include "framework/desktop/Desktop.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ class Isolation : public testing::EmptyTestEventListener {
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_surroundings.reset();
+        // A signal that a test raised must not end the loops of the tests after it.
+        Desktop::stopEndingOnTerminationSignals();
     }
 
     std::optional<Surroundings> m_surroundings;

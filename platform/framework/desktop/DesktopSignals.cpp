@@ -1,6 +1,7 @@
 #include "framework/desktop/Desktop.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -13,6 +14,8 @@ namespace {
 
 /// The handler may do next to nothing, so it writes the signal's number into a pipe that the event loop watches.
 int signalPipe[2] = {-1, -1};
+/// Watches the pipe's end; it belongs to the application.
+QPointer<QSocketNotifier> watcher;
 
 void onSignal(int number)
 {
@@ -29,6 +32,7 @@ void Desktop::endOnTerminationSignals()
     if (signalPipe[0] >= 0 || !QCoreApplication::instance() || pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    watcher = notifier;
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
         char byte = 0;
         int code = 0;
@@ -49,4 +53,20 @@ void Desktop::endOnTerminationSignals()
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+void Desktop::stopEndingOnTerminationSignals()
+{
+    if (signalPipe[0] < 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    delete watcher; // and with it the repeated request to end
+    for (int& end : signalPipe) {
+        close(end);
+        end = -1;
+    }
 }
