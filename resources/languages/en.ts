@@ -2596,6 +2596,10 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
         <source>The Channels you selected does not support the Audio Encoder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please input a name for the new profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VavuriduView</name>
