@@ -66,12 +66,15 @@ TEST(SettingDlg, SaveAsMakesAUserProfileThatComesBackWithItsZoomMode)
         select(test::child<QComboBox>(dialog, "cmbZoomMode"), zoom::PanAndScan);
         select(test::child<QComboBox>(dialog, "cmbAudioBitrates"), 256000);
 
-        // A name in use is refused, and the question comes again with the profile's name.
+        // A name in use is refused, and so is one of blanks and control characters; the question comes again
+        // with the profile's name. Control characters are dropped from a name.
         answerName("MP4 Video");
         test::expectMessage("already exists", ZyMessageBox::Ok);
+        answerName(QString::fromUtf8(" \x01\t "));
+        test::expectMessage("Please input a name", ZyMessageBox::Ok);
         test::expectDialog<ZyInputDialog>([](ZyInputDialog& ask) {
             EXPECT_EQ(ask.textValue(), "H.264 HD Video (1080p)");
-            ask.findChild<QLineEdit*>()->setText("My 720p");
+            ask.findChild<QLineEdit*>()->setText(QString::fromUtf8(" My\x01 720p\x7f"));
             ask.accept();
         });
         test::click(dialog, "btnProfileSaveAs");
@@ -131,9 +134,23 @@ TEST(SettingDlg, ReadsTypedSizesAndAspectRatios)
     }
 
     size->setEditText("1280*720");
-    const std::pair<const char*, QSize> ratios[] = {
-        {"1.77", {16, 9}},  {"1.77:1", {16, 9}}, {"1.33", {4, 3}}, {"1.85", {37, 20}}, {"2.35:1", {47, 20}},
-        {"1.15", {23, 20}}, {"16:9", {16, 9}},   {"Auto", {0, 0}}, {"0:0", {-1, -1}},  {"0", {-1, -1}}};
+    const std::pair<const char*, QSize> ratios[] = {{"1.77", {16, 9}},
+                                                    {"1.77:1", {16, 9}},
+                                                    {"1.33", {4, 3}},
+                                                    {"1.85", {37, 20}},
+                                                    {"2.35:1", {47, 20}},
+                                                    {"1.15", {23, 20}},
+                                                    {"16:9", {16, 9}},
+                                                    {"Auto", {0, 0}},
+                                                    {"0:0", {-1, -1}},
+                                                    {"0", {-1, -1}},
+                                                    // Beyond what any screen is: refused rather than wrapped around.
+                                                    {"10:1", {10, 1}},
+                                                    {"1:10", {1, 10}},
+                                                    {"10.01:1", {-1, -1}},
+                                                    {"1:10.01", {-1, -1}},
+                                                    {"99999999999", {-1, -1}},
+                                                    {"99999999999:99999999999", {-1, -1}}};
     for (const auto& [typed, expected] : ratios) {
         ratio->setEditText(typed);
         VavuriduItem out;

@@ -1,6 +1,7 @@
 #include "vuridod/mainwindow/MainWindow.h"
 #include "vuridod/dialogs/ConversionSettings.h"
 #include "vuridod/dialogs/OptionDialog.h"
+#include "vuridod/mainwindow/GettingStartedFrm.h"
 #include "vuridod/mainwindow/MainWindowBase.h"
 
 #include "ridezuzari/model/FfVideoModel.h"
@@ -21,7 +22,9 @@
 #include <QAbstractSlider>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -108,6 +111,20 @@ TEST(MainWindow, StartsOnTheModesAndGuidesThroughAMode)
 
     test::click(window.main(), "btn_Back"); // nothing loaded: no question
     EXPECT_EQ(window.pageName(), "pgMainwindow");
+}
+
+TEST(MainWindow, TheGettingStartedBadgesArePicturesOfTheSkin)
+{
+    ZyProductInfo::instance()->setExtendParam("showCUDAControls", "1");
+    ZyProductInfo::instance()->setExtendParam("showATIControls", "1");
+    GettingStartedFrm panel;
+    panel.show();
+    for (const char* name : {"lblCUDALogo", "lblATILogo"}) {
+        auto* badge = test::child<QToolButton>(panel, name);
+        EXPECT_TRUE(badge->isVisible()) << name;
+        EXPECT_EQ(badge->toolButtonStyle(), Qt::ToolButtonIconOnly) << name << " shows no word";
+        EXPECT_FALSE(badge->icon().pixmap(badge->iconSize()).isNull()) << name;
+    }
 }
 
 TEST(MainWindow, KeepsItsSizeThroughEveryModesPages)
@@ -248,6 +265,58 @@ TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
     EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.95), Qt::red), 24);
 }
 
+/// Types into an editable box of the window and leaves it, as a user does.
+void typeInto(MainWindow& window, const QString& box, const QString& text)
+{
+    QLineEdit* edit = test::child<QComboBox>(window, box)->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+TEST(MainWindow, ADecimalEyeAspectCountsAsTheOutputsRatioDoes)
+{
+    Window window;
+    window.source =
+        test::makeClip("wide/holiday.mp4", {.seconds = 1, .video = test::sideBySide("red", "blue", {320, 180})});
+    test::click(window.main(), "btn3Dto2DEdit");
+    window.addSource();
+    test::click(window.main(), "btnOrgSide");
+    FfVideoModel& model = *window.main().videoModel();
+    const auto eyeAspect = [&] {
+        // A change of profile hands the window's 3D settings to the task.
+        auto* profiles = test::child<VavuriduBox>(window.main(), "cmbProfile");
+        const VavuriduModel& catalogue = *profiles->profileModel();
+        const int other = profiles->currentItemIndex() == catalogue.indexByGroupIDAndProfileID(1, 1) ? 2 : 1;
+        profiles->setCurrentItemIndex(catalogue.indexByGroupIDAndProfileID(1, other));
+        const AVVideo3D& video3D = model.itemByModelIndex(model.index(0, 0))->input()->video3D;
+        return QSize(video3D.inputAspectNum, video3D.inputAspectDen);
+    };
+    for (const auto& [typed, expected] : {std::pair{"2.35:1", QSize(47, 20)}, {"21:9", QSize(7, 3)}}) {
+        typeInto(window.main(), "cmbOrgAspectRatio", typed);
+        EXPECT_EQ(eyeAspect(), expected) << typed;
+    }
+}
+
+TEST(MainWindow, AMistypedSizeLeavesTheOutputsOwnSizeShown)
+{
+    Window window;
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    FfVideoModel& model = *window.main().videoModel();
+    const COOutput& output = *model.itemByModelIndex(model.index(0, 0))->output(0, false);
+    auto* size = test::child<QComboBox>(window.main(), "cbbDisplayResolution");
+    typeInto(window.main(), "cbbDisplayResolution", "854*480");
+    ASSERT_EQ(QSize(output.width, output.height), QSize(854, 480));
+
+    test::expectMessage("Please input valid resolution", ZyMessageBox::Ok);
+    typeInto(window.main(), "cbbDisplayResolution", "1281*720");
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_EQ(size->currentText(), "854*480");
+    emit size->lineEdit()->editingFinished(); // leaving the box again keeps it
+    EXPECT_EQ(QSize(output.width, output.height), QSize(854, 480));
+}
+
 TEST(MainWindow, PreferencesSavedOnLeavingShowAtOnceAndOutliveALanguageChange)
 {
     Window window;
@@ -327,6 +396,26 @@ TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
     const auto fileTask = [&] { return model.itemByModelIndex(model.index(0, 0))->input(); };
     ASSERT_TRUE(test::waitUntil([&] { return model.rowCount() == 1 && fileTask(); }));
     expectTwoDToThreeDDefaults(*fileTask());
+}
+
+TEST(MainWindow, ADiscRootIsAFolderNamedAsTheDiscsOwnAndNotAPartOfAName)
+{
+    const QString home = test::path();
+    QDir().mkpath(home + "/VIDEO_TS backups/Movie/VIDEO_TS");
+    QDir().mkpath(home + "/a\\b/BDMV/STREAM");
+    const struct {
+        QString path, dvd, bluray;
+    } cases[] = {
+        {home + "/VIDEO_TS backups/Movie/VIDEO_TS", home + "/VIDEO_TS backups/Movie/", ""},
+        {home + "/VIDEO_TS backups/Movie", home + "/VIDEO_TS backups/Movie/", ""},
+        {home + "/VIDEO_TS backups", "", ""},
+        {home + "/a\\b/BDMV/STREAM", "", home + "/a\\b/"},
+        {home + "/a\\b", "", home + "/a\\b/"},
+    };
+    for (const auto& [path, dvd, bluray] : cases) {
+        EXPECT_EQ(MainWindow::findDvdRoot(path), dvd) << path.toStdString();
+        EXPECT_EQ(MainWindow::findBlurayRoot(path), bluray) << path.toStdString();
+    }
 }
 
 TEST(MainWindow, ACancelledDiscLeavesTheTaskShown)
