@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -25,6 +26,11 @@ void select(QComboBox* box, const QVariant& value)
     const int row = box->findData(value);
     ASSERT_GE(row, 0) << value.toString().toStdString();
     box->setCurrentIndex(row);
+}
+
+QString currentCodec(const QComboBox* box)
+{
+    return box->currentData().toString();
 }
 
 void answerName(const QString& name)
@@ -161,6 +167,35 @@ TEST(SettingDlg, ReadsTypedSizesAndAspectRatios)
     }
 }
 
+TEST(SettingDlg, OffersOnlyTheMp3BitratesThatTheEncoderWrites)
+{
+    VavuriduModel model;
+    fixture::loadShipped(model);
+    VavuriduSettingDlg dialog;
+    dialog.init(&model, model.indexByGroupIDAndProfileID(1, 8), nullptr, nullptr); // MP3 in AVI
+    auto* codecs = test::child<QComboBox>(dialog, "cmbAudioCodecs");
+    auto* bitrates = test::child<QComboBox>(dialog, "cmbAudioBitrates");
+    const auto offered = [&] {
+        QList<int> kbps;
+        const auto* rows = qobject_cast<QStandardItemModel*>(bitrates->model());
+        for (int row = 0; row < bitrates->count(); ++row)
+            if (rows->item(row)->isEnabled())
+                kbps << bitrates->itemData(row).toInt() / 1000;
+        return kbps;
+    };
+    const auto choose = [](QComboBox* box, const QVariant& value) {
+        select(box, value);
+        emit box->activated(box->currentIndex());
+    };
+    ASSERT_EQ(currentCodec(codecs), "libmp3lame");
+    EXPECT_EQ(offered(), QList<int>({64, 96, 128, 160, 192, 224, 256, 320}));
+    choose(codecs, "ac3");
+    EXPECT_EQ(offered().last(), 448) << "AC-3 writes them";
+    select(bitrates, 448000);
+    choose(codecs, "libmp3lame");
+    EXPECT_EQ(bitrates->currentData().toInt(), 320000) << "the nearest that is written";
+}
+
 TEST(SettingDlg, HoldsAudioBitratesToTheirEncodersRules)
 {
     VavuriduModel model;
@@ -186,7 +221,11 @@ TEST(SettingDlg, HoldsAudioBitratesToTheirEncodersRules)
         {"mp2", 22050, 2, 60000, "Audio Bitrate must be multiples of 16."},
         {"mp2", 22050, 2, 72000, "Audio Bitrate must be multiples of 16."},
         {"mp2", 22050, 2, 176000, "Audio Bitrate is larger than 160 kbps."},
-        {"libmp3lame", 44100, 2, 529000, nullptr},
+        // What MPEG allows the MP3 encoder, which would write less than asked for without a word.
+        {"libmp3lame", 44100, 2, 448000, "Audio Bitrate is larger than 320 kbps."},
+        {"libmp3lame", 44100, 2, 31000, "Audio Bitrate is smaller than 32 kbps."},
+        {"libmp3lame", 22050, 2, 176000, "Audio Bitrate is larger than 160 kbps."},
+        {"libmp3lame", 22050, 2, 56000, nullptr},
     };
     for (const Case& c : cases) {
         select(test::child<QComboBox>(dialog, "cmbAudioCodecs"), c.codec);

@@ -86,6 +86,7 @@ VavuriduSettingDlg::VavuriduSettingDlg(QWidget* parent)
     connect(ui.buttonBox, &QDialogButtonBox::clicked, this, &VavuriduSettingDlg::onBtnBoxClicked);
     connect(ui.cmbAudioCodecs, &QComboBox::activated, this, &VavuriduSettingDlg::onCmbAudioCodecsChanged);
     connect(ui.cmbChannels, &QComboBox::activated, this, &VavuriduSettingDlg::onCmbChannelsChanged);
+    connect(ui.cmbSampleRates, &QComboBox::activated, this, &VavuriduSettingDlg::offerWrittenAudioBitrates);
     connect(ui.chk3DEnable, &QCheckBox::stateChanged, this, &VavuriduSettingDlg::on3DEnableStateChanged);
     connect(ui.radio3DAnaglyph, &QRadioButton::toggled, this, &VavuriduSettingDlg::on3DOutputTypeChanged);
     connect(ui.radio3DSplitScreen, &QRadioButton::toggled, this, &VavuriduSettingDlg::on3DOutputTypeChanged);

@@ -13,6 +13,8 @@
 
 #include "ui_VavuriduSettingDlg.h"
 
+#include <QStandardItemModel>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -71,6 +73,17 @@ QString currentText(const QComboBox* box)
 int currentNumber(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+
+/// The MP3 encoder's range of bitrates at a sample rate, in kbps: MPEG-1's at 32 kHz and above, MPEG-2's below.
+std::optional<std::pair<int, int>> mp3Range(int sampleRate)
+{
+    if (sampleRate == 32000 || sampleRate == 44100 || sampleRate == 48000)
+        return std::pair{32, 320};
+    if (sampleRate == 8000 || sampleRate == 11025 || sampleRate == 12000 || sampleRate == 16000 ||
+        sampleRate == 22050 || sampleRate == 24000)
+        return std::pair{8, 160};
+    return std::nullopt;
 }
 
 } // namespace
@@ -197,6 +210,29 @@ void VavuriduSettingDlg::initcmbAudioBitrates(VavuriduItem* profile, const COOut
 {
     fillChoices(m_form->cmbAudioBitrates, profile->audioBitRates, ValueKind::Number,
                 output ? output->audioBitrate : profile->audioBitRate);
+    offerWrittenAudioBitrates();
+}
+
+void VavuriduSettingDlg::offerWrittenAudioBitrates()
+{
+    // Only the MP3 encoder writes fewer bits than it is asked for without saying so; the others refuse.
+    QComboBox* box = m_form->cmbAudioBitrates;
+    auto* rows = qobject_cast<QStandardItemModel*>(box->model());
+    if (!rows)
+        return;
+    const std::optional<std::pair<int, int>> range = currentText(m_form->cmbAudioCodecs) == "libmp3lame"
+                                                         ? mp3Range(currentNumber(m_form->cmbSampleRates))
+                                                         : std::nullopt;
+    int fallback = -1;
+    for (int row = 0; row < box->count(); ++row) {
+        const int kbps = box->itemData(row).toInt() / 1000;
+        const bool offered = !range || (kbps >= range->first && kbps <= range->second);
+        rows->item(row)->setEnabled(offered);
+        if (offered)
+            fallback = row; // the highest offered, as the lists go up
+    }
+    if (box->currentIndex() >= 0 && !rows->item(box->currentIndex())->isEnabled())
+        box->setCurrentIndex(fallback);
 }
 
 bool VavuriduSettingDlg::retriveSettingValue(VavuriduItem* out, bool showMessages)
@@ -313,6 +349,13 @@ bool VavuriduSettingDlg::isAudioParameterValid(const QString& codec, int sampleR
         constexpr int MaximumPerChannel = 256;
         if (channels > 0 && bitrate > MaximumPerChannel * channels * 1000)
             return larger(MaximumPerChannel * channels);
+    } else if (codec == "libmp3lame") {
+        if (const std::optional<std::pair<int, int>> range = mp3Range(sampleRate)) {
+            if (bitrate > range->second * 1000)
+                return larger(range->second);
+            if (bitrate < range->first * 1000)
+                return smaller(range->first);
+        }
     } else if (codec == "mp2") {
         const auto notMultiple = [&] {
             message = tr("Audio Bitrate must be multiples of 16.");
@@ -397,6 +440,7 @@ void VavuriduSettingDlg::restoreDefaultSettings()
     selectValue(ui.cmbSampleRates, profile->sampleRate);
     selectValue(ui.cmbChannels, profile->channel);
     selectValue(ui.cmbAudioBitrates, profile->audioBitRate);
+    offerWrittenAudioBitrates();
     ui.cmbZoomMode->setCurrentIndex(0);
 }
 
@@ -410,6 +454,7 @@ void VavuriduSettingDlg::onCmbAudioCodecsChanged(int index)
         channels->setCurrentIndex(row > 0 ? row - 1 : row + 1);
     else if (count == 1 && codec == "wmapro_dmo")
         channels->setCurrentIndex(row + 1);
+    offerWrittenAudioBitrates();
 }
 
 void VavuriduSettingDlg::onCmbChannelsChanged(int index)
