@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -205,6 +206,42 @@ TEST(MainWindow, AnActionThatLeavesThePositionLeavesNoSeekPending)
     EXPECT_TRUE(test::waitUntil([&] { return bar->value() >= 1; }, 5000)) << "the position still follows the preview";
 }
 
+/// Types into an editable box of the window and leaves it, as a user does.
+void typeInto(MainWindow& window, const QString& box, const QString& text)
+{
+    QLineEdit* edit = test::child<QComboBox>(window, box)->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+TEST(MainWindow, EveryChangeWhilePlayingEndsPlayingAfterItsReplay)
+{
+    Window window;
+    window.source = test::makeClip("camera/short.mp4", {.seconds = 2, .video = test::sideBySide("red", "blue", Eye)});
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    auto* bar = test::child<QAbstractSlider>(window.main(), "playSeekingBar");
+    const auto playing = [&] { return !test::child(window.main(), "btnPause")->isHidden(); };
+    auto* profiles = test::child<VavuriduBox>(window.main(), "cmbProfile");
+    const VavuriduModel& catalogue = *profiles->profileModel();
+    // Changes of what the engine is given only when it starts: each is replayed a second after it.
+    const std::function<void()> changes[] = {
+        [&] { profiles->setCurrentItemIndex(catalogue.indexByGroupIDAndProfileID(1, 2)); },
+        [&] { typeInto(window.main(), "cmbOutputAspectRatio", "4:3"); },
+        [&] { typeInto(window.main(), "cbbDisplayResolution", "854*480"); },
+        [&] { profiles->setCurrentItemIndex(catalogue.indexByGroupIDAndProfileID(1, 1)); },
+    };
+    for (int change = 0; change < int(std::size(changes)); ++change) {
+        ASSERT_TRUE(test::waitUntil(playing, 10'000)) << change;
+        // Late in the clip, so that it ends before the replay comes.
+        ASSERT_TRUE(test::waitUntil([&] { return bar->value() >= 1; }, 10'000)) << change;
+        changes[change]();
+        QTest::qWait(1500);
+        EXPECT_TRUE(playing()) << "change " << change << " left the preview stopped";
+    }
+}
+
 TEST(MainWindow, ThreeDToThreeDConvertsAsChosen)
 {
     Window window;
@@ -263,15 +300,6 @@ TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
     // The 16:9 eye fills the 16:9 output, without the bars a 32:9 picture would need.
     EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.05), Qt::red), 24);
     EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.95), Qt::red), 24);
-}
-
-/// Types into an editable box of the window and leaves it, as a user does.
-void typeInto(MainWindow& window, const QString& box, const QString& text)
-{
-    QLineEdit* edit = test::child<QComboBox>(window, box)->lineEdit();
-    ASSERT_NE(edit, nullptr);
-    edit->setText(text);
-    emit edit->editingFinished();
 }
 
 TEST(MainWindow, ADecimalEyeAspectCountsAsTheOutputsRatioDoes)

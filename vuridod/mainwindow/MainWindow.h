@@ -273,6 +273,8 @@ private:
     bool m_bUpdatingControls = false;
     bool m_bUpdatingOrgAspect = false;
     bool m_bSeeking = false;
+    /// The preview ran when an edit came: its replay plays.
+    bool m_bReplayPlays = false;
     QSize m_sizeSourceView;
     QSize m_sizeRenderView;
     QSize m_sizeSourceFrame;
