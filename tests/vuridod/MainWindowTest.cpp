@@ -282,15 +282,21 @@ TEST(MainWindow, ConvertWithoutASourceSaysWhatIsMissing)
     QMetaObject::invokeMethod(&window.main(), "onbtn_ConvertClicked");
 }
 
-TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
+/// Adds a source of two 16:9 eyes side by side in 3D to 2D, and says that it is one: a 32:9 frame, which no one
+/// means as one picture.
+void addFullSideBySide(Window& window, int seconds)
 {
-    Window window;
-    // Two 16:9 eyes side by side: a 32:9 frame, which no one means as one picture.
     window.source =
-        test::makeClip("wide/holiday.mp4", {.seconds = 2, .video = test::sideBySide("red", "blue", {320, 180})});
+        test::makeClip("wide/holiday.mp4", {.seconds = seconds, .video = test::sideBySide("red", "blue", {320, 180})});
     test::click(window.main(), "btn3Dto2DEdit");
     window.addSource();
     test::click(window.main(), "btnOrgSide");
+}
+
+TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
+{
+    Window window;
+    addFullSideBySide(window, 2);
     EXPECT_EQ(test::child<QComboBox>(window.main(), "cmbOrgAspectRatio")->currentText(), "16:9");
     test::click(window.main(), "btn_Next");
     test::click(window.main(), "btnLeft");
@@ -305,11 +311,7 @@ TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
 TEST(MainWindow, ADecimalEyeAspectCountsAsTheOutputsRatioDoes)
 {
     Window window;
-    window.source =
-        test::makeClip("wide/holiday.mp4", {.seconds = 1, .video = test::sideBySide("red", "blue", {320, 180})});
-    test::click(window.main(), "btn3Dto2DEdit");
-    window.addSource();
-    test::click(window.main(), "btnOrgSide");
+    addFullSideBySide(window, 1);
     FfVideoModel& model = *window.main().videoModel();
     const auto eyeAspect = [&] {
         // A change of profile hands the window's 3D settings to the task.
