@@ -58,8 +58,12 @@ class Isolation : public testing::EmptyTestEventListener {
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_surroundings.reset();
-        // A signal that a test raised must not end the loops of the tests after it.
-        Desktop::stopEndingOnTerminationSignals();
+        // A signal that a test raised must not end the loops of the tests after it. Until the application's loop
+        // runs, Qt ends every other loop at once.
+        if (Desktop::stopEndingOnTerminationSignals()) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
     }
 
     std::optional<Surroundings> m_surroundings;

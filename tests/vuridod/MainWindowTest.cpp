@@ -284,7 +284,7 @@ TEST(MainWindow, ConvertWithoutASourceSaysWhatIsMissing)
 
 /// Adds a source of two 16:9 eyes side by side in 3D to 2D, and says that it is one: a 32:9 frame, which no one
 /// means as one picture.
-void addFullSideBySide(Window& window, int seconds)
+void addFullSideBySide(Window& window, double seconds)
 {
     window.source =
         test::makeClip("wide/holiday.mp4", {.seconds = seconds, .video = test::sideBySide("red", "blue", {320, 180})});

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,8 @@ namespace {
 int signalPipe[2] = {-1, -1};
 /// Watches the pipe's end; it belongs to the application.
 QPointer<QSocketNotifier> watcher;
+/// Whether a signal has come and the loops were told to end.
+bool ending = false;
 
 void onSignal(int number)
 {
@@ -40,6 +43,7 @@ void Desktop::endOnTerminationSignals()
             code = 128 + byte;
         if (!code || notifier->findChild<QTimer*>())
             return;
+        ending = true;
         QCoreApplication::exit(code);
         // That ends only the loops that run now. While the program starts up none may run yet, and its main loop
         // would then run on; so the request is made again until the program ends.
@@ -55,10 +59,10 @@ void Desktop::endOnTerminationSignals()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-void Desktop::stopEndingOnTerminationSignals()
+bool Desktop::stopEndingOnTerminationSignals()
 {
     if (signalPipe[0] < 0)
-        return;
+        return false;
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
@@ -69,4 +73,5 @@ void Desktop::stopEndingOnTerminationSignals()
         close(end);
         end = -1;
     }
+    return std::exchange(ending, false);
 }
