@@ -14,8 +14,10 @@
 
 #include "support/Support.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -165,6 +167,49 @@ TEST(SettingDlg, ReadsTypedSizesAndAspectRatios)
             EXPECT_EQ(QSize(out.displayRatioWidth, out.displayRatioHeight), expected) << typed;
         }
     }
+}
+
+TEST(SettingDlg, RefusesSizesThatAFixedSizeEncoderCannotWrite)
+{
+    constexpr int DvPal = 29, ThreeGp = 64;
+    VavuriduModel model;
+    fixture::loadShipped(model);
+    const int all = model.groupAll()->groupID();
+    VavuriduSettingDlg dialog;
+    const auto set = [&](const char* size, QAbstractButton* layout) {
+        test::child<QComboBox>(dialog, "cmbResolutions")->setEditText(size);
+        test::child<QCheckBox>(dialog, "chk3DEnable")->setChecked(layout != nullptr);
+        if (layout) {
+            test::child<QRadioButton>(dialog, "radio3DSplitScreen")->setChecked(true);
+            layout->setChecked(true);
+        }
+    };
+    const auto read = [&](const char* size, QAbstractButton* layout) {
+        set(size, layout);
+        VavuriduItem out;
+        return dialog.getUserSettings(&out);
+    };
+    ASSERT_TRUE(dialog.init(&model, model.indexByGroupIDAndProfileID(all, DvPal), nullptr, nullptr));
+    auto* full = test::child<QRadioButton>(dialog, "radio3DSide");
+    auto* half = test::child<QRadioButton>(dialog, "radio3DSideHalf");
+    auto* fullHeight = test::child<QRadioButton>(dialog, "radioTopBottom");
+    EXPECT_TRUE(read("720*576", nullptr));
+    EXPECT_TRUE(read("720*576", half));
+    EXPECT_FALSE(read("720*576", full)) << "1440*576";
+    EXPECT_FALSE(read("720*576", fullHeight)) << "720*1152";
+    EXPECT_FALSE(read("640*480", nullptr)) << "a typed size";
+
+    // Accepting tells why.
+    dialog.setCheckProfileUsableCallBack([](void*, VavuriduItem*) { return true; }, nullptr);
+    set("720*576", full);
+    test::expectMessage("not of 1440*576");
+    dialog.accept();
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    ASSERT_TRUE(dialog.init(&model, model.indexByGroupIDAndProfileID(all, ThreeGp), nullptr, nullptr));
+    EXPECT_TRUE(read("176*144", nullptr));
+    EXPECT_FALSE(read("320*240", nullptr));
 }
 
 TEST(SettingDlg, OffersOnlyTheMp3BitratesThatTheEncoderWrites)

@@ -273,6 +273,35 @@ TEST(MainWindow, ThreeDToTwoDKeepsTheChosenEye)
     EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.05), Qt::black), 24);
 }
 
+TEST(MainWindow, AProfileAndThreeDOutputThatTheEncoderRefusesAreRefusedWhenChosen)
+{
+    constexpr int DvPal = 29, Amv = 66;
+    Window window;
+    window.source =
+        test::makeClip("camera/silent.mp4", {.seconds = 1, .video = test::sideBySide("red", "blue", Eye), .audio = ""});
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    auto* profiles = test::child<VavuriduBox>(window.main(), "cmbProfile");
+    const VavuriduModel& catalogue = *profiles->profileModel();
+    const QModelIndex dv = catalogue.indexByGroupIDAndProfileID(catalogue.groupAll()->groupID(), DvPal);
+    profiles->setCurrentItemIndex(dv);
+    ASSERT_EQ(profiles->currentItemIndex(), dv) << "half side by side fits DV's 720*576";
+
+    // A full side by side DV picture would be 1440*576, which DV can't be.
+    test::expectMessage("not of 1440*576");
+    test::click(window.main(), "btnSide");
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    FfVideoModel& model = *window.main().videoModel();
+    EXPECT_TRUE(test::child<QToolButton>(window.main(), "btnSideHalf")->isChecked());
+
+    // AMV files hold a sound stream; this source has none.
+    test::expectMessage("doesn't have an audio stream");
+    profiles->setCurrentItemIndex(catalogue.indexByGroupIDAndProfileID(catalogue.groupAll()->groupID(), Amv));
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_EQ(profiles->currentItemIndex(), dv);
+    EXPECT_EQ(model.itemByModelIndex(model.index(0, 0))->output(0, false)->width, 720);
+}
+
 TEST(MainWindow, ConvertWithoutASourceSaysWhatIsMissing)
 {
     Window window;

@@ -3,6 +3,7 @@
 #include "vavuridu/widgets/VavuriduSettingDlg.h"
 
 #include "vavuridu/DisplayRatio.h"
+#include "vavuridu/EncoderLimits.h"
 
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
@@ -270,6 +271,16 @@ bool VavuriduSettingDlg::retriveSettingValue(VavuriduItem* out, bool showMessage
         }
     }
 
+    int depth = 0;
+    bool swap = false;
+    const int output3D = video ? get3DOutputType(depth, swap, false) : 0;
+    if (video) {
+        const QString refusal =
+            encoderlimits::frameRefusal(currentText(ui.cmbVideoCodecs), stereo::frameSize({width, height}, output3D));
+        if (!refusal.isEmpty())
+            return refuse(refusal, showMessages);
+    }
+
     const QString audioCodec = currentText(ui.cmbAudioCodecs);
     const int sampleRate = currentNumber(ui.cmbSampleRates);
     const int channels = currentNumber(ui.cmbChannels);
@@ -285,9 +296,7 @@ bool VavuriduSettingDlg::retriveSettingValue(VavuriduItem* out, bool showMessage
         out->videoBitRate = currentNumber(ui.cmbVideoBitrates);
         out->displayRatioWidth = ratioWidth;
         out->displayRatioHeight = ratioHeight;
-        int depth = 0;
-        bool swap = false;
-        out->a3DOutput = get3DOutputType(depth, swap, false);
+        out->a3DOutput = output3D;
         out->a3DDepth = depth;
         out->a3DSwitchLR = swap;
     }

@@ -174,6 +174,14 @@ protected:
     /// The profile in the picker; null without a task.
     VavuriduItem* currentProfile() const;
     bool isProfileUsableForTask(VavuriduItem* profile);
+    /// Why the task's source can't be converted into a file whose container needs sound (`needsSound`), by that video
+    /// encoder, at that size with that 3D output; empty when it can. The engine would refuse only at the end.
+    QString unwritableReason(bool needsSound, const QString& videoCodec, QSize size, int output3D) const;
+    /// The same for a profile as the catalogue holds it, and for the task's output at another size or 3D output.
+    QString unwritableReason(const VavuriduItem& profile, int output3D) const;
+    QString unwritableOutputReason(QSize size, int output3D) const;
+    /// Tells a reason that isn't empty; true when it did.
+    bool refuseUnwritable(const QString& reason);
     static bool checkProfileUsableCallBack(void* window, VavuriduItem* profile);
     QString outputFileFilter() const;
 

@@ -148,7 +148,9 @@ bool MainWindow::applyDisplayResolution()
     const VavuriduItem* profile = currentProfile();
     if (!profile || profile->audioFormat != 0)
         return false;
-    if (const std::optional<QSize> size = displayratio::parseResolution(ui->cbbDisplayResolution->currentText())) {
+    const std::optional<QSize> size = displayratio::parseResolution(ui->cbbDisplayResolution->currentText());
+    const QString refusal = size ? unwritableOutputReason(*size, stereo::outputOf(*m_pInput)) : QString();
+    if (size && refusal.isEmpty()) {
         m_bShowMessageBox = true;
         if (!m_pOutput || (m_pOutput->width == size->width() && m_pOutput->height == size->height()))
             return false;
@@ -161,7 +163,9 @@ bool MainWindow::applyDisplayResolution()
                                                                           : QSize(profile->width, profile->height);
     ui->cbbDisplayResolution->setEditText(
         kept.width() && kept.height() ? QString("%1*%2").arg(kept.width()).arg(kept.height()) : QString());
-    if (m_bShowMessageBox)
+    if (!refusal.isEmpty())
+        refuseUnwritable(refusal);
+    else if (m_bShowMessageBox)
         ZyMessageBox::information(this, windowTitle(),
                                   tr("Please input valid resolution. Both width and height must be multiples of 2, "
                                      "and range from 64*64 to 1920*1280."),
