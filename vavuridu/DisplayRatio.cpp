@@ -9,10 +9,13 @@ namespace displayratio {
 
 namespace {
 
+/// The largest term typed; its hundredths still fit an int.
+constexpr double MaxTerm = 1'000'000;
+
 /// Rounded: 1.15 is 114.999... in binary and must not become 114.
-int hundredths(const QString& number)
+int hundredths(double number)
 {
-    return int(std::lround(number.toDouble() * 100.0));
+    return int(std::lround(number * 100.0));
 }
 
 } // namespace
@@ -30,21 +33,26 @@ bool reduce(int& a, int& b)
 std::optional<QSize> parse(const QString& text)
 {
     const QStringList terms = text.split(':');
-    int width = 0, height = 0;
+    double width = 0, height = 0;
     if (terms.size() == 1 || (terms.size() == 2 && terms[1] == "1")) {
         if (terms[0] == "1.33")
             return QSize(4, 3);
         if (terms[0] == "1.77")
             return QSize(16, 9);
-        width = hundredths(terms[0]);
-        height = 100;
+        width = terms[0].toDouble();
+        height = 1;
     } else if (terms.size() == 2) {
-        width = hundredths(terms[0]);
-        height = hundredths(terms[1]);
+        width = terms[0].toDouble();
+        height = terms[1].toDouble();
     }
-    if (!reduce(width, height))
+    // Also what no screen has, and what would not fit the record's terms.
+    if (!(width > 0 && height > 0 && width <= MaxTerm && height <= MaxTerm && width / height <= 10 &&
+          height / width <= 10))
         return std::nullopt;
-    return QSize(width, height);
+    int a = hundredths(width), b = hundredths(height);
+    if (!reduce(a, b) || a > 10 * b || b > 10 * a)
+        return std::nullopt;
+    return QSize(a, b);
 }
 
 std::optional<QSize> parseResolution(const QString& text)

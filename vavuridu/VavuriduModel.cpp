@@ -8,6 +8,8 @@
 #include "vavuridu/storage/VavuriduDbLoader.h"
 #include "vavuridu/storage/VavuriduXmlIo.h"
 
+#include <QFile>
+
 namespace {
 
 const QString ZoomFileName = "/profileext.data";
@@ -279,6 +281,8 @@ bool VavuriduModel::saveRecentUsedProfiles(const QString& path)
 bool VavuriduModel::saveUserProfiles(const QString& path)
 {
     VavuriduUserGroup* users = groupUserDefined();
+    if (users && users->itemCount() == 0 && !path.isEmpty() && path == m_unreadUserFile)
+        return true; // nothing of the user's would be written, and what could not be read would be lost
     return !users || VavuriduXmlIo().saveUserFile(users, path);
 }
 
@@ -328,7 +332,8 @@ bool VavuriduModel::loadProfileFromDB(const QString& databasePath, int setId, co
     if (loaded) {
         VavuriduXmlIo files;
         if (VavuriduUserGroup* users = groupUserDefined())
-            files.loadUserFile(users, userProfilesPath, iconDir);
+            if (!files.loadUserFile(users, userProfilesPath, iconDir) && QFile::exists(userProfilesPath))
+                m_unreadUserFile = userProfilesPath;
         if (VavuriduRecentGroup* recent = groupRecentUsed())
             files.loadRecentFile(recent, recentProfilesPath);
         for (int row = 0; row < m_root->groupCount(); ++row) {

@@ -105,7 +105,8 @@ public:
     /// False when the file could not be written; true without a recent group.
     bool saveRecentUsedProfiles(const QString& path);
 
-    /// False when the file could not be written; true without a user group.
+    /// False when the file could not be written; true without a user group. A user file that was there at loading
+    /// but could not be read is not replaced while the group is still empty.
     bool saveUserProfiles(const QString& path);
     /// Adds a profile whose id, name and model the caller has set. Returns its row, invalid without a user group.
     QModelIndex addUserProfile(VavuriduItem* profile);
@@ -143,4 +144,6 @@ private:
     QList<VavuriduItem*> m_profiles;
     QModelIndex m_defaultIndex;
     VavuriduExtData* m_extData;
+    /// The user file that could not be read at loading, which an empty group must not replace.
+    QString m_unreadUserFile;
 };

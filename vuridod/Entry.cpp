@@ -104,6 +104,8 @@ extern "C" __attribute__((visibility("default"))) int main_entry(int argc, char*
     }
 
     const int result = QApplication::exec();
+    // A termination signal ends the loop without closing the window; what closing saves is saved all the same.
+    frame->saveStateUnlessClosed();
     ZySingleInstance::release();
     Framework::uninit();
     frame.reset();

@@ -1539,6 +1539,10 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
         <source>Output Frame</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; doesn&apos;t have an audio stream, and files of this profile can&apos;t be made without one, so it can&apos;t be converted with this profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>
@@ -2596,6 +2600,10 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
         <source>The Channels you selected does not support the Audio Encoder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please input a name for the new profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VavuriduView</name>
@@ -2609,6 +2617,13 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
     </message>
     <message>
         <source>Clear search box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vavuridu_Profile</name>
+    <message>
+        <source>The encoder of this profile writes pictures of %1 only, not of %2*%3. With a full side by side or top and bottom output the picture is twice as large.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

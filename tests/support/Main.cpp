@@ -3,6 +3,7 @@
 #include "framework/Framework.h"
 #include "framework/ZyProductInfo.h"
 #include "framework/ZyResourceMgr.h"
+#include "framework/desktop/Desktop.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -57,6 +58,12 @@ class Isolation : public testing::EmptyTestEventListener {
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_surroundings.reset();
+        // A signal that a test raised must not end the loops of the tests after it. Until the application's loop
+        // runs, Qt ends every other loop at once.
+        if (Desktop::stopEndingOnTerminationSignals()) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
     }
 
     std::optional<Surroundings> m_surroundings;

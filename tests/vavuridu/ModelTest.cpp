@@ -252,23 +252,62 @@ TEST(Model, SavingReplacesAFileWholeOrNotAtAll)
         << "no temporary file is left behind";
 }
 
-TEST(Model, ADamagedUserFileIsKeptBesideTheNewOne)
+TEST(Model, ADamagedUserFileIsKeptAndNeverReplacedByNothing)
 {
     const QString database = fixture::database("profiles.db", TwoGroups);
     const QByteArray damaged = "<UserProfileSet><Profile><Id value=\"10003\"/><ProfileName value=\"Mine\"/>";
     const QString users = test::writeFile("users.xml", damaged);
-    {
+    for (int start = 0; start < 2; ++start) {
         VavuriduModel model;
         ASSERT_TRUE(model.loadProfileFromDB(database, 1, fixture::iconDir(), users, {}));
         EXPECT_EQ(model.groupUserDefined()->itemCount(), 0);
         ASSERT_TRUE(model.saveUserProfiles(users));
+        EXPECT_EQ(test::readFile(users), damaged) << "an empty group replaces nothing";
     }
     EXPECT_EQ(test::readFile(users + ".bak"), damaged);
+    EXPECT_FALSE(QFile::exists(users + ".bak2")) << "one copy of the same contents";
 
-    test::writeFile("users.xml", damaged); // Damaged again: the first backup stays.
+    // Once the user has made a profile, it is written; the damaged file stays in its copy.
     VavuriduModel model;
     ASSERT_TRUE(model.loadProfileFromDB(database, 1, fixture::iconDir(), users, {}));
-    EXPECT_EQ(test::readFile(users + ".bak2"), damaged);
+    auto* mine = new VavuriduItem(model.profileByID(301), &model);
+    mine->setProfileID(model.groupUserDefined()->nextProfileID());
+    mine->setNativeName("New");
+    mine->setModel(&model);
+    model.addUserProfile(mine);
+    ASSERT_TRUE(model.saveUserProfiles(users));
+    EXPECT_TRUE(test::readFile(users).contains("New"));
+    EXPECT_EQ(test::readFile(users + ".bak"), damaged);
+}
+
+TEST(Model, AControlCharacterInAUserFileCostsNoProfile)
+{
+    const QString database = fixture::database("profiles.db", TwoGroups);
+    QString name = "Mine";
+    name.insert(2, QChar(1));
+    // Written by the program itself, which now leaves such characters out; and as older versions wrote it.
+    const QString users = test::path("users.xml");
+    {
+        VavuriduModel model;
+        ASSERT_TRUE(model.loadProfileFromDB(database, 1, fixture::iconDir(), {}, {}));
+        auto* mine = new VavuriduItem(model.profileByID(301), &model);
+        mine->setProfileID(10001);
+        mine->setNativeName(name);
+        mine->setModel(&model);
+        model.addUserProfile(mine);
+        ASSERT_TRUE(model.saveUserProfiles(users));
+    }
+    const QByteArray written = test::readFile(users);
+    const QByteArray raw = QByteArray(written).replace("\"Mine\"", "\"Mi\x01ne\"");
+    ASSERT_NE(raw, written);
+    for (const QByteArray& contents : {written, raw}) {
+        test::writeFile("users.xml", contents);
+        VavuriduModel model;
+        ASSERT_TRUE(model.loadProfileFromDB(database, 1, fixture::iconDir(), users, {}));
+        ASSERT_EQ(model.groupUserDefined()->itemCount(), 1);
+        EXPECT_EQ(model.groupUserDefined()->item(0)->name(), "Mine");
+    }
+    EXPECT_EQ(test::readFile(users + ".bak"), raw) << "the file as it was is kept";
 }
 
 TEST(Model, RecentFilesKeepFiveEntriesThatNameAGroup)

@@ -193,3 +193,25 @@ TEST(PickerBox, OutlivesItsCatalogueAfterTakingItTwice)
     EXPECT_EQ(box.count(), 0);
     box.grab(); // paints without the catalogue
 }
+
+TEST(PickerBox, ANarrowBoxKeepsTheEndOfTheNameAndTellsTheWholeNameAsTooltip)
+{
+    VavuriduModel model;
+    fixture::loadShipped(model);
+    VavuriduBox box;
+    box.resize(150, 30);
+    box.show();
+    QStringList shown;
+    for (const int profile : {1, 2}) {
+        box.setProfileModel(&model, model.indexByGroupIDAndProfileID(1, profile));
+        const QString name = profile == 1 ? "H.264 HD Video (1080p)" : "H.264 HD Video (720p)";
+        EXPECT_EQ(box.toolTip(), name);
+        shown << box.shownName();
+        EXPECT_TRUE(shown.last().startsWith("H.2")) << shown.last().toStdString();
+        EXPECT_TRUE(shown.last().endsWith(name.right(4))) << shown.last().toStdString();
+        EXPECT_LT(shown.last().size(), name.size()) << "the box is too narrow for the whole name";
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    box.setCurrentItemIndex({});
+    EXPECT_EQ(box.toolTip(), "");
+}

@@ -14,9 +14,12 @@
 
 #include "support/Support.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -25,6 +28,11 @@ void select(QComboBox* box, const QVariant& value)
     const int row = box->findData(value);
     ASSERT_GE(row, 0) << value.toString().toStdString();
     box->setCurrentIndex(row);
+}
+
+QString currentCodec(const QComboBox* box)
+{
+    return box->currentData().toString();
 }
 
 void answerName(const QString& name)
@@ -66,12 +74,15 @@ TEST(SettingDlg, SaveAsMakesAUserProfileThatComesBackWithItsZoomMode)
         select(test::child<QComboBox>(dialog, "cmbZoomMode"), zoom::PanAndScan);
         select(test::child<QComboBox>(dialog, "cmbAudioBitrates"), 256000);
 
-        // A name in use is refused, and the question comes again with the profile's name.
+        // A name in use is refused, and so is one of blanks and control characters; the question comes again
+        // with the profile's name. Control characters are dropped from a name.
         answerName("MP4 Video");
         test::expectMessage("already exists", ZyMessageBox::Ok);
+        answerName(QString::fromUtf8(" \x01\t "));
+        test::expectMessage("Please input a name", ZyMessageBox::Ok);
         test::expectDialog<ZyInputDialog>([](ZyInputDialog& ask) {
             EXPECT_EQ(ask.textValue(), "H.264 HD Video (1080p)");
-            ask.findChild<QLineEdit*>()->setText("My 720p");
+            ask.findChild<QLineEdit*>()->setText(QString::fromUtf8(" My\x01 720p\x7f"));
             ask.accept();
         });
         test::click(dialog, "btnProfileSaveAs");
@@ -131,9 +142,23 @@ TEST(SettingDlg, ReadsTypedSizesAndAspectRatios)
     }
 
     size->setEditText("1280*720");
-    const std::pair<const char*, QSize> ratios[] = {
-        {"1.77", {16, 9}},  {"1.77:1", {16, 9}}, {"1.33", {4, 3}}, {"1.85", {37, 20}}, {"2.35:1", {47, 20}},
-        {"1.15", {23, 20}}, {"16:9", {16, 9}},   {"Auto", {0, 0}}, {"0:0", {-1, -1}},  {"0", {-1, -1}}};
+    const std::pair<const char*, QSize> ratios[] = {{"1.77", {16, 9}},
+                                                    {"1.77:1", {16, 9}},
+                                                    {"1.33", {4, 3}},
+                                                    {"1.85", {37, 20}},
+                                                    {"2.35:1", {47, 20}},
+                                                    {"1.15", {23, 20}},
+                                                    {"16:9", {16, 9}},
+                                                    {"Auto", {0, 0}},
+                                                    {"0:0", {-1, -1}},
+                                                    {"0", {-1, -1}},
+                                                    // Beyond what any screen is: refused rather than wrapped around.
+                                                    {"10:1", {10, 1}},
+                                                    {"1:10", {1, 10}},
+                                                    {"10.01:1", {-1, -1}},
+                                                    {"1:10.01", {-1, -1}},
+                                                    {"99999999999", {-1, -1}},
+                                                    {"99999999999:99999999999", {-1, -1}}};
     for (const auto& [typed, expected] : ratios) {
         ratio->setEditText(typed);
         VavuriduItem out;
@@ -142,6 +167,78 @@ TEST(SettingDlg, ReadsTypedSizesAndAspectRatios)
             EXPECT_EQ(QSize(out.displayRatioWidth, out.displayRatioHeight), expected) << typed;
         }
     }
+}
+
+TEST(SettingDlg, RefusesSizesThatAFixedSizeEncoderCannotWrite)
+{
+    constexpr int DvPal = 29, ThreeGp = 64;
+    VavuriduModel model;
+    fixture::loadShipped(model);
+    const int all = model.groupAll()->groupID();
+    VavuriduSettingDlg dialog;
+    const auto set = [&](const char* size, QAbstractButton* layout) {
+        test::child<QComboBox>(dialog, "cmbResolutions")->setEditText(size);
+        test::child<QCheckBox>(dialog, "chk3DEnable")->setChecked(layout != nullptr);
+        if (layout) {
+            test::child<QRadioButton>(dialog, "radio3DSplitScreen")->setChecked(true);
+            layout->setChecked(true);
+        }
+    };
+    const auto read = [&](const char* size, QAbstractButton* layout) {
+        set(size, layout);
+        VavuriduItem out;
+        return dialog.getUserSettings(&out);
+    };
+    ASSERT_TRUE(dialog.init(&model, model.indexByGroupIDAndProfileID(all, DvPal), nullptr, nullptr));
+    auto* full = test::child<QRadioButton>(dialog, "radio3DSide");
+    auto* half = test::child<QRadioButton>(dialog, "radio3DSideHalf");
+    auto* fullHeight = test::child<QRadioButton>(dialog, "radioTopBottom");
+    EXPECT_TRUE(read("720*576", nullptr));
+    EXPECT_TRUE(read("720*576", half));
+    EXPECT_FALSE(read("720*576", full)) << "1440*576";
+    EXPECT_FALSE(read("720*576", fullHeight)) << "720*1152";
+    EXPECT_FALSE(read("640*480", nullptr)) << "a typed size";
+
+    // Accepting tells why.
+    dialog.setCheckProfileUsableCallBack([](void*, VavuriduItem*) { return true; }, nullptr);
+    set("720*576", full);
+    test::expectMessage("not of 1440*576");
+    dialog.accept();
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    ASSERT_TRUE(dialog.init(&model, model.indexByGroupIDAndProfileID(all, ThreeGp), nullptr, nullptr));
+    EXPECT_TRUE(read("176*144", nullptr));
+    EXPECT_FALSE(read("320*240", nullptr));
+}
+
+TEST(SettingDlg, OffersOnlyTheMp3BitratesThatTheEncoderWrites)
+{
+    VavuriduModel model;
+    fixture::loadShipped(model);
+    VavuriduSettingDlg dialog;
+    dialog.init(&model, model.indexByGroupIDAndProfileID(1, 8), nullptr, nullptr); // MP3 in AVI
+    auto* codecs = test::child<QComboBox>(dialog, "cmbAudioCodecs");
+    auto* bitrates = test::child<QComboBox>(dialog, "cmbAudioBitrates");
+    const auto offered = [&] {
+        QList<int> kbps;
+        const auto* rows = qobject_cast<QStandardItemModel*>(bitrates->model());
+        for (int row = 0; row < bitrates->count(); ++row)
+            if (rows->item(row)->isEnabled())
+                kbps << bitrates->itemData(row).toInt() / 1000;
+        return kbps;
+    };
+    const auto choose = [](QComboBox* box, const QVariant& value) {
+        select(box, value);
+        emit box->activated(box->currentIndex());
+    };
+    ASSERT_EQ(currentCodec(codecs), "libmp3lame");
+    EXPECT_EQ(offered(), QList<int>({64, 96, 128, 160, 192, 224, 256, 320}));
+    choose(codecs, "ac3");
+    EXPECT_EQ(offered().last(), 448) << "AC-3 writes them";
+    select(bitrates, 448000);
+    choose(codecs, "libmp3lame");
+    EXPECT_EQ(bitrates->currentData().toInt(), 320000) << "the nearest that is written";
 }
 
 TEST(SettingDlg, HoldsAudioBitratesToTheirEncodersRules)
@@ -169,7 +266,11 @@ TEST(SettingDlg, HoldsAudioBitratesToTheirEncodersRules)
         {"mp2", 22050, 2, 60000, "Audio Bitrate must be multiples of 16."},
         {"mp2", 22050, 2, 72000, "Audio Bitrate must be multiples of 16."},
         {"mp2", 22050, 2, 176000, "Audio Bitrate is larger than 160 kbps."},
-        {"libmp3lame", 44100, 2, 529000, nullptr},
+        // What MPEG allows the MP3 encoder, which would write less than asked for without a word.
+        {"libmp3lame", 44100, 2, 448000, "Audio Bitrate is larger than 320 kbps."},
+        {"libmp3lame", 44100, 2, 31000, "Audio Bitrate is smaller than 32 kbps."},
+        {"libmp3lame", 22050, 2, 176000, "Audio Bitrate is larger than 160 kbps."},
+        {"libmp3lame", 22050, 2, 56000, nullptr},
     };
     for (const Case& c : cases) {
         select(test::child<QComboBox>(dialog, "cmbAudioCodecs"), c.codec);

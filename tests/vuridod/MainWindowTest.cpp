@@ -1,6 +1,7 @@
 #include "vuridod/mainwindow/MainWindow.h"
 #include "vuridod/dialogs/ConversionSettings.h"
 #include "vuridod/dialogs/OptionDialog.h"
+#include "vuridod/mainwindow/GettingStartedFrm.h"
 #include "vuridod/mainwindow/MainWindowBase.h"
 
 #include "ridezuzari/model/FfVideoModel.h"
@@ -21,7 +22,10 @@
 #include <QAbstractSlider>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -110,6 +114,20 @@ TEST(MainWindow, StartsOnTheModesAndGuidesThroughAMode)
     EXPECT_EQ(window.pageName(), "pgMainwindow");
 }
 
+TEST(MainWindow, TheGettingStartedBadgesArePicturesOfTheSkin)
+{
+    ZyProductInfo::instance()->setExtendParam("showCUDAControls", "1");
+    ZyProductInfo::instance()->setExtendParam("showATIControls", "1");
+    GettingStartedFrm panel;
+    panel.show();
+    for (const char* name : {"lblCUDALogo", "lblATILogo"}) {
+        auto* badge = test::child<QToolButton>(panel, name);
+        EXPECT_TRUE(badge->isVisible()) << name;
+        EXPECT_EQ(badge->toolButtonStyle(), Qt::ToolButtonIconOnly) << name << " shows no word";
+        EXPECT_FALSE(badge->icon().pixmap(badge->iconSize()).isNull()) << name;
+    }
+}
+
 TEST(MainWindow, KeepsItsSizeThroughEveryModesPages)
 {
     Window window;
@@ -188,6 +206,42 @@ TEST(MainWindow, AnActionThatLeavesThePositionLeavesNoSeekPending)
     EXPECT_TRUE(test::waitUntil([&] { return bar->value() >= 1; }, 5000)) << "the position still follows the preview";
 }
 
+/// Types into an editable box of the window and leaves it, as a user does.
+void typeInto(MainWindow& window, const QString& box, const QString& text)
+{
+    QLineEdit* edit = test::child<QComboBox>(window, box)->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+TEST(MainWindow, EveryChangeWhilePlayingEndsPlayingAfterItsReplay)
+{
+    Window window;
+    window.source = test::makeClip("camera/short.mp4", {.seconds = 2, .video = test::sideBySide("red", "blue", Eye)});
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    auto* bar = test::child<QAbstractSlider>(window.main(), "playSeekingBar");
+    const auto playing = [&] { return !test::child(window.main(), "btnPause")->isHidden(); };
+    auto* profiles = test::child<VavuriduBox>(window.main(), "cmbProfile");
+    const VavuriduModel& catalogue = *profiles->profileModel();
+    // Changes of what the engine is given only when it starts: each is replayed a second after it.
+    const std::function<void()> changes[] = {
+        [&] { profiles->setCurrentItemIndex(catalogue.indexByGroupIDAndProfileID(1, 2)); },
+        [&] { typeInto(window.main(), "cmbOutputAspectRatio", "4:3"); },
+        [&] { typeInto(window.main(), "cbbDisplayResolution", "854*480"); },
+        [&] { profiles->setCurrentItemIndex(catalogue.indexByGroupIDAndProfileID(1, 1)); },
+    };
+    for (int change = 0; change < int(std::size(changes)); ++change) {
+        ASSERT_TRUE(test::waitUntil(playing, 10'000)) << change;
+        // Late in the clip, so that it ends before the replay comes.
+        ASSERT_TRUE(test::waitUntil([&] { return bar->value() >= 1; }, 10'000)) << change;
+        changes[change]();
+        QTest::qWait(1500);
+        EXPECT_TRUE(playing()) << "change " << change << " left the preview stopped";
+    }
+}
+
 TEST(MainWindow, ThreeDToThreeDConvertsAsChosen)
 {
     Window window;
@@ -219,6 +273,35 @@ TEST(MainWindow, ThreeDToTwoDKeepsTheChosenEye)
     EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.05), Qt::black), 24);
 }
 
+TEST(MainWindow, AProfileAndThreeDOutputThatTheEncoderRefusesAreRefusedWhenChosen)
+{
+    constexpr int DvPal = 29, Amv = 66;
+    Window window;
+    window.source =
+        test::makeClip("camera/silent.mp4", {.seconds = 1, .video = test::sideBySide("red", "blue", Eye), .audio = ""});
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    auto* profiles = test::child<VavuriduBox>(window.main(), "cmbProfile");
+    const VavuriduModel& catalogue = *profiles->profileModel();
+    const QModelIndex dv = catalogue.indexByGroupIDAndProfileID(catalogue.groupAll()->groupID(), DvPal);
+    profiles->setCurrentItemIndex(dv);
+    ASSERT_EQ(profiles->currentItemIndex(), dv) << "half side by side fits DV's 720*576";
+
+    // A full side by side DV picture would be 1440*576, which DV can't be.
+    test::expectMessage("not of 1440*576");
+    test::click(window.main(), "btnSide");
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    FfVideoModel& model = *window.main().videoModel();
+    EXPECT_TRUE(test::child<QToolButton>(window.main(), "btnSideHalf")->isChecked());
+
+    // AMV files hold a sound stream; this source has none.
+    test::expectMessage("doesn't have an audio stream");
+    profiles->setCurrentItemIndex(catalogue.indexByGroupIDAndProfileID(catalogue.groupAll()->groupID(), Amv));
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_EQ(profiles->currentItemIndex(), dv);
+    EXPECT_EQ(model.itemByModelIndex(model.index(0, 0))->output(0, false)->width, 720);
+}
+
 TEST(MainWindow, ConvertWithoutASourceSaysWhatIsMissing)
 {
     Window window;
@@ -228,15 +311,21 @@ TEST(MainWindow, ConvertWithoutASourceSaysWhatIsMissing)
     QMetaObject::invokeMethod(&window.main(), "onbtn_ConvertClicked");
 }
 
-TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
+/// Adds a source of two 16:9 eyes side by side in 3D to 2D, and says that it is one: a 32:9 frame, which no one
+/// means as one picture.
+void addFullSideBySide(Window& window, double seconds)
 {
-    Window window;
-    // Two 16:9 eyes side by side: a 32:9 frame, which no one means as one picture.
     window.source =
-        test::makeClip("wide/holiday.mp4", {.seconds = 2, .video = test::sideBySide("red", "blue", {320, 180})});
+        test::makeClip("wide/holiday.mp4", {.seconds = seconds, .video = test::sideBySide("red", "blue", {320, 180})});
     test::click(window.main(), "btn3Dto2DEdit");
     window.addSource();
     test::click(window.main(), "btnOrgSide");
+}
+
+TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
+{
+    Window window;
+    addFullSideBySide(window, 2);
     EXPECT_EQ(test::child<QComboBox>(window.main(), "cmbOrgAspectRatio")->currentText(), "16:9");
     test::click(window.main(), "btn_Next");
     test::click(window.main(), "btnLeft");
@@ -246,6 +335,45 @@ TEST(MainWindow, AFullSideBySideFrameStartsWithOneEyesShape)
     // The 16:9 eye fills the 16:9 output, without the bars a 32:9 picture would need.
     EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.05), Qt::red), 24);
     EXPECT_LE(test::distance(colourAt(frame, 0.5, 0.95), Qt::red), 24);
+}
+
+TEST(MainWindow, ADecimalEyeAspectCountsAsTheOutputsRatioDoes)
+{
+    Window window;
+    addFullSideBySide(window, 1);
+    FfVideoModel& model = *window.main().videoModel();
+    const auto eyeAspect = [&] {
+        // A change of profile hands the window's 3D settings to the task.
+        auto* profiles = test::child<VavuriduBox>(window.main(), "cmbProfile");
+        const VavuriduModel& catalogue = *profiles->profileModel();
+        const int other = profiles->currentItemIndex() == catalogue.indexByGroupIDAndProfileID(1, 1) ? 2 : 1;
+        profiles->setCurrentItemIndex(catalogue.indexByGroupIDAndProfileID(1, other));
+        const AVVideo3D& video3D = model.itemByModelIndex(model.index(0, 0))->input()->video3D;
+        return QSize(video3D.inputAspectNum, video3D.inputAspectDen);
+    };
+    for (const auto& [typed, expected] : {std::pair{"2.35:1", QSize(47, 20)}, {"21:9", QSize(7, 3)}}) {
+        typeInto(window.main(), "cmbOrgAspectRatio", typed);
+        EXPECT_EQ(eyeAspect(), expected) << typed;
+    }
+}
+
+TEST(MainWindow, AMistypedSizeLeavesTheOutputsOwnSizeShown)
+{
+    Window window;
+    test::click(window.main(), "btn2Dto3DEdit");
+    window.addSource();
+    FfVideoModel& model = *window.main().videoModel();
+    const COOutput& output = *model.itemByModelIndex(model.index(0, 0))->output(0, false);
+    auto* size = test::child<QComboBox>(window.main(), "cbbDisplayResolution");
+    typeInto(window.main(), "cbbDisplayResolution", "854*480");
+    ASSERT_EQ(QSize(output.width, output.height), QSize(854, 480));
+
+    test::expectMessage("Please input valid resolution", ZyMessageBox::Ok);
+    typeInto(window.main(), "cbbDisplayResolution", "1281*720");
+    EXPECT_TRUE(test::DialogWatcher::allAnswered());
+    EXPECT_EQ(size->currentText(), "854*480");
+    emit size->lineEdit()->editingFinished(); // leaving the box again keeps it
+    EXPECT_EQ(QSize(output.width, output.height), QSize(854, 480));
 }
 
 TEST(MainWindow, PreferencesSavedOnLeavingShowAtOnceAndOutliveALanguageChange)
@@ -327,6 +455,26 @@ TEST(MainWindow, ADvdFolderFromTheFileMenuConvertsItsLongestTitle)
     const auto fileTask = [&] { return model.itemByModelIndex(model.index(0, 0))->input(); };
     ASSERT_TRUE(test::waitUntil([&] { return model.rowCount() == 1 && fileTask(); }));
     expectTwoDToThreeDDefaults(*fileTask());
+}
+
+TEST(MainWindow, ADiscRootIsAFolderNamedAsTheDiscsOwnAndNotAPartOfAName)
+{
+    const QString home = test::path();
+    QDir().mkpath(home + "/VIDEO_TS backups/Movie/VIDEO_TS");
+    QDir().mkpath(home + "/a\\b/BDMV/STREAM");
+    const struct {
+        QString path, dvd, bluray;
+    } cases[] = {
+        {home + "/VIDEO_TS backups/Movie/VIDEO_TS", home + "/VIDEO_TS backups/Movie/", ""},
+        {home + "/VIDEO_TS backups/Movie", home + "/VIDEO_TS backups/Movie/", ""},
+        {home + "/VIDEO_TS backups", "", ""},
+        {home + "/a\\b/BDMV/STREAM", "", home + "/a\\b/"},
+        {home + "/a\\b", "", home + "/a\\b/"},
+    };
+    for (const auto& [path, dvd, bluray] : cases) {
+        EXPECT_EQ(MainWindow::findDvdRoot(path), dvd) << path.toStdString();
+        EXPECT_EQ(MainWindow::findBlurayRoot(path), bluray) << path.toStdString();
+    }
 }
 
 TEST(MainWindow, ACancelledDiscLeavesTheTaskShown)

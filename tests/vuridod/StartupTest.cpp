@@ -1,6 +1,9 @@
 #include "support/Support.h"
 
 #include <QProcess>
+#include <QSettings>
+
+#include <csignal>
 
 namespace {
 
@@ -32,4 +35,26 @@ TEST(Startup, ASecondStartLeavesTheFirstRunningAndEndsWithZero)
 
     first->terminate();
     EXPECT_TRUE(first->waitForFinished(30'000));
+}
+
+TEST(Startup, ATerminationSignalSavesWhatClosingSaves)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const QString data = test::path(".local/share/vuridod"), settings = test::path(".config/vuridod/settings.ini");
+        QDir(data).removeRecursively();
+        QFile::remove(settings);
+        const auto program = startProgram();
+        ASSERT_TRUE(program->waitForStarted());
+        ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(data + "/instance.lock"); }));
+        QTest::qWait(1000); // the window is up
+        ::kill(pid_t(program->processId()), signal);
+        ASSERT_TRUE(program->waitForFinished(30'000));
+        EXPECT_EQ(program->exitCode(), 128 + signal);
+
+        EXPECT_TRUE(QFile::exists(data + "/user-profiles.xml")) << signal;
+        EXPECT_TRUE(QFile::exists(data + "/recent-profiles.xml")) << signal;
+        const QSettings saved(settings, QSettings::IniFormat);
+        EXPECT_EQ(saved.value("Preview/volume").toInt(), 50) << signal;
+        EXPECT_TRUE(saved.contains("Profile/ProfileId")) << signal << " remembers the profile";
+    }
 }

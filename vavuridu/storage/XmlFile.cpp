@@ -5,6 +5,37 @@
 
 namespace xmlfile {
 
+namespace {
+
+/// Whether XML 1.0 allows the character in a document: not the C0 controls but tab, line feed and return.
+bool isAllowed(QChar c)
+{
+    return c.unicode() >= 0x20 ? c.unicode() != 0xFFFE && c.unicode() != 0xFFFF : c == '\t' || c == '\n' || c == '\r';
+}
+
+/// The bytes without the control characters that XML forbids. In UTF-8 they are single bytes that no other
+/// character's bytes contain.
+QByteArray withoutForbiddenControls(QByteArray bytes)
+{
+    bytes.removeIf([](char c) { return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+    return bytes;
+}
+
+/// Keeps a copy of a damaged file, unless one with the same contents is kept already.
+void keepBackup(const QString& path, const QByteArray& contents)
+{
+    QString candidate = path + ".bak";
+    for (int number = 2; QFile::exists(candidate); ++number) {
+        QFile kept(candidate);
+        if (kept.open(QIODevice::ReadOnly) && kept.readAll() == contents)
+            return;
+        candidate = path + ".bak" + QString::number(number);
+    }
+    QFile::copy(path, candidate);
+}
+
+} // namespace
+
 std::optional<QDomDocument> read(const QString& path, ReadFailure* failure)
 {
     const auto fail = [&](ReadFailure why) -> std::optional<QDomDocument> {
@@ -17,21 +48,16 @@ std::optional<QDomDocument> read(const QString& path, ReadFailure* failure)
         return fail(ReadFailure::Missing);
     if (!file.open(QIODevice::ReadOnly))
         return fail(ReadFailure::Unreadable);
+    const QByteArray contents = file.readAll();
+    file.close();
     QDomDocument document;
-    if (!document.setContent(&file)) {
-        file.close();
-        QFile::copy(path, backupPath(path));
-        return fail(ReadFailure::Malformed);
-    }
-    return document;
-}
-
-QString backupPath(const QString& path)
-{
-    QString candidate = path + ".bak";
-    for (int number = 2; QFile::exists(candidate); ++number)
-        candidate = path + ".bak" + QString::number(number);
-    return candidate;
+    if (document.setContent(contents))
+        return document;
+    keepBackup(path, contents);
+    // A control character in a name, as older versions wrote them, is all that is wrong with many damaged files.
+    if (document.setContent(withoutForbiddenControls(contents)))
+        return document;
+    return fail(ReadFailure::Malformed);
 }
 
 bool write(const QDomDocument& document, const QString& path)
@@ -59,7 +85,9 @@ int intValue(const QDomElement& parent, const QString& name)
 void appendValue(QDomDocument& document, QDomElement& parent, const QString& name, const QString& value)
 {
     QDomElement element = document.createElement(name);
-    element.setAttribute("value", value);
+    QString allowed = value;
+    allowed.removeIf([](QChar c) { return !isAllowed(c); }); // else the file would not parse again
+    element.setAttribute("value", allowed);
     parent.appendChild(element);
 }
 

@@ -10,11 +10,10 @@ namespace xmlfile {
 
 enum class ReadFailure { Missing, Unreadable, Malformed };
 
-/// The parsed document, or why there is none. A file that exists but does not parse is first copied beside itself
-/// (see `backupPath`), because the next save would otherwise replace what the user had.
+/// The parsed document, or why there is none. A file that exists but does not parse is first copied beside itself,
+/// as "NAME.bak", else "NAME.bak2", "NAME.bak3", ... unless a copy of the same contents is there already. Then it
+/// is read once more without the control characters that XML forbids.
 std::optional<QDomDocument> read(const QString& path, ReadFailure* failure = nullptr);
-/// The free name under which a damaged file is kept: "NAME.bak", else "NAME.bak2", "NAME.bak3", ...
-QString backupPath(const QString& path);
 
 /// Writes the XML declaration and the document, indented by 4, to a temporary file that then replaces the old one,
 /// so that a failed write leaves the old file whole. False when the file could not be written.
@@ -24,7 +23,7 @@ bool write(const QDomDocument& document, const QString& path);
 QString value(const QDomElement& parent, const QString& name);
 /// The same as a decimal number; 0 when missing or no number.
 int intValue(const QDomElement& parent, const QString& name);
-/// Appends an element that holds its value in the attribute "value".
+/// Appends an element that holds its value in the attribute "value", without the characters that XML forbids.
 void appendValue(QDomDocument& document, QDomElement& parent, const QString& name, const QString& value);
 void appendValue(QDomDocument& document, QDomElement& parent, const QString& name, int value);
 

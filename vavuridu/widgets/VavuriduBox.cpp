@@ -55,8 +55,25 @@ void VavuriduBox::setCurrentItemIndex(const QModelIndex& index)
         setCurrentIndex(group.row());
     if (m_view)
         m_view->setCurrentItemIndex(index);
+    updateToolTip();
     emit currentItemIndexChanged(index);
     update();
+}
+
+void VavuriduBox::updateToolTip()
+{
+    // The whole name, which the box itself may show only in part.
+    const VavuriduModelItem* item =
+        m_model ? m_model->modelItemByModelIndexID(int(m_currentIndex.internalId())) : nullptr;
+    const bool profile = m_currentIndex.isValid() && item && item->itemType() == VavuriduModelItem::Profile;
+    setToolTip(profile ? item->name() : QString());
+}
+
+void VavuriduBox::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateToolTip();
 }
 
 void VavuriduBox::followRows()
@@ -141,6 +158,19 @@ void VavuriduBox::initStyleOption(QStyleOptionComboBox* option) const
     }
 }
 
+QString VavuriduBox::shownName() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (m_showMode != IconAndNameMode)
+        return {};
+    // Where the name doesn't fit beside its icon, an ellipsis takes its middle, so that its start and its end,
+    // where names of one family differ ("... (1080p)", "... (720p)"), both show.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int iconSpace = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+    return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width() - iconSpace);
+}
+
 void VavuriduBox::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -149,10 +179,7 @@ void VavuriduBox::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (m_showMode == IconAndNameMode) {
-        // Where the name doesn't fit beside its icon, it ends in an ellipsis rather than being cut off.
-        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        const int iconSpace = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
-        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - iconSpace);
+        option.currentText = shownName();
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     } else if (m_showMode == LargeIconMode) {
         // Centred in the field beside the arrow, where the label would be.

@@ -33,6 +33,8 @@ public:
     QModelIndex currentItemIndex() const { return m_currentIndex; }
     /// Emits currentItemIndexChanged() when the index differs.
     void setCurrentItemIndex(const QModelIndex& index);
+    /// The current profile's name as the closed box shows it in its width; empty in the large icon mode.
+    QString shownName() const;
 
     void showPopup() override;
 
@@ -46,6 +48,7 @@ signals:
 protected:
     void initStyleOption(QStyleOptionComboBox* option) const override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     /// Where a pick in "Recent Used" belongs: the same profile in the group it was first picked from, else in "All
@@ -54,6 +57,8 @@ private:
     /// Takes the row of the current profile again after rows above it came or went. It stays the same profile, so
     /// nothing is announced; when the profile itself went, the catalogue's default becomes current, announced.
     void followRows();
+    /// The tooltip tells the current profile's whole name.
+    void updateToolTip();
 
     QPointer<VavuriduModel> m_model;
     QList<QMetaObject::Connection> m_modelLinks;

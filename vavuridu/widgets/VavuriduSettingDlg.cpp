@@ -24,6 +24,14 @@ namespace {
 constexpr int SoonMs = 1;
 constexpr int MaxProfileNameLength = 255;
 
+/// A name as typed or pasted, without control characters (which no list can show and no file can hold) and
+/// without blanks around it.
+QString cleanedName(QString name)
+{
+    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return name.trimmed();
+}
+
 } // namespace
 
 VavuriduSettingDlg::VavuriduSettingDlg(QWidget* parent)
@@ -78,6 +86,7 @@ VavuriduSettingDlg::VavuriduSettingDlg(QWidget* parent)
     connect(ui.buttonBox, &QDialogButtonBox::clicked, this, &VavuriduSettingDlg::onBtnBoxClicked);
     connect(ui.cmbAudioCodecs, &QComboBox::activated, this, &VavuriduSettingDlg::onCmbAudioCodecsChanged);
     connect(ui.cmbChannels, &QComboBox::activated, this, &VavuriduSettingDlg::onCmbChannelsChanged);
+    connect(ui.cmbSampleRates, &QComboBox::activated, this, &VavuriduSettingDlg::offerWrittenAudioBitrates);
     connect(ui.chk3DEnable, &QCheckBox::stateChanged, this, &VavuriduSettingDlg::on3DEnableStateChanged);
     connect(ui.radio3DAnaglyph, &QRadioButton::toggled, this, &VavuriduSettingDlg::on3DOutputTypeChanged);
     connect(ui.radio3DSplitScreen, &QRadioButton::toggled, this, &VavuriduSettingDlg::on3DOutputTypeChanged);
@@ -255,7 +264,14 @@ void VavuriduSettingDlg::onBtnProfileSaveAsClicked()
         ask.setMaxInputLength(MaxProfileNameLength);
         if (ask.exec() != QDialog::Accepted)
             return;
-        name = ask.textValue();
+        name = cleanedName(ask.textValue());
+        if (name.isEmpty()) {
+            if (ZyMessageBox::warning(this, tr("Save As..."), tr("Please input a name for the new profile."),
+                                      ZyMessageBox::Ok | ZyMessageBox::Cancel, ZyMessageBox::Ok,
+                                      ZyMessageBox::Cancel) != ZyMessageBox::Ok)
+                return;
+            continue;
+        }
         const VavuriduAllGroup* all = m_model->groupAll();
         if (!all || !all->findProfileByName(name))
             break;

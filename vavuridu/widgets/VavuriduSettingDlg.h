@@ -145,6 +145,8 @@ private:
     void initcmbAudioCodecs(VavuriduItem* profile, const COOutput* output);
     void initcmbSampleRates(VavuriduItem* profile, const COOutput* output);
     void initcmbChannels(VavuriduItem* profile, const COOutput* output);
+    /// Leaves only the audio bitrates choosable that the chosen encoder writes at the chosen sample rate.
+    void offerWrittenAudioBitrates();
     void initcmbAudioBitrates(VavuriduItem* profile, const COOutput* output);
     bool retriveSettingValue(VavuriduItem* out, bool showMessages);
     bool CalcPrimeNumber(int& a, int& b);

@@ -3,6 +3,7 @@
 #include "vavuridu/widgets/VavuriduSettingDlg.h"
 
 #include "vavuridu/DisplayRatio.h"
+#include "vavuridu/EncoderLimits.h"
 
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
@@ -12,6 +13,8 @@
 #include "zaruvi/Records.h"
 
 #include "ui_VavuriduSettingDlg.h"
+
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +74,17 @@ QString currentText(const QComboBox* box)
 int currentNumber(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+
+/// The MP3 encoder's range of bitrates at a sample rate, in kbps: MPEG-1's at 32 kHz and above, MPEG-2's below.
+std::optional<std::pair<int, int>> mp3Range(int sampleRate)
+{
+    if (sampleRate == 32000 || sampleRate == 44100 || sampleRate == 48000)
+        return std::pair{32, 320};
+    if (sampleRate == 8000 || sampleRate == 11025 || sampleRate == 12000 || sampleRate == 16000 ||
+        sampleRate == 22050 || sampleRate == 24000)
+        return std::pair{8, 160};
+    return std::nullopt;
 }
 
 } // namespace
@@ -197,6 +211,29 @@ void VavuriduSettingDlg::initcmbAudioBitrates(VavuriduItem* profile, const COOut
 {
     fillChoices(m_form->cmbAudioBitrates, profile->audioBitRates, ValueKind::Number,
                 output ? output->audioBitrate : profile->audioBitRate);
+    offerWrittenAudioBitrates();
+}
+
+void VavuriduSettingDlg::offerWrittenAudioBitrates()
+{
+    // Only the MP3 encoder writes fewer bits than it is asked for without saying so; the others refuse.
+    QComboBox* box = m_form->cmbAudioBitrates;
+    auto* rows = qobject_cast<QStandardItemModel*>(box->model());
+    if (!rows)
+        return;
+    const std::optional<std::pair<int, int>> range = currentText(m_form->cmbAudioCodecs) == "libmp3lame"
+                                                         ? mp3Range(currentNumber(m_form->cmbSampleRates))
+                                                         : std::nullopt;
+    int fallback = -1;
+    for (int row = 0; row < box->count(); ++row) {
+        const int kbps = box->itemData(row).toInt() / 1000;
+        const bool offered = !range || (kbps >= range->first && kbps <= range->second);
+        rows->item(row)->setEnabled(offered);
+        if (offered)
+            fallback = row; // the highest offered, as the lists go up
+    }
+    if (box->currentIndex() >= 0 && !rows->item(box->currentIndex())->isEnabled())
+        box->setCurrentIndex(fallback);
 }
 
 bool VavuriduSettingDlg::retriveSettingValue(VavuriduItem* out, bool showMessages)
@@ -234,6 +271,16 @@ bool VavuriduSettingDlg::retriveSettingValue(VavuriduItem* out, bool showMessage
         }
     }
 
+    int depth = 0;
+    bool swap = false;
+    const int output3D = video ? get3DOutputType(depth, swap, false) : 0;
+    if (video) {
+        const QString refusal =
+            encoderlimits::frameRefusal(currentText(ui.cmbVideoCodecs), stereo::frameSize({width, height}, output3D));
+        if (!refusal.isEmpty())
+            return refuse(refusal, showMessages);
+    }
+
     const QString audioCodec = currentText(ui.cmbAudioCodecs);
     const int sampleRate = currentNumber(ui.cmbSampleRates);
     const int channels = currentNumber(ui.cmbChannels);
@@ -249,9 +296,7 @@ bool VavuriduSettingDlg::retriveSettingValue(VavuriduItem* out, bool showMessage
         out->videoBitRate = currentNumber(ui.cmbVideoBitrates);
         out->displayRatioWidth = ratioWidth;
         out->displayRatioHeight = ratioHeight;
-        int depth = 0;
-        bool swap = false;
-        out->a3DOutput = get3DOutputType(depth, swap, false);
+        out->a3DOutput = output3D;
         out->a3DDepth = depth;
         out->a3DSwitchLR = swap;
     }
@@ -313,6 +358,13 @@ bool VavuriduSettingDlg::isAudioParameterValid(const QString& codec, int sampleR
         constexpr int MaximumPerChannel = 256;
         if (channels > 0 && bitrate > MaximumPerChannel * channels * 1000)
             return larger(MaximumPerChannel * channels);
+    } else if (codec == "libmp3lame") {
+        if (const std::optional<std::pair<int, int>> range = mp3Range(sampleRate)) {
+            if (bitrate > range->second * 1000)
+                return larger(range->second);
+            if (bitrate < range->first * 1000)
+                return smaller(range->first);
+        }
     } else if (codec == "mp2") {
         const auto notMultiple = [&] {
             message = tr("Audio Bitrate must be multiples of 16.");
@@ -397,6 +449,7 @@ void VavuriduSettingDlg::restoreDefaultSettings()
     selectValue(ui.cmbSampleRates, profile->sampleRate);
     selectValue(ui.cmbChannels, profile->channel);
     selectValue(ui.cmbAudioBitrates, profile->audioBitRate);
+    offerWrittenAudioBitrates();
     ui.cmbZoomMode->setCurrentIndex(0);
 }
 
@@ -410,6 +463,7 @@ void VavuriduSettingDlg::onCmbAudioCodecsChanged(int index)
         channels->setCurrentIndex(row > 0 ? row - 1 : row + 1);
     else if (count == 1 && codec == "wmapro_dmo")
         channels->setCurrentIndex(row + 1);
+    offerWrittenAudioBitrates();
 }
 
 void VavuriduSettingDlg::onCmbChannelsChanged(int index)

@@ -27,11 +27,8 @@ void setSetting(const char* key, const QVariant& value)
 
 int processorCount()
 {
-    static const int count = [] {
-        const int configured = ZyProductInfo::instance()->number("ProcessorsCount");
-        return configured > 0 ? configured : Desktop::instance().processorCount();
-    }();
-    return count;
+    const int configured = ZyProductInfo::instance()->number("ProcessorsCount");
+    return configured > 0 ? configured : Desktop::instance().processorCount();
 }
 
 int allProcessorsMask()

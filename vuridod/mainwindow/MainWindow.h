@@ -49,10 +49,15 @@ public:
     QString windowTitleText() const;
     void loadPreviewVolume();
     void savePreviewVolume();
-    /// Writes the user's profiles and remembers the picked one.
-    void saveProfileState();
+    /// Writes the user's profiles and remembers the picked one. A failure to write is told unless `tellFailure` is
+    /// false.
+    void saveProfileState(bool tellFailure = true);
     FfVideoModel* videoModel() const { return m_pVideoModel; }
 
+    /// The disc's root above or at a path, ending with "/": the folder that holds "BDMV" (or "VIDEO_TS"). Empty when
+    /// there is none.
+    static QString findBlurayRoot(const QString& path);
+    static QString findDvdRoot(const QString& path);
     static QString lastVideoFilePath();
     static void setLastVideoFilePath(const QString& path);
     static QString lastSelectedDVDFolder();
@@ -169,16 +174,20 @@ protected:
     /// The profile in the picker; null without a task.
     VavuriduItem* currentProfile() const;
     bool isProfileUsableForTask(VavuriduItem* profile);
+    /// Why the task's source can't be converted into a file whose container needs sound (`needsSound`), by that video
+    /// encoder, at that size with that 3D output; empty when it can. The engine would refuse only at the end.
+    QString unwritableReason(bool needsSound, const QString& videoCodec, QSize size, int output3D) const;
+    /// The same for a profile as the catalogue holds it, and for the task's output at another size or 3D output.
+    QString unwritableReason(const VavuriduItem& profile, int output3D) const;
+    QString unwritableOutputReason(QSize size, int output3D) const;
+    /// Tells a reason that isn't empty; true when it did.
+    bool refuseUnwritable(const QString& reason);
     static bool checkProfileUsableCallBack(void* window, VavuriduItem* profile);
     QString outputFileFilter() const;
 
     void addSourceFile(const QModelIndex& profileIndex);
     /// Enables the File menu's ways to add a source together.
     void setAddActionsEnabled(bool enabled);
-    /// The disc's root above or at a path, ending with "/": the folder that holds "BDMV" (or "VIDEO_TS"). Empty when
-    /// there is none.
-    static QString findBlurayRoot(const QString& path);
-    static QString findDvdRoot(const QString& path);
     /// The first optical drive that holds such a disc.
     static bool findBlurayDrive(QString& drive);
     static bool findDvdDrive(QString& drive);
@@ -272,6 +281,8 @@ private:
     bool m_bUpdatingControls = false;
     bool m_bUpdatingOrgAspect = false;
     bool m_bSeeking = false;
+    /// The preview ran when an edit came: its replay plays.
+    bool m_bReplayPlays = false;
     QSize m_sizeSourceView;
     QSize m_sizeRenderView;
     QSize m_sizeSourceFrame;

@@ -49,8 +49,13 @@ void MainWindow::on3DSettingOutbtnClick()
         {ui->btnRight, stereo::RightEye},
     };
     for (const auto& [candidate, code] : outputs) {
-        if (button == candidate)
-            m_nOutput3DFormat = code;
+        if (button != candidate)
+            continue;
+        if (m_pOutput && refuseUnwritable(unwritableOutputReason({m_pOutput->width, m_pOutput->height}, code))) {
+            refresh3DButtons(); // the chosen format stays
+            return;
+        }
+        m_nOutput3DFormat = code;
     }
     onOut3DSettingChanged();
     refresh3DButtons();

@@ -57,5 +57,15 @@ void MainWindowBase::closeEvent(QCloseEvent* event)
     }
     m_pMainWindow->saveProfileState();
     m_pMainWindow->savePreviewVolume();
+    m_bStateSaved = true;
     event->accept();
+}
+
+void MainWindowBase::saveStateUnlessClosed()
+{
+    if (m_bStateSaved)
+        return;
+    m_pMainWindow->saveProfileState(false);
+    m_pMainWindow->savePreviewVolume();
+    m_bStateSaved = true;
 }

@@ -19,6 +19,9 @@ public:
     ~MainWindowBase() override;
 
     MainWindow* mainWindow() const { return m_pMainWindow; }
+    /// Saves what closing saves, without asking anything, unless the window has closed: for an end that comes
+    /// without a close, such as a logout's termination signal.
+    void saveStateUnlessClosed();
 
 signals:
     /// A volume has been mounted.
@@ -37,4 +40,5 @@ protected:
 private:
     std::unique_ptr<Ui::MainWindowBase> ui;
     MainWindow* m_pMainWindow;
+    bool m_bStateSaved = false;
 };

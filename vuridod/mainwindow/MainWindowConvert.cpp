@@ -33,6 +33,9 @@ void MainWindow::onbtn_ConvertClicked()
     }
     if (!m_pVideoModel->isAllItemsConvertable(this))
         return;
+    if (m_pOutput &&
+        refuseUnwritable(unwritableOutputReason({m_pOutput->width, m_pOutput->height}, stereo::outputOf(*m_pInput))))
+        return;
     onbtnStopClicked();
     if (CIInput* input = m_pTaskItem ? m_pTaskItem->input() : nullptr) {
         input->partMask |= CIInput::Video3DPart;

@@ -19,15 +19,19 @@
 
 namespace {
 
-/// The folder above or at `path` that holds `marker`, with a final "/"; empty when there is none.
+/// The folder above or at `path` that holds `marker`, with a final "/"; empty when there is none. Only a whole
+/// component of the path counts as the marker ("VIDEO_TS backups" is no "VIDEO_TS"), and a backslash is part of a
+/// name, as the file system takes it.
 QString findRoot(QString path, const QString& marker)
 {
-    path.replace('\\', '/');
     if (!path.endsWith('/'))
         path += '/';
-    const qsizetype inside = path.lastIndexOf(marker);
-    if (inside >= 1)
-        return path.left(inside);
+    for (qsizetype end = path.size() - 1; end > 0;) {
+        const qsizetype start = path.lastIndexOf('/', end - 1) + 1;
+        if (path.sliced(start, end - start) == marker && start >= 1)
+            return path.left(start);
+        end = start - 1;
+    }
     qsizetype slash = path.lastIndexOf('/');
     while (slash > 1) {
         const QString folder = path.left(slash);

@@ -114,9 +114,9 @@ void MainWindow::setFileInputAspectRatio()
 {
     if (m_bUpdatingOrgAspect)
         return;
-    const QStringList terms = ui->cmbOrgAspectRatio->currentText().split(':');
-    const int num = terms.size() == 2 ? terms[0].trimmed().toInt() : 0;
-    const int den = terms.size() == 2 ? terms[1].trimmed().toInt() : 0;
+    // Read as the output's ratio is, so that "2.35:1" counts as much as "21:9".
+    const std::optional<QSize> ratio = displayratio::parse(ui->cmbOrgAspectRatio->currentText().trimmed());
+    const int num = ratio ? ratio->width() : 0, den = ratio ? ratio->height() : 0;
     AVVideo3D& video3D = m_pInput->video3D;
     if (num == video3D.inputAspectNum && den == video3D.inputAspectDen)
         return;
@@ -148,7 +148,9 @@ bool MainWindow::applyDisplayResolution()
     const VavuriduItem* profile = currentProfile();
     if (!profile || profile->audioFormat != 0)
         return false;
-    if (const std::optional<QSize> size = displayratio::parseResolution(ui->cbbDisplayResolution->currentText())) {
+    const std::optional<QSize> size = displayratio::parseResolution(ui->cbbDisplayResolution->currentText());
+    const QString refusal = size ? unwritableOutputReason(*size, stereo::outputOf(*m_pInput)) : QString();
+    if (size && refusal.isEmpty()) {
         m_bShowMessageBox = true;
         if (!m_pOutput || (m_pOutput->width == size->width() && m_pOutput->height == size->height()))
             return false;
@@ -156,9 +158,14 @@ bool MainWindow::applyDisplayResolution()
         m_pOutput->height = size->height();
         return true;
     }
+    // The size that stays is shown again: the output's own, which may differ from the profile's.
+    const QSize kept = m_pOutput && m_pOutput->width && m_pOutput->height ? QSize(m_pOutput->width, m_pOutput->height)
+                                                                          : QSize(profile->width, profile->height);
     ui->cbbDisplayResolution->setEditText(
-        profile->width && profile->height ? QString("%1*%2").arg(profile->width).arg(profile->height) : QString());
-    if (m_bShowMessageBox)
+        kept.width() && kept.height() ? QString("%1*%2").arg(kept.width()).arg(kept.height()) : QString());
+    if (!refusal.isEmpty())
+        refuseUnwritable(refusal);
+    else if (m_bShowMessageBox)
         ZyMessageBox::information(this, windowTitle(),
                                   tr("Please input valid resolution. Both width and height must be multiples of 2, "
                                      "and range from 64*64 to 1920*1280."),

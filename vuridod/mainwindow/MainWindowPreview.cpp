@@ -87,6 +87,7 @@ void MainWindow::onbtnPauseClicked()
 
 void MainWindow::onbtnStopClicked()
 {
+    m_bReplayPlays = false; // a stop after a change is not undone by its replay
     if (m_pPreview)
         m_pPreview->Stop();
 }

@@ -7,6 +7,7 @@
 
 #include "ridezuzari/model/FfVideoModel.h"
 
+#include "vavuridu/EncoderLimits.h"
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
 #include "vavuridu/widgets/VavuriduSettingDlg.h"
@@ -42,14 +43,14 @@ void MainWindow::selectStartProfile()
     ui->cmbProfile->setProfileModel(m_pProfileModel, index);
 }
 
-void MainWindow::saveProfileState()
+void MainWindow::saveProfileState(bool tellFailure)
 {
     const ZyResourceMgr& resources = *ZyResourceMgr::instance();
     if (VavuriduModel* catalogue = m_pVideoModel->profileModel()) {
         bool saved = catalogue->saveUserProfiles(resources.profileUserGroupFilePath());
         saved = catalogue->saveRecentUsedProfiles(resources.profileRecentUsedGroupFilePath()) && saved;
         saved = catalogue->saveprofileextdata(resources.productDataDir()) && saved;
-        if (!saved)
+        if (!saved && tellFailure)
             ZyMessageBox::warning(this, ZyProductInfo::instance()->productName(),
                                   tr("Your own profiles could not be saved in \"%1\".").arg(resources.productDataDir()),
                                   ZyMessageBox::Ok);
@@ -104,9 +105,49 @@ VavuriduItem* MainWindow::currentProfile() const
     return m_pTaskItem->model()->profileModel()->profileByModelIndex(ui->cmbProfile->currentItemIndex());
 }
 
+QString MainWindow::unwritableReason(bool needsSound, const QString& videoCodec, QSize size, int output3D) const
+{
+    if (needsSound && m_pInput->mediaInfo.audioCount == 0)
+        return tr("\"%1\" doesn't have an audio stream, and files of this profile can't be made without one, so it "
+                  "can't be converted with this profile.")
+            .arg(m_pTaskItem ? m_pTaskItem->name() : QString());
+    return encoderlimits::frameRefusal(videoCodec, stereo::frameSize(size, output3D));
+}
+
+QString MainWindow::unwritableReason(const VavuriduItem& profile, int output3D) const
+{
+    return unwritableReason(encoderlimits::needsSound(profile),
+                            profile.audioFormat ? QString() : profile.videoCodecName, {profile.width, profile.height},
+                            output3D);
+}
+
+QString MainWindow::unwritableOutputReason(QSize size, int output3D) const
+{
+    if (!m_pOutput || m_pOutput->audioOnly == 1)
+        return {};
+    const VavuriduItem* profile = currentProfile();
+    return unwritableReason(profile && encoderlimits::needsSound(*profile), record::text(m_pOutput->videoCodec), size,
+                            output3D);
+}
+
+bool MainWindow::refuseUnwritable(const QString& reason)
+{
+    if (reason.isEmpty())
+        return false;
+    ZyMessageBox::warning(this, ZyProductInfo::instance()->productName(), reason, ZyMessageBox::Ok);
+    return true;
+}
+
 void MainWindow::onProfileItemChanged(const QModelIndex& index)
 {
     QString message;
+    const VavuriduItem* wanted = m_pProfileModel->profileByModelIndex(index);
+    if (m_pTaskItem && m_bCheckProfileChange && wanted &&
+        refuseUnwritable(unwritableReason(*wanted, stereo::outputOf(*m_pInput)))) {
+        const QScopedValueRollback check(m_bCheckProfileChange, false);
+        ui->cmbProfile->setCurrentItemIndex(m_pTaskItem->profileIndex());
+        return;
+    }
     if (m_pTaskItem && m_bCheckProfileChange && !m_pTaskItem->setProfileIndex(index, nullptr, false, false, message)) {
         const QScopedValueRollback check(m_bCheckProfileChange, false);
         ui->cmbProfile->setCurrentItemIndex(m_pTaskItem->profileIndex());
@@ -136,7 +177,8 @@ bool MainWindow::checkProfileUsableCallBack(void* window, VavuriduItem* profile)
 bool MainWindow::isProfileUsableForTask(VavuriduItem* profile)
 {
     QString message;
-    return !m_pTaskItem || m_pTaskItem->checkProfileUsablity(profile, false, true, message);
+    return !m_pTaskItem || (m_pTaskItem->checkProfileUsablity(profile, false, true, message) && profile &&
+                            unwritableReason(encoderlimits::needsSound(*profile), {}, {}, 0).isEmpty());
 }
 
 void MainWindow::onbtnProfileSettingClicked()

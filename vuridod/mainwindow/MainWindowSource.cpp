@@ -246,16 +246,19 @@ void MainWindow::onSubtitleSelectChanged(int row)
 
 void MainWindow::onModelEditDataChanged(const QModelIndex&)
 {
+    // Whether the preview runs is taken at the change: by the time the replay comes, a short clip may have ended.
+    if (m_pPreview && m_pPreview->ffPreviewState() != QFFPreviewWrapper::Idle)
+        m_bReplayPlays = true;
     m_replayTimer->start(1000);
 }
 
 void MainWindow::onModelEditDataChangedReplay()
 {
     m_replayTimer->stop();
-    bool wasRunning = false;
+    bool wasRunning = std::exchange(m_bReplayPlays, false);
     if (m_pPreview) {
-        wasRunning = m_pPreview->ffPreviewState() != QFFPreviewWrapper::Idle;
-        if (wasRunning) {
+        if (m_pPreview->ffPreviewState() != QFFPreviewWrapper::Idle) {
+            wasRunning = true;
             m_pPreview->blockSignals(true);
             onbtnStopClicked();
             m_pPreview->blockSignals(false);

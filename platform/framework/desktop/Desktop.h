@@ -26,6 +26,10 @@ public:
     /// had been quit without asking: the program then ends in order, and a conversion that was running stops as Stop
     /// stops it, so that neither a temporary file nor half an output stays behind. Call once the application exists.
     static void endOnTerminationSignals();
+    /// Gives SIGINT and SIGTERM their default actions again and stops asking the loops to end. True when a signal
+    /// had come: every event loop but the application's own then still returns at once until the application's
+    /// loop has run again. For a host program that goes on after its windows have ended, and for tests.
+    static bool stopEndingOnTerminationSignals();
     /// Makes instance() return `desktop`, which stays the caller's. Null brings the real one back.
     static void replace(Desktop* desktop);
 
