@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include "zaruvi/QFFConverterWrapper.h"
+#include "zaruvi/QFFPreviewWrapper.h"
 
 #include "support/Support.h"
 
@@ -914,4 +915,107 @@ TEST(Convert, DeinterlacingGivesEachFrameWholeAtItsOwnMoment)
     const QString reference = test::path("bwdif.mkv");
     test::ffmpeg({"-i", "file:" + source, "-vf", "bwdif=mode=send_frame", "-c:v", "ffv1", "file:" + reference});
     EXPECT_GT(lumaPsnr(outputPath(output), truth), lumaPsnr(reference, truth) - 1);
+}
+
+namespace {
+
+/// MP4 whose track header states another display matrix (a b, c d; 1 stands for 0x10000).
+QByteArray withDisplayMatrix(QByteArray mp4, int a, int b, int c, int d)
+{
+    // The matrix of a track header of version 0 lies 44 bytes after its type.
+    const qsizetype at = mp4.indexOf("tkhd");
+    EXPECT_TRUE(at >= 0 && mp4[at + 4] == 0);
+    const int values[9] = {a << 16, b << 16, 0, c << 16, d << 16, 0, 0, 0, 1 << 30};
+    for (int i = 0; i < 9; ++i)
+        qToBigEndian<qint32>(values[i], mp4.data() + at + 44 + 4 * i);
+    return mp4;
+}
+
+/// MP4 whose `pasp` box states another pixel shape than the bitstream.
+QByteArray withContainerPixelShape(QByteArray mp4, int horizontal, int vertical)
+{
+    const qsizetype at = mp4.indexOf("pasp");
+    EXPECT_GE(at, 0);
+    qToBigEndian<quint32>(horizontal, mp4.data() + at + 4);
+    qToBigEndian<quint32>(vertical, mp4.data() + at + 8);
+    return mp4;
+}
+
+/// The colours of the four quarters of a picture, from the top left in reading order.
+QList<QColor> quarters(const QImage& image)
+{
+    const int w = image.width() / 2, h = image.height() / 2;
+    return {test::meanColor(image, {w / 4, h / 4, w / 2, h / 2}),
+            test::meanColor(image, {w + w / 4, h / 4, w / 2, h / 2}),
+            test::meanColor(image, {w / 4, h + h / 4, w / 2, h / 2}),
+            test::meanColor(image, {w + w / 4, h + h / 4, w / 2, h / 2})};
+}
+
+} // namespace
+
+TEST(Convert, ADisplayMatrixThatMirrorsIsTurnedAndMirrored)
+{
+    // The true picture has a red, a green, a blue and a white quarter; the file stores it changed by a filter and
+    // says, in its matrix, how to undo that.
+    const QString picture = "color=black:size=160x120:rate=25,drawbox=0:0:80:60:red:t=fill,drawbox=80:0:80:60:"
+                            "green:t=fill,drawbox=0:60:80:60:blue:t=fill,drawbox=80:60:80:60:white:t=fill";
+    const struct {
+        const char* name;
+        const char* stored; ///< What the file holds of the true picture.
+        int a, b, c, d;
+    } cases[] = {
+        {"transposed", "transpose=cclock_flip", 0, 1, 1, 0}, // a turn by -90 degrees and a mirror
+        {"mirrored", "hflip", -1, 0, 0, 1},
+        {"turned", "transpose=cclock", 0, 1, -1, 0}, // no mirror: undone by turning clockwise
+    };
+    const QList<QColor> truth = {Qt::red, QColor(0, 128, 0), Qt::blue, Qt::white};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString made = test::makeClip(QString(c.name) + "-made.mp4", {1, picture + "," + c.stored, "", {}});
+        const QString source =
+            test::writeFile(QString(c.name) + ".mp4", withDisplayMatrix(test::readFile(made), c.a, c.b, c.c, c.d));
+        AVFileMediaInfo info{};
+        QImage thumbnail;
+        bool got = false;
+        ASSERT_TRUE(QFFPreviewWrapper::GetFileInfoAndThumbnail(source, &info, {160, 160}, thumbnail, got));
+        EXPECT_EQ(QSize(info.width, info.height), QSize(160, 120));
+        const COOutput output = test::outputFor(QString(c.name) + "-out.mp4", {160, 120});
+        const Conversion result = test::convert(output, {test::loadedInput(source)});
+        ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+        for (const auto& [what, shown] :
+             {std::pair{"output", test::frameAt(outputPath(output), 0.5)}, std::pair{"thumbnail", thumbnail}}) {
+            SCOPED_TRACE(what);
+            ASSERT_EQ(shown.size(), QSize(160, 120));
+            const QList<QColor> seen = quarters(shown);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_LT(test::distance(seen[i], truth[i]), 40)
+                    << "quarter " << i << ": " << seen[i].name().toStdString();
+        }
+    }
+}
+
+TEST(Convert, TheContainersPixelShapeWinsOverTheBitstreams)
+{
+    // The bitstream says its pixels are 27:64, tall and thin, as a phone's slow motion writes it; the container says
+    // they are square. Seen square, the picture fills a 16:9 frame; seen thin, it is a 3:4 one between black bars.
+    const QString made = test::makeClip(
+        "made.mp4", {1, "color=red:size=320x180:rate=25,drawbox=160:0:160:180:blue:t=fill,setsar=27/64", "", {}});
+    const QString source = test::writeFile("square.mp4", withContainerPixelShape(test::readFile(made), 1, 1));
+    AVFileMediaInfo info{};
+    QImage thumbnail;
+    bool got = false;
+    ASSERT_TRUE(QFFPreviewWrapper::GetFileInfoAndThumbnail(source, &info, {320, 320}, thumbnail, got));
+    EXPECT_EQ(QSize(info.aspectNum, info.aspectDen), QSize(16, 9));
+    EXPECT_EQ(thumbnail.size(), QSize(320, 180));
+
+    CIInput input = test::loadedInput(source);
+    ASSERT_EQ(input.zoomMode, zoom::Letterbox);
+    COOutput output = test::outputFor("out.mp4", {320, 180});
+    output.aspectWidth = 16;
+    output.aspectHeight = 9;
+    const Conversion result = test::convert(output, {input});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    const QImage shown = test::frameAt(outputPath(output), 0.5);
+    EXPECT_LT(test::distance(test::meanColor(shown, {4, 60, 20, 60}), Qt::red), 40) << "no bar at the left";
+    EXPECT_LT(test::distance(test::meanColor(shown, {296, 60, 20, 60}), Qt::blue), 40) << "no bar at the right";
 }

@@ -133,12 +133,11 @@ std::shared_ptr<Segment> Job::Run::segmentFor(const CIInput& input, const source
     if (!facts.video)
         return segment;
     picture::Edits edits = picture::Edits::of(input);
-    const QSize upright = facts.rotation % 180 ? facts.size.transposed() : facts.size;
+    const QSize upright = facts.uprightSize();
     clampInto(upright, edits.crop.left, edits.crop.top, edits.crop.width, edits.crop.height, true);
     clampInto(target.eye, edits.waterMark.left, edits.waterMark.top, edits.waterMark.width, edits.waterMark.height,
               false);
-    const picture::Source source{facts.size, facts.rotation, facts.sampleAspect};
-    segment->pipeline = std::make_unique<picture::Pipeline>(source, edits, target, job.m_settings.threads);
+    segment->pipeline = std::make_unique<picture::Pipeline>(facts.picture(), edits, target, job.m_settings.threads);
     if (facts.subtitles)
         segment->subtitles = std::make_unique<picture::SubtitleRenderer>(
             facts.subtitleCanvas.isEmpty() ? upright : facts.subtitleCanvas, target.eye);
@@ -150,10 +149,10 @@ std::shared_ptr<Segment> Job::Run::segmentFor(const CIInput& input, const source
                           edits.crop.height == upright.height());
     const bool sameShape = target.aspect.isEmpty() || std::int64_t(target.aspect.width()) * facts.size.height() ==
                                                           std::int64_t(target.aspect.height()) * facts.size.width();
-    segment->passThrough = facts.rotation == 0 && !facts.subtitles && edits.video3D.outputType == stereo::None &&
-                           edits.video3D.inputType == stereo::None && neutral(edits.effect) && fullCrop &&
-                           !edits.waterMarkOn && square && sameShape && facts.size == target.eye &&
-                           segment->pipeline->frameSize() == format.size;
+    segment->passThrough = facts.rotation == 0 && !facts.mirrored && !facts.subtitles &&
+                           edits.video3D.outputType == stereo::None && edits.video3D.inputType == stereo::None &&
+                           neutral(edits.effect) && fullCrop && !edits.waterMarkOn && square && sameShape &&
+                           facts.size == target.eye && segment->pipeline->frameSize() == format.size;
     return segment;
 }
 

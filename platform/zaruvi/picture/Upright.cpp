@@ -191,7 +191,7 @@ const AVFrame* Upright::deinterlaced(const AVFrame& frame)
     return m_deinterlacedFrame.get();
 }
 
-const AVFrame* Upright::apply(const AVFrame& source, bool deinterlace, int rotation)
+const AVFrame* Upright::apply(const AVFrame& source, bool deinterlace, int rotation, bool mirrored)
 {
     if (rotation != 90 && rotation != 180 && rotation != 270)
         rotation = 0;
@@ -201,14 +201,15 @@ const AVFrame* Upright::apply(const AVFrame& source, bool deinterlace, int rotat
         return nullptr;
     }
     const bool toneMap = isWideColour(*frame);
-    if (!toneMap && !rotation)
+    if (!toneMap && !rotation && !mirrored)
         return frame;
 
     QByteArray chain = toneMap ? toneMapping(*frame) : QByteArray();
-    const char* turn = rotation == 90    ? "transpose=clock"
-                       : rotation == 180 ? "hflip,vflip"
-                       : rotation == 270 ? "transpose=cclock"
-                                         : nullptr;
+    // Mirrored after the turn: turned clockwise and mirrored is the transpose, turned counter-clockwise and mirrored
+    // the transpose across the other diagonal.
+    static const char* const turns[2][4] = {{nullptr, "transpose=clock", "hflip,vflip", "transpose=cclock"},
+                                            {"hflip", "transpose=cclock_flip", "vflip", "transpose=clock_flip"}};
+    const char* turn = turns[mirrored ? 1 : 0][rotation / 90];
     if (turn)
         chain += (chain.isEmpty() ? "" : ",") + QByteArray(turn);
     if (!m_out)

@@ -29,9 +29,9 @@ public:
     /// go through the costly tone mapping.
     static bool isWideColour(const AVFrame& frame);
 
-    /// `frame` deinterlaced, tone-mapped where isWideColour() and turned; `frame` itself when none of these is
-    /// needed, null when the filters fail.
-    const AVFrame* apply(const AVFrame& frame, bool deinterlace, int rotation);
+    /// `frame` deinterlaced, tone-mapped where isWideColour(), turned and then mirrored from left to right where
+    /// `mirrored`; `frame` itself when none of these is needed, null when the filters fail.
+    const AVFrame* apply(const AVFrame& frame, bool deinterlace, int rotation, bool mirrored = false);
 
 private:
     struct Graph;

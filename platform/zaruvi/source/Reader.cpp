@@ -1,5 +1,6 @@
 #include "zaruvi/source/Reader.h"
 
+#include "zaruvi/picture/Pipeline.h"
 #include "zaruvi/source/Input.h"
 #include "zaruvi/source/ReaderState.h"
 #include "zaruvi/source/Streams.h"
@@ -7,6 +8,11 @@
 #include <cmath>
 
 namespace source {
+
+picture::Source Facts::picture() const
+{
+    return {size, rotation, sampleAspect, mirrored};
+}
 
 bool Reader::State::openDecoder(Decoder& decoder, int index, QString& error)
 {
@@ -176,6 +182,7 @@ double Reader::State::place(Decoder& decoder, const AVFrame& frame, double durat
 void Reader::State::takePicture(av::FramePtr frame)
 {
     const AVStream& stream = *input->context()->streams[video.index];
+    frame->sample_aspect_ratio = sampleAspectOf(stream, frame.get());
     double duration = frame->pkt_duration > 0 ? frame->pkt_duration * av_q2d(stream.time_base) : 0.0;
     if (duration <= 0)
         duration = 1 / av_q2d(facts.frameRate);
@@ -342,8 +349,8 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
         state.facts.video = true;
         state.facts.size = {stream.codecpar->width, stream.codecpar->height};
         state.facts.rotation = rotationOf(stream);
-        state.facts.sampleAspect =
-            stream.sample_aspect_ratio.num > 0 ? stream.sample_aspect_ratio : stream.codecpar->sample_aspect_ratio;
+        state.facts.mirrored = isMirrored(stream);
+        state.facts.sampleAspect = sampleAspectOf(stream);
         state.facts.frameRate = frameRateOf(context, stream);
     }
     const int audio = request.sampleRate > 0 ? streamIndex(context, request.audioStreamId, AVMEDIA_TYPE_AUDIO) : -1;

@@ -9,6 +9,10 @@
 #include <atomic>
 #include <memory>
 
+namespace picture {
+struct Source;
+}
+
 namespace source {
 
 class Input;
@@ -37,12 +41,18 @@ struct Facts {
     bool video = false;
     QSize size;                    ///< Of the decoded frames, before rotation.
     int rotation = 0;              ///< Clockwise degrees that turn them upright.
+    bool mirrored = false;         ///< Whether, once turned, they are mirrored from left to right.
     AVRational sampleAspect{0, 1}; ///< 0 means square pixels.
     AVRational frameRate{25, 1};
     bool sound = false;
     bool subtitles = false;
     QSize subtitleCanvas; ///< What bitmap subtitles are placed in, where the stream says; else empty.
     double duration = 0;  ///< As the source states it; 0 when it states none.
+
+    /// What the picture work needs of these.
+    picture::Source picture() const;
+    /// The size of the upright picture.
+    QSize uprightSize() const { return rotation % 180 ? size.transposed() : size; }
 };
 
 /// One thing that leaves the reader, on the range's own timeline, which starts at 0 at the range's start.
