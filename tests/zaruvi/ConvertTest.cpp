@@ -72,49 +72,101 @@ quint32 oggChecksum(const QByteArray& page)
     return sum;
 }
 
+/// One page of an Ogg file.
+struct OggPage {
+    QByteArray header; ///< Its first 27 bytes.
+    QByteArray lacing;
+    QByteArray body;
+    bool sound = false; ///< Of a Vorbis stream, past its headers.
+
+    /// The page with its segment count and checksum made anew.
+    QByteArray bytes() const
+    {
+        QByteArray page = header + lacing + body;
+        page[26] = char(lacing.size());
+        qToLittleEndian<quint32>(0, page.data() + 22);
+        qToLittleEndian<quint32>(oggChecksum(page), page.data() + 22);
+        return page;
+    }
+};
+
+QList<OggPage> oggPages(const QByteArray& ogg)
+{
+    QList<OggPage> pages;
+    QList<quint32> vorbis;
+    for (qsizetype at = 0; at + 27 <= ogg.size() && ogg.mid(at, 4) == "OggS";) {
+        OggPage page;
+        const quint8 segments = quint8(ogg[at + 26]);
+        page.header = ogg.mid(at, 27);
+        page.lacing = ogg.mid(at + 27, segments);
+        qsizetype bodySize = 0;
+        for (const char value : page.lacing)
+            bodySize += quint8(value);
+        page.body = ogg.mid(at + 27 + segments, bodySize);
+        at += 27 + segments + bodySize;
+        const auto serial = qFromLittleEndian<quint32>(page.header.constData() + 14);
+        const bool header = page.body.mid(1, 6) == "vorbis";
+        if (header)
+            vorbis << serial;
+        page.sound = vorbis.contains(serial) && !header;
+        pages << page;
+    }
+    return pages;
+}
+
 /// Ogg whose Vorbis sound has three empty packets before each of its own, which fail to decode and which the demuxer
 /// gives stamps of their own.
 QByteArray withEmptySoundPackets(const QByteArray& ogg)
 {
     QByteArray out;
-    QList<quint32> vorbis;
-    for (qsizetype at = 0; at + 27 <= ogg.size() && ogg.mid(at, 4) == "OggS";) {
-        const quint8 segments = quint8(ogg[at + 26]);
-        const QByteArray lacing = ogg.mid(at + 27, segments);
-        qsizetype bodySize = 0;
-        for (const char value : lacing)
-            bodySize += quint8(value);
-        QByteArray header = ogg.mid(at, 27);
-        const QByteArray body = ogg.mid(at + 27 + segments, bodySize);
-        at += 27 + segments + bodySize;
-        const auto serial = qFromLittleEndian<quint32>(header.constData() + 14);
-        if (body.mid(1, 6) == "vorbis")
-            vorbis << serial;
-        const bool continued = header[5] & 1;
-        if (!vorbis.contains(serial) || body.mid(1, 6) == "vorbis" || segments > 60) {
-            out += ogg.mid(at - 27 - segments - bodySize, 27 + segments + bodySize);
+    for (OggPage page : oggPages(ogg)) {
+        if (page.sound && page.lacing.size() <= 60) {
+            // Each whole packet of sound (its first bit clear) gets three empty ones before it.
+            QByteArray lacing;
+            qsizetype offset = 0;
+            for (int i = 0; i < page.lacing.size(); ++i) {
+                const quint8 value = quint8(page.lacing[i]);
+                const bool first = i == 0 || quint8(page.lacing[i - 1]) < 255;
+                const bool whole = !(i == 0 && (page.header[5] & 1));
+                if (first && whole && value > 0 && !(page.body[offset] & 1))
+                    lacing += QByteArray(3, '\0');
+                lacing += char(value);
+                offset += value;
+            }
+            page.lacing = lacing;
+        }
+        out += page.bytes();
+    }
+    return out;
+}
+
+/// Ogg whose Vorbis sound holds thousands of empty packets: up to seven after each packet of sound, where its page
+/// has room, and pages of nothing else after every other page. The demuxer makes up their stamps, running ahead of
+/// the sound, and stamps the sound from seconds before 0.
+QByteArray withThousandsOfEmptySoundPackets(const QByteArray& ogg)
+{
+    QByteArray out;
+    int soundPages = 0;
+    for (OggPage page : oggPages(ogg)) {
+        if (!page.sound) {
+            out += page.bytes();
             continue;
         }
-        // Each whole packet of sound (its first bit clear) gets three empty ones before it.
-        QByteArray newLacing;
-        qsizetype packetStart = 0, offset = 0;
-        for (int i = 0; i < segments; ++i) {
-            const quint8 value = quint8(lacing[i]);
-            const bool first = i == 0 || quint8(lacing[i - 1]) < 255;
-            if (first) {
-                packetStart = offset;
-                const bool whole = !(i == 0 && continued);
-                if (whole && value > 0 && !(body[packetStart] & 1))
-                    newLacing += QByteArray(3, '\0');
-            }
-            newLacing += char(value);
-            offset += value;
+        QByteArray lacing;
+        for (int i = 0; i < page.lacing.size(); ++i) {
+            lacing += page.lacing[i];
+            const qsizetype room = 255 - (page.lacing.size() - i - 1) - lacing.size();
+            if (quint8(page.lacing[i]) < 255 && room >= 7)
+                lacing += QByteArray(7, '\0');
         }
-        header[26] = char(newLacing.size());
-        qToLittleEndian<quint32>(0, header.data() + 22);
-        QByteArray page = header + newLacing + body;
-        qToLittleEndian<quint32>(oggChecksum(page), page.data() + 22);
-        out += page;
+        page.lacing = lacing;
+        out += page.bytes();
+        if (++soundPages % 2 == 0 && !(page.header[5] & 4)) {
+            OggPage empty{page.header, QByteArray(255, '\0'), {}, true};
+            empty.header[5] = 0;
+            for (int i = 0; i < 3; ++i)
+                out += empty.bytes();
+        }
     }
     return out;
 }
@@ -334,6 +386,75 @@ TEST(Convert, DamagedSoundPacketsAddNoTime)
     const QList<qint16> sound = test::samplesOf(outputPath(output));
     EXPECT_NEAR(sound.size() / 48000.0, 8.3, 0.05);
     EXPECT_LT(test::longestSilence(sound.mid(4800, 8 * 48000)), 0.005);
+}
+
+namespace {
+
+/// AVI whose sound stream header states a clock `factor` times faster than its sound: its packets are stamped a
+/// fraction of their length apart.
+QByteArray withCrowdedSoundStamps(QByteArray avi, int factor)
+{
+    for (qsizetype at = avi.indexOf("strh"); at >= 0; at = avi.indexOf("strh", at + 4)) {
+        if (avi.mid(at + 8, 4) == "auds") {
+            char* rate = avi.data() + at + 8 + 24;
+            qToLittleEndian<quint32>(qFromLittleEndian<quint32>(rate) * factor, rate);
+            return avi;
+        }
+    }
+    ADD_FAILURE() << "no sound stream header";
+    return avi;
+}
+
+} // namespace
+
+TEST(Convert, SoundStampedCloserThanItLastsIsLaidEndToEnd)
+{
+    // MP3 of 26 ms packets stamped 0.26 ms apart.
+    const QString made = test::makeClip(
+        "made.avi", {2, "testsrc2=size=160x120:rate=25", "sine=sample_rate=44100", {"-c:a", "libmp3lame"}});
+    const QString source = test::writeFile("crowded.avi", withCrowdedSoundStamps(test::readFile(made), 100));
+    COOutput output = test::outputFor("out.mkv");
+    output.channels = 1;
+    record::setText(output.audioCodec, "pcm_s16le");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(result.log.filter("laid end to end").size(), 1) << result.log.join('\n').toStdString();
+    const QList<qint16> sound = test::samplesOf(outputPath(output));
+    EXPECT_NEAR(sound.size() / 48000.0, 2, 0.05);
+    EXPECT_LT(test::longestSilence(sound.mid(2400, 2 * 48000 - 4800)), 0.05);
+
+    // Where the stamps go back once, the sound really overlaps: two recordings end to end, the second stamped from
+    // 0.3 s before the first ends. What it repeats is cut, and its beep keeps its place.
+    const QString first = test::makeClip(
+        "first.ts", {1, "color=black:size=160x120:rate=25", "anullsrc=r=48000:cl=mono", {"-c:a", "aac"}});
+    const QString second = test::makeFlashAndBeep("second.ts", 2, 0.8, "160x120", 25, {"-output_ts_offset", "0.7"});
+    const QString overlapping = test::writeFile("overlap.ts", test::readFile(first) + test::readFile(second));
+    const COOutput cut = test::outputFor("cut.mkv");
+    const Conversion again = test::convert(cut, {test::loadedInput(overlapping)});
+    ASSERT_FALSE(again.failed) << again.log.join('\n').toStdString();
+    EXPECT_EQ(again.log.filter("laid end to end"), QStringList());
+    EXPECT_NEAR(test::beepSeconds(outputPath(cut)), 1.5, 0.04);
+}
+
+TEST(Convert, EmptySoundPacketsWithMadeUpStampsAddNoTime)
+{
+    const QString made = test::makeClip("made.ogv", {8.34,
+                                                     "testsrc2=size=160x120:rate=30000/1001",
+                                                     "sine=sample_rate=44100",
+                                                     {"-c:v", "libtheora", "-c:a", "libvorbis"}});
+    const QString source = test::writeFile("empty.ogv", withThousandsOfEmptySoundPackets(test::readFile(made)));
+    COOutput output = test::outputFor("out.mkv");
+    output.frameRate = 29970;
+    output.channels = 1;
+    record::setText(output.audioCodec, "pcm_s16le");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::probe(outputPath(output)).duration(), 8.34, 1 / 29.97);
+    EXPECT_EQ(test::frameCount(outputPath(output)), 250) << "each picture once";
+    const QList<qint16> sound = test::samplesOf(outputPath(output));
+    EXPECT_NEAR(sound.size() / 48000.0, 8.34, 1 / 29.97);
+    EXPECT_LT(test::longestSilence(sound.mid(4800, 7 * 48000)), 0.005);
 }
 
 TEST(Convert, SoundFollowsItsSettings)

@@ -141,7 +141,7 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
     const int sent = avcodec_send_packet(decoder.context.get(), packet);
     if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) {
         skipDamaged(decoder, sent);
-        if (packet && packet->duration > 0)
+        if (packet && packet->size > 0 && packet->duration > 0) // an empty packet adds no time
             decoder.skippedSeconds += packet->duration * av_q2d(input->context()->streams[decoder.index]->time_base);
         return;
     }
@@ -168,7 +168,10 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
 
 double Reader::State::place(Decoder& decoder, const AVFrame& frame, double duration)
 {
-    const double seconds = decoder.timeline->place(frame.best_effort_timestamp, duration);
+    // Sound after skipped packets is laid on from the sound before it: the stamps that the demuxer made up for the
+    // skipped ones, and for those after them, would move the timeline, and as a reset every stream's.
+    const bool madeUp = &decoder == &audio && decoder.skipped;
+    const double seconds = decoder.timeline->place(madeUp ? AV_NOPTS_VALUE : frame.best_effort_timestamp, duration);
     // Stamps that jump after damaged packets are the damage's, not a reset.
     if (resets.count > resetsTold) {
         resetsTold = resets.count;
@@ -433,6 +436,8 @@ bool Reader::seek(double start)
     state.picturesPastRange = false;
     state.resampler.reset();
     state.soundStarted = false;
+    state.soundShift = 0;
+    state.crowdedRun = 0;
     state.nextSample = 0;
     state.sampleLimit = -1;
     state.soundInputEnd = 0;

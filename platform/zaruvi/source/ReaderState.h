@@ -31,6 +31,11 @@ constexpr double EarlyEnd = 0.5;
 /// Sound may run this far ahead of the pictures before they are taken to have a gap. Decoders and the interleaving
 /// of files keep sound ahead by far less.
 constexpr double MaxSoundLead = 5.0;
+/// Sound packets stamped less than this fraction of their length after the one before carry wrong stamps: they are
+/// laid end to end. Where a stream's sound really overlaps, its stamps go back.
+constexpr double CrowdedStamps = 0.5;
+/// So many such packets in a row are worth a line in the log.
+constexpr int CrowdedRun = 4;
 /// Times this close count as equal.
 constexpr double TickSlack = 1e-3;
 
@@ -85,6 +90,12 @@ struct Reader::State {
     double soundInputEnd = 0;               ///< Where the last decoded sound frame ended, on the range's timeline.
     double statedSoundEnd = 0;              ///< Where the source says its sound ends, on the range's timeline.
     std::optional<double> statedSoundStart; ///< Where the source says its sound starts, in seconds into it.
+    /// Where the last sound frame was stamped, and how long it lasted, on the range's timeline.
+    double lastSoundStamp = 0;
+    double lastSoundDuration = 0;
+    double soundShift = 0; ///< What packets laid end to end have added to the stamps of the sound after them.
+    int crowdedRun = 0;
+    bool crowdedTold = false;
     /// Running to the real end, sound waits here until the pictures have caught up with it, so that its end can be
     /// cut to the last tick: the end of a source's sound is seldom that of its pictures.
     bool holdingSound = false;
