@@ -1140,3 +1140,31 @@ TEST(Convert, TheContainersPixelShapeWinsOverTheBitstreams)
     EXPECT_LT(test::distance(test::meanColor(shown, {4, 60, 20, 60}), Qt::red), 40) << "no bar at the left";
     EXPECT_LT(test::distance(test::meanColor(shown, {296, 60, 20, 60}), Qt::blue), 40) << "no bar at the right";
 }
+
+TEST(Convert, DeinterlacingRunsBwdifOnEachFrameInItsFieldOrder)
+{
+    // A pattern that scrolls fast: where bwdif doesn't see the real next frame, its blocks break up.
+    for (const bool topFirst : {true, false}) {
+        SCOPED_TRACE(topFirst ? "top field first" : "bottom field first");
+        const QString name = topFirst ? "tff" : "bff";
+        const QString source = test::makeClip(
+            name + ".mpg",
+            {1,
+             QString("testsrc=size=320x240:rate=50,scroll=horizontal=0.05,tinterlace=interleave_%1,setfield=%2")
+                 .arg(topFirst ? "top" : "bottom", name),
+             "",
+             {"-c:v", "mpeg2video", "-flags", "+ilme+ildct", "-top", topFirst ? "1" : "0", "-b:v", "8M", "-colorspace",
+              "smpte170m", "-color_primaries", "smpte170m", "-color_trc", "smpte170m"}});
+        const CIInput input = test::loadedInput(source);
+        ASSERT_EQ(input.effect.deinterlace, 1) << "probed as interlaced";
+        // Lossless, at the source's size and in its colours, as the reference is.
+        COOutput output = test::outputFor(name + "-out.mkv", {320, 240});
+        record::setText(output.videoCodec, "ffv1");
+        const Conversion result = test::convert(output, {input});
+        ASSERT_FALSE(result.failed) << result.log.join("").toStdString();
+        EXPECT_EQ(test::frameCount(outputPath(output)), test::frameCount(source));
+        const QString reference = test::path(name + "-bwdif.mkv");
+        test::ffmpeg({"-i", "file:" + source, "-vf", "bwdif=mode=send_frame", "-c:v", "ffv1", "file:" + reference});
+        EXPECT_GE(lumaPsnr(outputPath(output), reference), 40);
+    }
+}

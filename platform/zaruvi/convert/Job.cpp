@@ -113,6 +113,7 @@ source::Request Job::Run::requestFor(const CIInput& input) const
     request.start = std::max(0.0, input.trimOffset + input.trimStart);
     request.length = source::lengthOf(input);
     request.threads = job.m_settings.threads;
+    request.deinterlace = picture::Edits::of(input).effect.deinterlace != 0;
     return request;
 }
 

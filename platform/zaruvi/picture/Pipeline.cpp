@@ -234,8 +234,7 @@ av::FramePtr Pipeline::process(const AVFrame& source, const QImage& subtitle)
     }
     if (m_state->forget.exchange(false))
         m_state->depth.reset();
-    const AVFrame* upright = m_state->upright.apply(source, edits.effect.deinterlace != 0, m_state->source.rotation,
-                                                    m_state->source.mirrored);
+    const AVFrame* upright = m_state->upright.apply(source, m_state->source.rotation, m_state->source.mirrored);
     if (!upright)
         upright = &source; // Filters that fail leave the picture as it was rather than lose it.
     if (!isAddressable(AVPixelFormat(upright->format)) && !(upright = m_state->flatten(*upright)))

@@ -29,6 +29,7 @@ struct Source {
 };
 
 /// The edits of one input, as the pipeline applies them. Parts that the input's `partMask` turns off are neutral here.
+/// Deinterlacing needs the frames in order, once each, so the reader does it (source::Request::deinterlace).
 struct Edits {
     AVVideo3D video3D{}; ///< The output fields are 0 while the 3D part is off.
     CIEffect effect{0, 0, 0, 0, CIEffect::UnityVolume, 0};

@@ -54,6 +54,7 @@ source::Request Session::requestFor(const CIInput& input, bool sound)
     request.length = source::lengthOf(input);
     // A seek decodes from the key frame before it as fast as it can; that is what the user waits for.
     request.threads = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
+    request.deinterlace = picture::Edits::of(input).effect.deinterlace != 0;
     return request;
 }
 
@@ -285,6 +286,8 @@ void Session::run()
 void Session::applyEdits(const picture::Edits& edits)
 {
     m_edits = edits;
+    if (m_reader)
+        m_reader->setDeinterlace(edits.effect.deinterlace != 0);
     if (m_pipeline)
         m_pipeline->setEdits(edits);
     m_snapshotPipeline.reset();

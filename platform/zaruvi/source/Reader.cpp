@@ -71,6 +71,8 @@ void Reader::State::seek(bool fromStart)
         log << tr("The source can't seek; it is read from its start.");
     resets = {};
     resetsTold = 0;
+    if (deinterlacer)
+        deinterlacer->reset();
     for (Decoder* decoder : {&video, &audio, &subtitle}) {
         if (*decoder) {
             avcodec_flush_buffers(decoder->context.get());
@@ -111,6 +113,7 @@ void Reader::State::step()
         }
         for (Decoder* decoder : {&video, &audio})
             decode(*decoder, nullptr);
+        flushDeinterlacer();
         sourceEnded = true;
         return;
     }
@@ -160,7 +163,7 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
         }
         ++decoder.decoded;
         if (&decoder == &video)
-            takePicture(std::move(frame));
+            takeDecoded(std::move(frame));
         else
             takeSound(*frame);
     }
@@ -180,6 +183,31 @@ double Reader::State::place(Decoder& decoder, const AVFrame& frame, double durat
                        .arg(seconds, 0, 'f', 2);
     }
     return seconds - request.start;
+}
+
+void Reader::State::takeDecoded(av::FramePtr frame)
+{
+    if (!request.deinterlace || !deinterlacer)
+        return takePicture(std::move(frame));
+    std::vector<av::FramePtr> made;
+    if (!deinterlacer->push(*frame, made)) {
+        // Filters that fail leave the pictures as they are rather than lose them.
+        log << tr("The pictures can't be deinterlaced; they are converted as they are.");
+        request.deinterlace = false;
+        deinterlacer->reset();
+        made.push_back(std::move(frame));
+    }
+    for (av::FramePtr& picture : made)
+        takePicture(std::move(picture));
+}
+
+void Reader::State::flushDeinterlacer()
+{
+    std::vector<av::FramePtr> made;
+    if (deinterlacer)
+        deinterlacer->flush(made);
+    for (av::FramePtr& picture : made)
+        takePicture(std::move(picture));
 }
 
 void Reader::State::takePicture(av::FramePtr frame)
@@ -355,6 +383,7 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
         state.facts.mirrored = isMirrored(stream);
         state.facts.sampleAspect = sampleAspectOf(stream);
         state.facts.frameRate = frameRateOf(context, stream);
+        state.deinterlacer.emplace(std::max(1, request.threads));
     }
     const int audio = request.sampleRate > 0 ? streamIndex(context, request.audioStreamId, AVMEDIA_TYPE_AUDIO) : -1;
     if (audio >= 0) {
@@ -468,6 +497,14 @@ Item Reader::next()
 bool Reader::failed() const
 {
     return m_state->failed;
+}
+
+void Reader::setDeinterlace(bool on)
+{
+    State& state = *m_state;
+    if (state.request.deinterlace && !on)
+        state.flushDeinterlacer();
+    state.request.deinterlace = on;
 }
 
 QStringList Reader::takeLog()

@@ -32,8 +32,9 @@ struct Request {
     bool blankVideo = false;
     int sampleRate = 0; ///< Of the sound delivered, as planar float; 0 for none. Missing sound comes as silence.
     int channels = 2;
-    double gain = 1; ///< Linear; the sound saturates.
-    int threads = 1; ///< For decoding.
+    double gain = 1;          ///< Linear; the sound saturates.
+    int threads = 1;          ///< For decoding.
+    bool deinterlace = false; ///< Pictures come deinterlaced, in the field order that each states.
 };
 
 /// What the source's chosen streams are, as the picture work needs them.
@@ -91,6 +92,8 @@ public:
     /// from there, on a timeline that starts at 0 again.
     bool seek(double start);
     bool failed() const;
+    /// Turns deinterlacing on or off from the next picture on.
+    void setDeinterlace(bool on);
     /// What happened worth telling since the last call: damaged packets, an early end, the failure's reason.
     QStringList takeLog();
 

@@ -3,6 +3,7 @@
 // What the reader keeps between its calls, shared by its files: Reader.cpp reads, decodes and keeps the picture
 // clock; ReaderSound.cpp keeps the sound clock.
 
+#include "zaruvi/picture/Deinterlacer.h"
 #include "zaruvi/source/Input.h"
 #include "zaruvi/source/Reader.h"
 #include "zaruvi/source/Timeline.h"
@@ -73,8 +74,9 @@ struct Reader::State {
     // The picture clock. Ticks come at n / rate; each shows the picture nearest to it.
     bool ticking = false;
     std::int64_t nextTick = 0;
-    std::int64_t tickLimit = -1; ///< -1 until the end is known.
-    av::FramePtr held;           ///< The newest picture, not yet superseded.
+    std::int64_t tickLimit = -1;                       ///< -1 until the end is known.
+    av::FramePtr held;                                 ///< The newest picture, not yet superseded.
+    std::optional<picture::Deinterlacer> deinterlacer; ///< With a picture stream.
     double videoEnd = 0;
 
     // The sound clock. Samples are numbered from the range's start; negative ones lie before it.
@@ -139,6 +141,10 @@ struct Reader::State {
     void skipDamaged(Decoder& decoder, int error);
     /// Seconds into the range of a decoded frame of a stream, telling of a timestamp reset that it meets.
     double place(Decoder& decoder, const AVFrame& frame, double duration);
+    /// A decoded picture, deinterlaced where asked.
+    void takeDecoded(av::FramePtr frame);
+    /// Hands on what the deinterlacer still holds.
+    void flushDeinterlacer();
     void takePicture(av::FramePtr frame);
     void emitTick();
     void takeSound(const AVFrame& frame);
