@@ -141,8 +141,8 @@ QByteArray withEmptySoundPackets(const QByteArray& ogg)
 }
 
 /// Ogg whose Vorbis sound holds thousands of empty packets: up to seven after each packet of sound, where its page
-/// has room, and pages of nothing else after every other page. The demuxer makes up their stamps, running ahead of
-/// the sound, and stamps the sound from seconds before 0.
+/// has room, and four pages of nothing else after every other page (5,800 for 8 s). The demuxer makes up their stamps,
+/// running ahead of the sound, and stamps the sound from seconds before 0.
 QByteArray withThousandsOfEmptySoundPackets(const QByteArray& ogg)
 {
     QByteArray out;
@@ -164,7 +164,7 @@ QByteArray withThousandsOfEmptySoundPackets(const QByteArray& ogg)
         if (++soundPages % 2 == 0 && !(page.header[5] & 4)) {
             OggPage empty{page.header, QByteArray(255, '\0'), {}, true};
             empty.header[5] = 0;
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 4; ++i)
                 out += empty.bytes();
         }
     }
