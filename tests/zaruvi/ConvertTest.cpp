@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include "zaruvi/QFFConverterWrapper.h"
+#include "zaruvi/QFFPreviewWrapper.h"
 
 #include "support/Support.h"
 
@@ -71,49 +72,101 @@ quint32 oggChecksum(const QByteArray& page)
     return sum;
 }
 
+/// One page of an Ogg file.
+struct OggPage {
+    QByteArray header; ///< Its first 27 bytes.
+    QByteArray lacing;
+    QByteArray body;
+    bool sound = false; ///< Of a Vorbis stream, past its headers.
+
+    /// The page with its segment count and checksum made anew.
+    QByteArray bytes() const
+    {
+        QByteArray page = header + lacing + body;
+        page[26] = char(lacing.size());
+        qToLittleEndian<quint32>(0, page.data() + 22);
+        qToLittleEndian<quint32>(oggChecksum(page), page.data() + 22);
+        return page;
+    }
+};
+
+QList<OggPage> oggPages(const QByteArray& ogg)
+{
+    QList<OggPage> pages;
+    QList<quint32> vorbis;
+    for (qsizetype at = 0; at + 27 <= ogg.size() && ogg.mid(at, 4) == "OggS";) {
+        OggPage page;
+        const quint8 segments = quint8(ogg[at + 26]);
+        page.header = ogg.mid(at, 27);
+        page.lacing = ogg.mid(at + 27, segments);
+        qsizetype bodySize = 0;
+        for (const char value : page.lacing)
+            bodySize += quint8(value);
+        page.body = ogg.mid(at + 27 + segments, bodySize);
+        at += 27 + segments + bodySize;
+        const auto serial = qFromLittleEndian<quint32>(page.header.constData() + 14);
+        const bool header = page.body.mid(1, 6) == "vorbis";
+        if (header)
+            vorbis << serial;
+        page.sound = vorbis.contains(serial) && !header;
+        pages << page;
+    }
+    return pages;
+}
+
 /// Ogg whose Vorbis sound has three empty packets before each of its own, which fail to decode and which the demuxer
 /// gives stamps of their own.
 QByteArray withEmptySoundPackets(const QByteArray& ogg)
 {
     QByteArray out;
-    QList<quint32> vorbis;
-    for (qsizetype at = 0; at + 27 <= ogg.size() && ogg.mid(at, 4) == "OggS";) {
-        const quint8 segments = quint8(ogg[at + 26]);
-        const QByteArray lacing = ogg.mid(at + 27, segments);
-        qsizetype bodySize = 0;
-        for (const char value : lacing)
-            bodySize += quint8(value);
-        QByteArray header = ogg.mid(at, 27);
-        const QByteArray body = ogg.mid(at + 27 + segments, bodySize);
-        at += 27 + segments + bodySize;
-        const auto serial = qFromLittleEndian<quint32>(header.constData() + 14);
-        if (body.mid(1, 6) == "vorbis")
-            vorbis << serial;
-        const bool continued = header[5] & 1;
-        if (!vorbis.contains(serial) || body.mid(1, 6) == "vorbis" || segments > 60) {
-            out += ogg.mid(at - 27 - segments - bodySize, 27 + segments + bodySize);
+    for (OggPage page : oggPages(ogg)) {
+        if (page.sound && page.lacing.size() <= 60) {
+            // Each whole packet of sound (its first bit clear) gets three empty ones before it.
+            QByteArray lacing;
+            qsizetype offset = 0;
+            for (int i = 0; i < page.lacing.size(); ++i) {
+                const quint8 value = quint8(page.lacing[i]);
+                const bool first = i == 0 || quint8(page.lacing[i - 1]) < 255;
+                const bool whole = !(i == 0 && (page.header[5] & 1));
+                if (first && whole && value > 0 && !(page.body[offset] & 1))
+                    lacing += QByteArray(3, '\0');
+                lacing += char(value);
+                offset += value;
+            }
+            page.lacing = lacing;
+        }
+        out += page.bytes();
+    }
+    return out;
+}
+
+/// Ogg whose Vorbis sound holds thousands of empty packets: up to seven after each packet of sound, where its page
+/// has room, and four pages of nothing else after every other page (5,800 for 8 s). The demuxer makes up their stamps,
+/// running ahead of the sound, and stamps the sound from seconds before 0.
+QByteArray withThousandsOfEmptySoundPackets(const QByteArray& ogg)
+{
+    QByteArray out;
+    int soundPages = 0;
+    for (OggPage page : oggPages(ogg)) {
+        if (!page.sound) {
+            out += page.bytes();
             continue;
         }
-        // Each whole packet of sound (its first bit clear) gets three empty ones before it.
-        QByteArray newLacing;
-        qsizetype packetStart = 0, offset = 0;
-        for (int i = 0; i < segments; ++i) {
-            const quint8 value = quint8(lacing[i]);
-            const bool first = i == 0 || quint8(lacing[i - 1]) < 255;
-            if (first) {
-                packetStart = offset;
-                const bool whole = !(i == 0 && continued);
-                if (whole && value > 0 && !(body[packetStart] & 1))
-                    newLacing += QByteArray(3, '\0');
-            }
-            newLacing += char(value);
-            offset += value;
+        QByteArray lacing;
+        for (int i = 0; i < page.lacing.size(); ++i) {
+            lacing += page.lacing[i];
+            const qsizetype room = 255 - (page.lacing.size() - i - 1) - lacing.size();
+            if (quint8(page.lacing[i]) < 255 && room >= 7)
+                lacing += QByteArray(7, '\0');
         }
-        header[26] = char(newLacing.size());
-        qToLittleEndian<quint32>(0, header.data() + 22);
-        QByteArray page = header + newLacing + body;
-        qToLittleEndian<quint32>(oggChecksum(page), page.data() + 22);
-        out += page;
+        page.lacing = lacing;
+        out += page.bytes();
+        if (++soundPages % 2 == 0 && !(page.header[5] & 4)) {
+            OggPage empty{page.header, QByteArray(255, '\0'), {}, true};
+            empty.header[5] = 0;
+            for (int i = 0; i < 4; ++i)
+                out += empty.bytes();
+        }
     }
     return out;
 }
@@ -333,6 +386,75 @@ TEST(Convert, DamagedSoundPacketsAddNoTime)
     const QList<qint16> sound = test::samplesOf(outputPath(output));
     EXPECT_NEAR(sound.size() / 48000.0, 8.3, 0.05);
     EXPECT_LT(test::longestSilence(sound.mid(4800, 8 * 48000)), 0.005);
+}
+
+namespace {
+
+/// AVI whose sound stream header states a clock `factor` times faster than its sound: its packets are stamped a
+/// fraction of their length apart.
+QByteArray withCrowdedSoundStamps(QByteArray avi, int factor)
+{
+    for (qsizetype at = avi.indexOf("strh"); at >= 0; at = avi.indexOf("strh", at + 4)) {
+        if (avi.mid(at + 8, 4) == "auds") {
+            char* rate = avi.data() + at + 8 + 24;
+            qToLittleEndian<quint32>(qFromLittleEndian<quint32>(rate) * factor, rate);
+            return avi;
+        }
+    }
+    ADD_FAILURE() << "no sound stream header";
+    return avi;
+}
+
+} // namespace
+
+TEST(Convert, SoundStampedCloserThanItLastsIsLaidEndToEnd)
+{
+    // MP3 of 26 ms packets stamped 0.26 ms apart.
+    const QString made = test::makeClip(
+        "made.avi", {2, "testsrc2=size=160x120:rate=25", "sine=sample_rate=44100", {"-c:a", "libmp3lame"}});
+    const QString source = test::writeFile("crowded.avi", withCrowdedSoundStamps(test::readFile(made), 100));
+    COOutput output = test::outputFor("out.mkv");
+    output.channels = 1;
+    record::setText(output.audioCodec, "pcm_s16le");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_EQ(result.log.filter("laid end to end").size(), 1) << result.log.join('\n').toStdString();
+    const QList<qint16> sound = test::samplesOf(outputPath(output));
+    EXPECT_NEAR(sound.size() / 48000.0, 2, 0.05);
+    EXPECT_LT(test::longestSilence(sound.mid(2400, 2 * 48000 - 4800)), 0.05);
+
+    // Where the stamps go back once, the sound really overlaps: two recordings end to end, the second stamped from
+    // 0.3 s before the first ends. What it repeats is cut, and its beep keeps its place.
+    const QString first = test::makeClip(
+        "first.ts", {1, "color=black:size=160x120:rate=25", "anullsrc=r=48000:cl=mono", {"-c:a", "aac"}});
+    const QString second = test::makeFlashAndBeep("second.ts", 2, 0.8, "160x120", 25, {"-output_ts_offset", "0.7"});
+    const QString overlapping = test::writeFile("overlap.ts", test::readFile(first) + test::readFile(second));
+    const COOutput cut = test::outputFor("cut.mkv");
+    const Conversion again = test::convert(cut, {test::loadedInput(overlapping)});
+    ASSERT_FALSE(again.failed) << again.log.join('\n').toStdString();
+    EXPECT_EQ(again.log.filter("laid end to end"), QStringList());
+    EXPECT_NEAR(test::beepSeconds(outputPath(cut)), 1.5, 0.04);
+}
+
+TEST(Convert, EmptySoundPacketsWithMadeUpStampsAddNoTime)
+{
+    const QString made = test::makeClip("made.ogv", {8.34,
+                                                     "testsrc2=size=160x120:rate=30000/1001",
+                                                     "sine=sample_rate=44100",
+                                                     {"-c:v", "libtheora", "-c:a", "libvorbis"}});
+    const QString source = test::writeFile("empty.ogv", withThousandsOfEmptySoundPackets(test::readFile(made)));
+    COOutput output = test::outputFor("out.mkv");
+    output.frameRate = 29970;
+    output.channels = 1;
+    record::setText(output.audioCodec, "pcm_s16le");
+    const Conversion result = test::convert(output, {test::loadedInput(source)});
+
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    EXPECT_NEAR(test::probe(outputPath(output)).duration(), 8.34, 1 / 29.97);
+    EXPECT_EQ(test::frameCount(outputPath(output)), 250) << "each picture once";
+    const QList<qint16> sound = test::samplesOf(outputPath(output));
+    EXPECT_NEAR(sound.size() / 48000.0, 8.34, 1 / 29.97);
+    EXPECT_LT(test::longestSilence(sound.mid(4800, 7 * 48000)), 0.005);
 }
 
 TEST(Convert, SoundFollowsItsSettings)
@@ -933,4 +1055,135 @@ TEST(Convert, DeinterlacingGivesEachFrameWholeAtItsOwnMoment)
     const QString reference = test::path("bwdif.mkv");
     test::ffmpeg({"-i", "file:" + source, "-vf", "bwdif=mode=send_frame", "-c:v", "ffv1", "file:" + reference});
     EXPECT_GT(lumaPsnr(outputPath(output), truth), lumaPsnr(reference, truth) - 1);
+}
+
+namespace {
+
+/// MP4 whose track header states another display matrix (a b, c d; 1 stands for 0x10000).
+QByteArray withDisplayMatrix(QByteArray mp4, int a, int b, int c, int d)
+{
+    // The matrix of a track header of version 0 lies 44 bytes after its type.
+    const qsizetype at = mp4.indexOf("tkhd");
+    EXPECT_TRUE(at >= 0 && mp4[at + 4] == 0);
+    const int values[9] = {a << 16, b << 16, 0, c << 16, d << 16, 0, 0, 0, 1 << 30};
+    for (int i = 0; i < 9; ++i)
+        qToBigEndian<qint32>(values[i], mp4.data() + at + 44 + 4 * i);
+    return mp4;
+}
+
+/// MP4 whose `pasp` box states another pixel shape than the bitstream.
+QByteArray withContainerPixelShape(QByteArray mp4, int horizontal, int vertical)
+{
+    const qsizetype at = mp4.indexOf("pasp");
+    EXPECT_GE(at, 0);
+    qToBigEndian<quint32>(horizontal, mp4.data() + at + 4);
+    qToBigEndian<quint32>(vertical, mp4.data() + at + 8);
+    return mp4;
+}
+
+/// The colours of the four quarters of a picture, from the top left in reading order.
+QList<QColor> quarters(const QImage& image)
+{
+    const int w = image.width() / 2, h = image.height() / 2;
+    return {test::meanColor(image, {w / 4, h / 4, w / 2, h / 2}),
+            test::meanColor(image, {w + w / 4, h / 4, w / 2, h / 2}),
+            test::meanColor(image, {w / 4, h + h / 4, w / 2, h / 2}),
+            test::meanColor(image, {w + w / 4, h + h / 4, w / 2, h / 2})};
+}
+
+} // namespace
+
+TEST(Convert, ADisplayMatrixThatMirrorsIsTurnedAndMirrored)
+{
+    // The true picture has a red, a green, a blue and a white quarter; the file stores it changed by a filter and
+    // says, in its matrix, how to undo that.
+    const QString picture = "color=black:size=160x120:rate=25,drawbox=0:0:80:60:red:t=fill,drawbox=80:0:80:60:"
+                            "green:t=fill,drawbox=0:60:80:60:blue:t=fill,drawbox=80:60:80:60:white:t=fill";
+    const struct {
+        const char* name;
+        const char* stored; ///< What the file holds of the true picture.
+        int a, b, c, d;
+    } cases[] = {
+        {"transposed", "transpose=cclock_flip", 0, 1, 1, 0}, // a turn by -90 degrees and a mirror
+        {"mirrored", "hflip", -1, 0, 0, 1},
+        {"turned", "transpose=cclock", 0, 1, -1, 0}, // no mirror: undone by turning clockwise
+    };
+    const QList<QColor> truth = {Qt::red, QColor(0, 128, 0), Qt::blue, Qt::white};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString made = test::makeClip(QString(c.name) + "-made.mp4", {1, picture + "," + c.stored, "", {}});
+        const QString source =
+            test::writeFile(QString(c.name) + ".mp4", withDisplayMatrix(test::readFile(made), c.a, c.b, c.c, c.d));
+        AVFileMediaInfo info{};
+        QImage thumbnail;
+        bool got = false;
+        ASSERT_TRUE(QFFPreviewWrapper::GetFileInfoAndThumbnail(source, &info, {160, 160}, thumbnail, got));
+        EXPECT_EQ(QSize(info.width, info.height), QSize(160, 120));
+        const COOutput output = test::outputFor(QString(c.name) + "-out.mp4", {160, 120});
+        const Conversion result = test::convert(output, {test::loadedInput(source)});
+        ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+        for (const auto& [what, shown] :
+             {std::pair{"output", test::frameAt(outputPath(output), 0.5)}, std::pair{"thumbnail", thumbnail}}) {
+            SCOPED_TRACE(what);
+            ASSERT_EQ(shown.size(), QSize(160, 120));
+            const QList<QColor> seen = quarters(shown);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_LT(test::distance(seen[i], truth[i]), 40)
+                    << "quarter " << i << ": " << seen[i].name().toStdString();
+        }
+    }
+}
+
+TEST(Convert, TheContainersPixelShapeWinsOverTheBitstreams)
+{
+    // The bitstream says its pixels are 27:64, tall and thin, as a phone's slow motion writes it; the container says
+    // they are square. Seen square, the picture fills a 16:9 frame; seen thin, it is a 3:4 one between black bars.
+    const QString made = test::makeClip(
+        "made.mp4", {1, "color=red:size=320x180:rate=25,drawbox=160:0:160:180:blue:t=fill,setsar=27/64", "", {}});
+    const QString source = test::writeFile("square.mp4", withContainerPixelShape(test::readFile(made), 1, 1));
+    AVFileMediaInfo info{};
+    QImage thumbnail;
+    bool got = false;
+    ASSERT_TRUE(QFFPreviewWrapper::GetFileInfoAndThumbnail(source, &info, {320, 320}, thumbnail, got));
+    EXPECT_EQ(QSize(info.aspectNum, info.aspectDen), QSize(16, 9));
+    EXPECT_EQ(thumbnail.size(), QSize(320, 180));
+
+    CIInput input = test::loadedInput(source);
+    ASSERT_EQ(input.zoomMode, zoom::Letterbox);
+    COOutput output = test::outputFor("out.mp4", {320, 180});
+    output.aspectWidth = 16;
+    output.aspectHeight = 9;
+    const Conversion result = test::convert(output, {input});
+    ASSERT_FALSE(result.failed) << result.log.join('\n').toStdString();
+    const QImage shown = test::frameAt(outputPath(output), 0.5);
+    EXPECT_LT(test::distance(test::meanColor(shown, {4, 60, 20, 60}), Qt::red), 40) << "no bar at the left";
+    EXPECT_LT(test::distance(test::meanColor(shown, {296, 60, 20, 60}), Qt::blue), 40) << "no bar at the right";
+}
+
+TEST(Convert, DeinterlacingRunsBwdifOnEachFrameInItsFieldOrder)
+{
+    // A pattern that scrolls fast: where bwdif doesn't see the real next frame, its blocks break up.
+    for (const bool topFirst : {true, false}) {
+        SCOPED_TRACE(topFirst ? "top field first" : "bottom field first");
+        const QString name = topFirst ? "tff" : "bff";
+        const QString source = test::makeClip(
+            name + ".mpg",
+            {1,
+             QString("testsrc=size=320x240:rate=50,scroll=horizontal=0.05,tinterlace=interleave_%1,setfield=%2")
+                 .arg(topFirst ? "top" : "bottom", name),
+             "",
+             {"-c:v", "mpeg2video", "-flags", "+ilme+ildct", "-top", topFirst ? "1" : "0", "-b:v", "8M", "-colorspace",
+              "smpte170m", "-color_primaries", "smpte170m", "-color_trc", "smpte170m"}});
+        const CIInput input = test::loadedInput(source);
+        ASSERT_EQ(input.effect.deinterlace, 1) << "probed as interlaced";
+        // Lossless, at the source's size and in its colours, as the reference is.
+        COOutput output = test::outputFor(name + "-out.mkv", {320, 240});
+        record::setText(output.videoCodec, "ffv1");
+        const Conversion result = test::convert(output, {input});
+        ASSERT_FALSE(result.failed) << result.log.join("").toStdString();
+        EXPECT_EQ(test::frameCount(outputPath(output)), test::frameCount(source));
+        const QString reference = test::path(name + "-bwdif.mkv");
+        test::ffmpeg({"-i", "file:" + source, "-vf", "bwdif=mode=send_frame", "-c:v", "ffv1", "file:" + reference});
+        EXPECT_GE(lumaPsnr(outputPath(output), reference), 40);
+    }
 }

@@ -3,6 +3,9 @@
 
     tools/benchmark/benchmark.py [--build build] [--runs 3] [--seconds 12] [--threads N] [--rows TEXT]
 
+The engine is given as many threads as there are processors that the process may run on (under taskset, those
+it names), and each row says how many it had.
+
 Each row runs engine-driver and ffmpeg in turn, --runs times, and prints the median wall times, their ratio,
 the limit the row has to meet, the ratio with the engine's loading of the clip counted in, the peak memory of each
 and the ratio of the processor times; --rows keeps the rows whose names contain TEXT. The engine's time is the
@@ -27,18 +30,32 @@ ENCODER = ["-c:v", "libx264", "-preset", "veryfast", "-b:v", "6M", "-c:a", "aac"
 OUTPUT = ["videoCodec=libx264", "width=1920", "height=1080", "videoBitrate=6000000", "extraParams=-preset veryfast",
           "audioCodec=aac", "sampleRate=48000", "channels=2", "audioBitrate=128000"]
 
-# Name, the engine's input fields, ffmpeg's filter graph (None for a plain transcode), the limit of the ratio.
+# The application gives the engine at most this many threads.
+APPLICATION_THREADS = 8
+
+# Name, the engine's input fields, ffmpeg's filter graph (None for a plain transcode), the limit of the ratio, and
+# the clip: "photo" at 1920×1080 or "sd" at 720×576 in BT.601. "no 3D, the application's threads" runs with no more
+# threads than the application gives.
 ROWS = [
-    ("no 3D", [], None, 1.05),
+    ("no 3D", [], None, 1.05, "photo"),
+    ("no 3D, the application's threads", [], None, 1.05, "photo"),
     ("half side by side to Dubois", ["inputType=2", "outputType=13"],
-     "scale=3840:1080,setsar=1,stereo3d=sbsl:arcd,format=yuv420p", 0.75),
-    ("half side by side to Dubois, against no 3D", ["inputType=2", "outputType=13"], None, 1.25),
+     "stereo3d=sbsl:arcd,scale=1920:1080,setsar=1,format=yuv420p", 1.00, "photo"),
+    ("half side by side to Dubois, enlarged first", ["inputType=2", "outputType=13"],
+     "scale=3840:1080,setsar=1,stereo3d=sbsl:arcd,format=yuv420p", 0.75, "photo"),
+    ("half side by side to Dubois, against no 3D", ["inputType=2", "outputType=13"], None, 1.25, "photo"),
     ("half side by side to half top and bottom", ["inputType=2", "outputType=4"],
-     "stereo3d=sbs2l:abl,scale=1920:1080,setsar=1", 1.00),
+     "stereo3d=sbs2l:abl,scale=1920:1080,setsar=1", 1.00, "photo"),
     ("half side by side to left eye", ["inputType=2", "outputType=30"],
-     "stereo3d=sbs2l:ml,scale=1920:1080,setsar=1", 1.00),
-    ("2D to half side by side, depth 20", ["outputType=2", "depth=20"], None, 1.35),
+     "stereo3d=sbs2l:ml,scale=1920:1080,setsar=1", 1.00, "photo"),
+    ("2D to half side by side, depth 20", ["outputType=2", "depth=20"], None, 1.35, "photo"),
+    ("SD in BT.601 to 1080p", [], "scale=1920:1080:out_color_matrix=bt709", 1.05, "sd"),
 ]
+
+
+def processors():
+    """The processors that this process may run on."""
+    return len(os.sched_getaffinity(0))
 
 
 LOADED = re.compile(r"^Loaded the inputs? in ([0-9.]+) s\.$", re.MULTILINE)
@@ -84,27 +101,41 @@ def make_clip(folder, seconds):
     return clip
 
 
+def make_sd_clip(folder, seconds):
+    """The clip as a PAL widescreen disc has it: 720×576 at 25 frames a second, pixels of 64:45, BT.601."""
+    clip = os.path.join(folder, f"benchmark-sd-{seconds}s.mp4")
+    if not os.path.exists(clip):
+        subprocess.run(["ffmpeg", "-v", "error", "-y", "-i", make_clip(folder, seconds), "-vf",
+                        "fps=25,scale=720:576:out_color_matrix=bt601,setsar=64/45", "-colorspace", "smpte170m",
+                        "-color_primaries", "smpte170m", "-color_trc", "smpte170m", "-c:v", "libx264", "-preset",
+                        "veryfast", "-b:v", "5M", "-c:a", "copy", clip], check=True)
+    return clip
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "..", "build"))
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--seconds", type=int, default=12)
-    # ffmpeg keeps every processor busy; so is the engine told to.
-    parser.add_argument("--threads", type=int, default=os.cpu_count())
+    # ffmpeg keeps every processor busy that it may use; so is the engine told to.
+    parser.add_argument("--threads", type=int, default=processors())
     parser.add_argument("--rows", default="")
     arguments = parser.parse_args()
     driver = os.path.join(arguments.build, "bin", "engine-driver")
     folder = tempfile.gettempdir()
-    clip = make_clip(folder, arguments.seconds)
+    clips = {"photo": lambda: make_clip(folder, arguments.seconds), "sd": lambda: make_sd_clip(folder, arguments.seconds)}
     engine_out = os.path.join(folder, "benchmark-engine.mp4")
     ffmpeg_out = os.path.join(folder, "benchmark-ffmpeg.mp4")
 
-    print(f"{'work':42} {'engine s':>9} {'ffmpeg s':>9} {'ratio':>6} {'limit':>6} {'loaded too':>10} {'engine MiB':>11}"
+    print(f"{processors()} processors")
+    print(f"{'work':42} {'threads':>7} {'engine s':>9} {'ffmpeg s':>9} {'ratio':>6} {'limit':>6} {'loaded too':>10} {'engine MiB':>11}"
           f" {'ffmpeg MiB':>11} {'cpu ratio':>9}")
-    for name, fields, graph, limit in ROWS:
+    for name, fields, graph, limit, kind in ROWS:
         if arguments.rows not in name:
             continue
-        engine_command = [driver, "convert", engine_out, *OUTPUT, f"threads={arguments.threads}", "-i", clip, *fields]
+        clip = clips[kind]()
+        threads = min(arguments.threads, APPLICATION_THREADS) if "application" in name else arguments.threads
+        engine_command = [driver, "convert", engine_out, *OUTPUT, f"threads={threads}", "-i", clip, *fields]
         ffmpeg_command = ["ffmpeg", "-v", "error", "-y", "-i", clip, *(["-vf", graph] if graph else []), *ENCODER,
                           ffmpeg_out]
         engine, ffmpeg = [], []
@@ -117,7 +148,7 @@ def main():
         whole_ratio = statistics.median(run[0] for run in engine) / ffmpeg_seconds
         # Processor time is less at the mercy of other work on the machine than wall time is.
         cpu_ratio = statistics.median(run[2] for run in engine) / statistics.median(run[2] for run in ffmpeg)
-        print(f"{name:42} {engine_seconds:9.2f} {ffmpeg_seconds:9.2f} {ratio:6.2f} {limit:6.2f} {whole_ratio:10.2f} "
+        print(f"{name:42} {threads:7} {engine_seconds:9.2f} {ffmpeg_seconds:9.2f} {ratio:6.2f} {limit:6.2f} {whole_ratio:10.2f} "
               f"{max(run[1] for run in engine):11.0f} {max(run[1] for run in ffmpeg):11.0f} {cpu_ratio:9.2f}"
               f"{'' if ratio <= limit else '  over'}")
     for file in (engine_out, ffmpeg_out):

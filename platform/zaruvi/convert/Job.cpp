@@ -129,6 +129,7 @@ source::Request Job::Run::requestFor(const CIInput& input) const
     request.start = std::max(0.0, input.trimOffset + input.trimStart);
     request.length = source::lengthOf(input);
     request.threads = job.m_settings.threads;
+    request.deinterlace = picture::Edits::of(input).effect.deinterlace != 0;
     return request;
 }
 
@@ -150,11 +151,11 @@ std::shared_ptr<Segment> Job::Run::segmentFor(const CIInput& input, const source
     if (!facts.video)
         return segment;
     picture::Edits edits = picture::Edits::of(input);
-    const QSize upright = facts.rotation % 180 ? facts.size.transposed() : facts.size;
+    const QSize upright = facts.uprightSize();
     clampInto(upright, edits.crop.left, edits.crop.top, edits.crop.width, edits.crop.height, true);
     clampInto(target.eye, edits.waterMark.left, edits.waterMark.top, edits.waterMark.width, edits.waterMark.height,
               false);
-    const picture::Source source{facts.size, facts.rotation, facts.sampleAspect};
+    const picture::Source source = facts.picture();
     // A source that gives no picture with its edits is refused before anything is converted.
     if (const picture::Fault fault = picture::Plan::faultOf(source, edits, target); fault != picture::Fault::None) {
         fail(pictureFailure(fault, segment->name));
@@ -173,10 +174,10 @@ std::shared_ptr<Segment> Job::Run::segmentFor(const CIInput& input, const source
                           edits.crop.height == upright.height());
     const bool sameShape = target.aspect.isEmpty() || std::int64_t(target.aspect.width()) * facts.size.height() ==
                                                           std::int64_t(target.aspect.height()) * facts.size.width();
-    segment->passThrough = facts.rotation == 0 && !facts.subtitles && edits.video3D.outputType == stereo::None &&
-                           edits.video3D.inputType == stereo::None && neutral(edits.effect) && fullCrop &&
-                           !edits.waterMarkOn && square && sameShape && facts.size == target.eye &&
-                           segment->pipeline->frameSize() == format.size;
+    segment->passThrough = facts.rotation == 0 && !facts.mirrored && !facts.subtitles &&
+                           edits.video3D.outputType == stereo::None && edits.video3D.inputType == stereo::None &&
+                           neutral(edits.effect) && fullCrop && !edits.waterMarkOn && square && sameShape &&
+                           facts.size == target.eye && segment->pipeline->frameSize() == format.size;
     return segment;
 }
 

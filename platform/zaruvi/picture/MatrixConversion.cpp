@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace picture {
@@ -30,26 +31,39 @@ void MatrixConversion::apply(const Planes& planes, SliceRunner& runner) const
 {
     if (!m_active)
         return;
-    const int sx = planes.shiftX, sy = planes.shiftY;
-    runner.rows(planes.height, 1 << sy, [&](int first, int end) {
-        std::vector<int> term(planes.width);
+    runner.rows(planes.height, 1 << planes.shiftY, [&](int first, int end) {
+        // Held in locals, which the stores to bytes below can't overwrite as far as the compiler knows, so that the
+        // loops run on whole vectors.
+        const int sx = planes.shiftX, sy = planes.shiftY;
+        const int yu = m_yu, yv = m_yv, uu = m_uu, uv = m_uv, vu = m_vu, vv = m_vv;
+        const int black = m_black, white = m_white, low = m_low, high = m_high;
+        const int width = planes.width, chromaWidth = planes.chromaWidth();
+        // What the chroma adds to the luma, worked out once for each chroma row and spread over its pixels, so that
+        // the luma's loop is a plain one over whole vectors.
+        std::vector<std::int16_t> chroma(chromaWidth), term(width);
+        int termRow = -1;
         for (int y = first; y < end; ++y) {
-            const std::uint8_t* us = planes.row(1, y >> sy);
-            const std::uint8_t* vs = planes.row(2, y >> sy);
-            for (int x = 0; x < planes.width; ++x)
-                term[x] = m_yu * (us[x >> sx] - 128) + m_yv * (vs[x >> sx] - 128) + 8192;
+            if (const int cy = y >> sy; cy != termRow) {
+                termRow = cy;
+                const std::uint8_t* us = planes.row(1, cy);
+                const std::uint8_t* vs = planes.row(2, cy);
+                for (int x = 0; x < chromaWidth; ++x)
+                    chroma[x] = std::int16_t((yu * (us[x] - 128) + yv * (vs[x] - 128) + 8192) >> 14);
+                for (int x = 0; x < width; ++x)
+                    term[x] = chroma[x >> sx];
+            }
             std::uint8_t* ys = planes.row(0, y);
-            for (int x = 0; x < planes.width; ++x)
-                ys[x] = std::uint8_t(std::clamp(ys[x] + (term[x] >> 14), m_black, m_white));
+            for (int x = 0; x < width; ++x)
+                ys[x] = std::uint8_t(std::clamp(ys[x] + term[x], black, white));
         }
         // The chroma rows of this band, once the luma above has read them.
         for (int cy = first >> sy; cy < std::min(planes.chromaHeight(), -((-end) >> sy)); ++cy) {
             std::uint8_t* us = planes.row(1, cy);
             std::uint8_t* vs = planes.row(2, cy);
-            for (int x = 0; x < planes.chromaWidth(); ++x) {
+            for (int x = 0; x < chromaWidth; ++x) {
                 const int u = us[x] - 128, v = vs[x] - 128;
-                us[x] = std::uint8_t(std::clamp(128 + ((m_uu * u + m_uv * v + 8192) >> 14), m_low, m_high));
-                vs[x] = std::uint8_t(std::clamp(128 + ((m_vu * u + m_vv * v + 8192) >> 14), m_low, m_high));
+                us[x] = std::uint8_t(std::clamp(128 + ((uu * u + uv * v + 8192) >> 14), low, high));
+                vs[x] = std::uint8_t(std::clamp(128 + ((vu * u + vv * v + 8192) >> 14), low, high));
             }
         }
     });

@@ -91,6 +91,14 @@ AVPixelFormat chromaMatching(QSize small, QSize large, AVPixelFormat format)
     return AV_PIX_FMT_NONE;
 }
 
+/// Planar Y'CbCr of 8 bits, which a change of matrix works on.
+bool isPlanar8(AVPixelFormat format)
+{
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
+    return desc && !(desc->flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL)) && desc->nb_components == 3 &&
+           desc->comp[0].depth == 8 && desc->comp[0].plane == 0 && desc->comp[1].plane == 1 && desc->comp[2].plane == 2;
+}
+
 } // namespace
 
 struct Pipeline::State {
@@ -135,6 +143,11 @@ struct Pipeline::State {
     FramePool canvasPool;   ///< What the stages work on.
     FramePool enlargedPool; ///< A small anaglyph's whole picture.
     FramePool outputPool;   ///< Converted to the target's format.
+    // The source in the output's colour matrix, made once for each source frame, however often it comes.
+    FramePool sourcePool;
+    av::FramePtr convertedFrom; ///< A reference to the source frame it was made from.
+    av::FramePtr convertedSource;
+    std::array<int, 3> convertedColours{}; ///< The matrices and range it was made with.
 
     AVPixelFormat workFormat() const { return isWorkFormat(target.format) ? target.format : AV_PIX_FMT_YUV420P; }
     static QImage waterMarkOf(const Edits& edits);
@@ -142,6 +155,9 @@ struct Pipeline::State {
                      const QImage& subtitle);
     bool passesThrough(const AVFrame& frame, const Edits& edits, const QImage& subtitle) const;
     const AVFrame* flatten(const AVFrame& frame);
+    /// `frame` in the matrix that `conversion` leads to; null when memory runs out.
+    const AVFrame* inMatrix(const AVFrame& frame, const MatrixConversion& conversion,
+                            const std::array<int, 3>& colours);
     /// The overlay of `image` over `rect` of `space`, made for a canvas the first time it is asked for.
     const Overlay& overlayOf(CachedOverlay& cached, QSize canvas, const QImage& image, QRect rect, QSize space,
                              double opacity, const YuvMatrix& matrix);
@@ -234,7 +250,7 @@ av::FramePtr Pipeline::process(const AVFrame& source, const QImage& subtitle)
     }
     if (m_state->forget.exchange(false))
         m_state->depth.reset();
-    const AVFrame* upright = m_state->upright.apply(source, edits.effect.deinterlace != 0, m_state->source.rotation);
+    const AVFrame* upright = m_state->upright.apply(source, m_state->source.rotation, m_state->source.mirrored);
     if (!upright)
         upright = &source; // Filters that fail leave the picture as it was rather than lose it.
     if (!isAddressable(AVPixelFormat(upright->format)) && !(upright = m_state->flatten(*upright)))
@@ -339,6 +355,24 @@ const Overlay& Pipeline::State::overlayOf(CachedOverlay& cached, QSize canvas, c
     return cached.overlay;
 }
 
+const AVFrame* Pipeline::State::inMatrix(const AVFrame& frame, const MatrixConversion& conversion,
+                                         const std::array<int, 3>& colours)
+{
+    // A decoded frame's pixels don't change while it is referenced, so a frame on the same buffer is the same frame.
+    if (convertedFrom && frame.buf[0] && convertedFrom->buf[0]->data == frame.buf[0]->data &&
+        convertedFrom->data[0] == frame.data[0] && convertedColours == colours)
+        return convertedSource.get();
+    convertedFrom.reset();
+    convertedSource = sourcePool.get(AVPixelFormat(frame.format), frame.width, frame.height);
+    if (!convertedSource || av_frame_copy(convertedSource.get(), &frame) < 0)
+        return nullptr;
+    conversion.apply(planesOf(*convertedSource), runner);
+    if (frame.buf[0])
+        convertedFrom.reset(av_frame_clone(&frame));
+    convertedColours = colours;
+    return convertedSource.get();
+}
+
 av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int version, const QImage& waterMark,
                                   const QImage& subtitle)
 {
@@ -440,6 +474,19 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
         matrixConversion = MatrixConversion(YuvMatrix::of(key.fromSpace, colour.range), matrix);
         key.toSpace = key.fromSpace;
     }
+    // Enlarging, the change of matrix costs less at the source's size: there it is made before the scale, once for
+    // each source frame, also where one is shown on several ticks of a higher rate.
+    const AVFrame* source = &frame;
+    int enlarged = 0;
+    for (int c = 0; c < 2; ++c)
+        enlarged += p.used[c] ? p.placed[c].width() * p.placed[c].height() : 0;
+    if (matrixConversion.active() && frame.width * frame.height < enlarged && isPlanar8(key.fromFormat)) {
+        source = inMatrix(frame, matrixConversion, {key.fromSpace, colour.space, colour.range});
+        if (!source)
+            return {};
+        matrixConversion = {};
+        key.fromSpace = key.toSpace = colour.space;
+    }
     // An anaglyph's eyes that need no scale nor change of colour are mixed straight from the source.
     std::array<AVFrame*, 2> canvasFrames{out.get(), out.get()};
     std::array<Planes, 2> eyes;
@@ -451,7 +498,7 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
             const QRect cut = p.cut[p.sourceEyeOf(c)];
             asTheyCome[c] = untouched && placedRects[c] == canvasRects[c] && cut.size() == placedRects[c].size();
             if (asTheyCome[c]) {
-                eyes[c] = planesOf(frame, cut);
+                eyes[c] = planesOf(*source, cut);
                 continue;
             }
             av::FramePtr& eye = anaglyphEyes[c];
@@ -468,7 +515,7 @@ av::FramePtr Pipeline::State::run(const AVFrame& frame, const Edits& edits, int 
             continue;
         const QRect cut = p.cut[p.sourceEyeOf(c)];
         const QRect placed = placedRects[c];
-        const av::FramePtr from = viewOf(frame, cut);
+        const av::FramePtr from = viewOf(*source, cut);
         const av::FramePtr to = viewOf(*canvasFrames[c], placed);
         key.from = cut.size();
         key.to = placed.size();

@@ -25,9 +25,11 @@ struct Source {
     QSize size;                    ///< Of the decoded frames, before rotation.
     int rotation = 0;              ///< Clockwise degrees, 0, 90, 180 or 270, that turn the picture upright.
     AVRational sampleAspect{0, 1}; ///< Of the decoded frames; 0 means square pixels.
+    bool mirrored = false;         ///< Once turned, the picture is mirrored from left to right.
 };
 
 /// The edits of one input, as the pipeline applies them. Parts that the input's `partMask` turns off are neutral here.
+/// Deinterlacing needs the frames in order, once each, so the reader does it (source::Request::deinterlace).
 struct Edits {
     AVVideo3D video3D{}; ///< The output fields are 0 while the 3D part is off.
     CIEffect effect{0, 0, 0, 0, CIEffect::UnityVolume, 0};

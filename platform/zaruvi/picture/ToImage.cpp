@@ -9,7 +9,7 @@
 
 namespace picture {
 
-QImage toImage(const AVFrame& source, QSize size, AVRational sampleAspect, int rotation)
+QImage toImage(const AVFrame& source, QSize size, AVRational sampleAspect, int rotation, bool mirrored)
 {
     if (source.width <= 0 || source.height <= 0 || size.isEmpty() || !source.data[0])
         return {};
@@ -51,8 +51,8 @@ QImage toImage(const AVFrame& source, QSize size, AVRational sampleAspect, int r
         std::memcpy(image.scanLine(y), to->data[0] + std::ptrdiff_t(y) * to->linesize[0],
                     4 * std::size_t(shown.width()));
     if (rotation == 90 || rotation == 180 || rotation == 270)
-        return image.transformed(QTransform().rotate(rotation));
-    return image;
+        image = image.transformed(QTransform().rotate(rotation));
+    return mirrored ? image.mirrored(true, false) : image;
 }
 
 } // namespace picture

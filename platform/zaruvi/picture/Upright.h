@@ -7,14 +7,13 @@
 
 #include <memory>
 
-struct AVFilterGraph;
-struct AVFilterContext;
-
 namespace picture {
 
-/// Deinterlaces a frame, brings high dynamic range and wide-gamut colours to standard BT.709, and turns the picture
-/// upright, with libavfilter. It takes one frame and gives one back, so that it keeps the pipeline's pace: a paused
-/// preview can send the same frame again.
+class FilterGraph;
+
+/// Brings high dynamic range and wide-gamut colours to standard BT.709, and turns the picture upright, with
+/// libavfilter. It takes one frame and gives one back, so that it keeps the pipeline's pace: a paused preview can send
+/// the same frame again.
 class Upright {
 public:
     explicit Upright(int threads);
@@ -29,20 +28,13 @@ public:
     /// go through the costly tone mapping.
     static bool isWideColour(const AVFrame& frame);
 
-    /// `frame` deinterlaced, tone-mapped where isWideColour() and turned; `frame` itself when none of these is
-    /// needed, null when the filters fail.
-    const AVFrame* apply(const AVFrame& frame, bool deinterlace, int rotation);
+    /// `frame` tone-mapped where isWideColour(), turned and then mirrored from left to right where `mirrored`;
+    /// `frame` itself when none of these is needed, null when the filters fail.
+    const AVFrame* apply(const AVFrame& frame, int rotation, bool mirrored = false);
 
 private:
-    struct Graph;
-    /// Makes `graph` the chain of filters for such frames, if it isn't already. False when FFmpeg refuses it.
-    bool prepare(std::unique_ptr<Graph>& graph, const AVFrame& frame, const QByteArray& chain);
-    const AVFrame* deinterlaced(const AVFrame& frame);
-
     int m_threads;
-    std::unique_ptr<Graph> m_deinterlacer;
-    av::FramePtr m_deinterlacedFrame;
-    std::unique_ptr<Graph> m_graph; ///< Tone mapping and turning.
+    std::unique_ptr<FilterGraph> m_graph; ///< Tone mapping and turning.
     av::FramePtr m_out;
 };
 

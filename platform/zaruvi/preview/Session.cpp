@@ -54,6 +54,7 @@ source::Request Session::requestFor(const CIInput& input, bool sound)
     request.length = source::lengthOf(input);
     // A seek decodes from the key frame before it as fast as it can; that is what the user waits for.
     request.threads = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
+    request.deinterlace = picture::Edits::of(input).effect.deinterlace != 0;
     return request;
 }
 
@@ -186,13 +187,11 @@ bool Session::prepare()
         m_frameInterval = 1 / av_q2d(facts.frameRate);
     m_base = rangeOf(m_setup.input).first;
     if (facts.video && !m_setup.renderView.isEmpty()) {
-        const picture::Source source{facts.size, facts.rotation, facts.sampleAspect};
-        m_pipeline = std::make_unique<picture::Pipeline>(source, m_edits, picture::Target{m_setup.renderView, {}},
-                                                         m_setup.threads);
+        m_pipeline = std::make_unique<picture::Pipeline>(facts.picture(), m_edits,
+                                                         picture::Target{m_setup.renderView, {}}, m_setup.threads);
         if (facts.subtitles) {
-            const QSize upright = facts.rotation % 180 ? facts.size.transposed() : facts.size;
             m_subtitles = std::make_unique<picture::SubtitleRenderer>(
-                facts.subtitleCanvas.isEmpty() ? upright : facts.subtitleCanvas, m_setup.renderView);
+                facts.subtitleCanvas.isEmpty() ? facts.uprightSize() : facts.subtitleCanvas, m_setup.renderView);
         }
     }
     return true;
@@ -287,6 +286,8 @@ void Session::run()
 void Session::applyEdits(const picture::Edits& edits)
 {
     m_edits = edits;
+    if (m_reader)
+        m_reader->setDeinterlace(edits.effect.deinterlace != 0);
     if (m_pipeline)
         m_pipeline->setEdits(edits);
     m_snapshotPipeline.reset();
@@ -386,8 +387,8 @@ void Session::stepTaken()
 void Session::show(const AVFrame& frame, double position, double rangeSeconds)
 {
     if (!m_sourceView.isEmpty()) {
-        QImage original =
-            picture::toImage(frame, m_sourceView, m_reader->facts().sampleAspect, m_reader->facts().rotation);
+        QImage original = picture::toImage(frame, m_sourceView, m_reader->facts().sampleAspect,
+                                           m_reader->facts().rotation, m_reader->facts().mirrored);
         if (!original.isNull())
             m_outbox.post(Event::frame(Event::Original, position, std::move(original)));
     }
@@ -416,9 +417,8 @@ void Session::makeSnapshot()
         edits.waterMark.top = int(std::lround(edits.waterMark.top * y));
         edits.waterMark.height = int(std::lround(edits.waterMark.height * y));
         const source::Facts& facts = m_reader->facts();
-        m_snapshotPipeline =
-            std::make_unique<picture::Pipeline>(picture::Source{facts.size, facts.rotation, facts.sampleAspect}, edits,
-                                                picture::Target{m_setup.engineSize, {}}, m_setup.threads);
+        m_snapshotPipeline = std::make_unique<picture::Pipeline>(
+            facts.picture(), edits, picture::Target{m_setup.engineSize, {}}, m_setup.threads);
     }
     if (const av::FramePtr made = m_snapshotPipeline->process(*m_lastFrame))
         postMade(Event::Picture, m_lastPosition, *made);

@@ -9,8 +9,6 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-#include <QTransform>
-
 #include <cmath>
 
 namespace source {
@@ -153,23 +151,20 @@ bool isDark(const QImage& image)
 QImage thumbnailOf(AVFormatContext& context, int index, double duration, QSize size)
 {
     const AVStream& stream = *context.streams[index];
-    const int rotation = rotationOf(stream);
-    const QSize unturned = rotation % 180 ? size.transposed() : size;
     QImage image;
     // Openings are often black: a dark picture is replaced by one from the middle.
     for (const double seconds : {std::min(ThumbnailSeconds, duration / 3), duration / 2}) {
         av::FramePtr frame = decodePicture(context, index, seconds);
         if (!frame)
             break;
-        QImage made = picture::toImage(*frame, unturned, frame->sample_aspect_ratio);
+        frame->sample_aspect_ratio = sampleAspectOf(stream, frame.get());
+        QImage made = picture::toImage(*frame, size, {0, 1}, rotationOf(stream), isMirrored(stream));
         if (made.isNull())
             break;
         image = made;
         if (!isDark(image))
             break;
     }
-    if (rotation && !image.isNull())
-        image = image.transformed(QTransform().rotate(rotation));
     return image;
 }
 

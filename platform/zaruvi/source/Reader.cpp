@@ -1,5 +1,6 @@
 #include "zaruvi/source/Reader.h"
 
+#include "zaruvi/picture/Pipeline.h"
 #include "zaruvi/source/Input.h"
 #include "zaruvi/source/ReaderState.h"
 #include "zaruvi/source/Streams.h"
@@ -7,6 +8,11 @@
 #include <cmath>
 
 namespace source {
+
+picture::Source Facts::picture() const
+{
+    return {size, rotation, sampleAspect, mirrored};
+}
 
 bool Reader::State::openDecoder(Decoder& decoder, int index, QString& error)
 {
@@ -65,6 +71,8 @@ void Reader::State::seek(bool fromStart)
         log << tr("The source can't seek; it is read from its start.");
     resets = {};
     resetsTold = 0;
+    if (deinterlacer)
+        deinterlacer->reset();
     for (Decoder* decoder : {&video, &audio, &subtitle}) {
         if (*decoder) {
             avcodec_flush_buffers(decoder->context.get());
@@ -105,6 +113,7 @@ void Reader::State::step()
         }
         for (Decoder* decoder : {&video, &audio})
             decode(*decoder, nullptr);
+        flushDeinterlacer();
         sourceEnded = true;
         return;
     }
@@ -135,7 +144,7 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
     const int sent = avcodec_send_packet(decoder.context.get(), packet);
     if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) {
         skipDamaged(decoder, sent);
-        if (packet && packet->duration > 0)
+        if (packet && packet->size > 0 && packet->duration > 0) // an empty packet adds no time
             decoder.skippedSeconds += packet->duration * av_q2d(input->context()->streams[decoder.index]->time_base);
         return;
     }
@@ -154,7 +163,7 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
         }
         ++decoder.decoded;
         if (&decoder == &video)
-            takePicture(std::move(frame));
+            takeDecoded(std::move(frame));
         else
             takeSound(*frame);
     }
@@ -162,7 +171,10 @@ void Reader::State::decode(Decoder& decoder, const AVPacket* packet)
 
 double Reader::State::place(Decoder& decoder, const AVFrame& frame, double duration)
 {
-    const double seconds = decoder.timeline->place(frame.best_effort_timestamp, duration);
+    // Sound after skipped packets is laid on from the sound before it: the stamps that the demuxer made up for the
+    // skipped ones, and for those after them, would move the timeline, and as a reset every stream's.
+    const bool madeUp = &decoder == &audio && decoder.skipped;
+    const double seconds = decoder.timeline->place(madeUp ? AV_NOPTS_VALUE : frame.best_effort_timestamp, duration);
     // Stamps that jump after damaged packets are the damage's, not a reset.
     if (resets.count > resetsTold) {
         resetsTold = resets.count;
@@ -173,9 +185,35 @@ double Reader::State::place(Decoder& decoder, const AVFrame& frame, double durat
     return seconds - request.start;
 }
 
+void Reader::State::takeDecoded(av::FramePtr frame)
+{
+    if (!request.deinterlace || !deinterlacer)
+        return takePicture(std::move(frame));
+    std::vector<av::FramePtr> made;
+    if (!deinterlacer->push(*frame, made)) {
+        // Filters that fail leave the pictures as they are rather than lose them.
+        log << tr("The pictures can't be deinterlaced; they are converted as they are.");
+        request.deinterlace = false;
+        deinterlacer->reset();
+        made.push_back(std::move(frame));
+    }
+    for (av::FramePtr& picture : made)
+        takePicture(std::move(picture));
+}
+
+void Reader::State::flushDeinterlacer()
+{
+    std::vector<av::FramePtr> made;
+    if (deinterlacer)
+        deinterlacer->flush(made);
+    for (av::FramePtr& picture : made)
+        takePicture(std::move(picture));
+}
+
 void Reader::State::takePicture(av::FramePtr frame)
 {
     const AVStream& stream = *input->context()->streams[video.index];
+    frame->sample_aspect_ratio = sampleAspectOf(stream, frame.get());
     double duration = frame->pkt_duration > 0 ? frame->pkt_duration * av_q2d(stream.time_base) : 0.0;
     if (duration <= 0)
         duration = 1 / av_q2d(facts.frameRate);
@@ -342,9 +380,10 @@ std::unique_ptr<Reader> Reader::open(std::unique_ptr<Input> input, const Request
         state.facts.video = true;
         state.facts.size = {stream.codecpar->width, stream.codecpar->height};
         state.facts.rotation = rotationOf(stream);
-        state.facts.sampleAspect =
-            stream.sample_aspect_ratio.num > 0 ? stream.sample_aspect_ratio : stream.codecpar->sample_aspect_ratio;
+        state.facts.mirrored = isMirrored(stream);
+        state.facts.sampleAspect = sampleAspectOf(stream);
         state.facts.frameRate = frameRateOf(context, stream);
+        state.deinterlacer.emplace(std::max(1, request.threads));
     }
     const int audio = request.sampleRate > 0 ? streamIndex(context, request.audioStreamId, AVMEDIA_TYPE_AUDIO) : -1;
     if (audio >= 0) {
@@ -426,6 +465,8 @@ bool Reader::seek(double start)
     state.picturesPastRange = false;
     state.resampler.reset();
     state.soundStarted = false;
+    state.soundShift = 0;
+    state.crowdedRun = 0;
     state.nextSample = 0;
     state.sampleLimit = -1;
     state.soundInputEnd = 0;
@@ -456,6 +497,14 @@ Item Reader::next()
 bool Reader::failed() const
 {
     return m_state->failed;
+}
+
+void Reader::setDeinterlace(bool on)
+{
+    State& state = *m_state;
+    if (state.request.deinterlace && !on)
+        state.flushDeinterlacer();
+    state.request.deinterlace = on;
 }
 
 QStringList Reader::takeLog()

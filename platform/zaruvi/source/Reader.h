@@ -9,6 +9,10 @@
 #include <atomic>
 #include <memory>
 
+namespace picture {
+struct Source;
+}
+
 namespace source {
 
 class Input;
@@ -28,8 +32,9 @@ struct Request {
     bool blankVideo = false;
     int sampleRate = 0; ///< Of the sound delivered, as planar float; 0 for none. Missing sound comes as silence.
     int channels = 2;
-    double gain = 1; ///< Linear; the sound saturates.
-    int threads = 1; ///< For decoding.
+    double gain = 1;          ///< Linear; the sound saturates.
+    int threads = 1;          ///< For decoding.
+    bool deinterlace = false; ///< Pictures come deinterlaced, in the field order that each states.
 };
 
 /// What the source's chosen streams are, as the picture work needs them.
@@ -37,12 +42,18 @@ struct Facts {
     bool video = false;
     QSize size;                    ///< Of the decoded frames, before rotation.
     int rotation = 0;              ///< Clockwise degrees that turn them upright.
+    bool mirrored = false;         ///< Whether, once turned, they are mirrored from left to right.
     AVRational sampleAspect{0, 1}; ///< 0 means square pixels.
     AVRational frameRate{25, 1};
     bool sound = false;
     bool subtitles = false;
     QSize subtitleCanvas; ///< What bitmap subtitles are placed in, where the stream says; else empty.
     double duration = 0;  ///< As the source states it; 0 when it states none.
+
+    /// What the picture work needs of these.
+    picture::Source picture() const;
+    /// The size of the upright picture.
+    QSize uprightSize() const { return rotation % 180 ? size.transposed() : size; }
 };
 
 /// One thing that leaves the reader, on the range's own timeline, which starts at 0 at the range's start.
@@ -81,6 +92,8 @@ public:
     /// from there, on a timeline that starts at 0 again.
     bool seek(double start);
     bool failed() const;
+    /// Turns deinterlacing on or off from the next picture on.
+    void setDeinterlace(bool on);
     /// What happened worth telling since the last call: damaged packets, an early end, the failure's reason.
     QStringList takeLog();
 

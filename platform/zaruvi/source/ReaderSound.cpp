@@ -12,7 +12,23 @@ void Reader::State::takeSound(const AVFrame& frame)
     if (frame.sample_rate <= 0 || frame.nb_samples <= 0)
         return;
     const double duration = double(frame.nb_samples) / frame.sample_rate;
-    double seconds = place(audio, frame, duration);
+    const double stamp = place(audio, frame, duration);
+    // Stamps that lie closer together than the sound lasts are wrong, not the sound: it follows on from where the
+    // sound before it ended, and so does the sound after it.
+    const bool crowded = soundStarted && !audio.skipped && stamp >= lastSoundStamp &&
+                         stamp - lastSoundStamp < CrowdedStamps * lastSoundDuration;
+    if (crowded) {
+        soundShift = soundInputEnd - stamp;
+        if (++crowdedRun == CrowdedRun && !crowdedTold) {
+            crowdedTold = true;
+            log << tr("The sound's timestamps lie closer together than its packets last; they are laid end to end.");
+        }
+    } else {
+        crowdedRun = 0;
+    }
+    lastSoundStamp = stamp;
+    lastSoundDuration = duration;
+    double seconds = stamp + soundShift;
     if (!soundStarted) {
         // Damaged packets before the first sound make up its stamps: at the source's start, it starts where its
         // stream says it does.

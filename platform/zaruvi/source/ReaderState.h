@@ -3,6 +3,7 @@
 // What the reader keeps between its calls, shared by its files: Reader.cpp reads, decodes and keeps the picture
 // clock; ReaderSound.cpp keeps the sound clock.
 
+#include "zaruvi/picture/Deinterlacer.h"
 #include "zaruvi/source/Input.h"
 #include "zaruvi/source/Reader.h"
 #include "zaruvi/source/Timeline.h"
@@ -31,6 +32,11 @@ constexpr double EarlyEnd = 0.5;
 /// Sound may run this far ahead of the pictures before they are taken to have a gap. Decoders and the interleaving
 /// of files keep sound ahead by far less.
 constexpr double MaxSoundLead = 5.0;
+/// Sound packets stamped less than this fraction of their length after the one before carry wrong stamps: they are
+/// laid end to end. Where a stream's sound really overlaps, its stamps go back.
+constexpr double CrowdedStamps = 0.5;
+/// So many such packets in a row are worth a line in the log.
+constexpr int CrowdedRun = 4;
 /// Times this close count as equal.
 constexpr double TickSlack = 1e-3;
 
@@ -68,8 +74,9 @@ struct Reader::State {
     // The picture clock. Ticks come at n / rate; each shows the picture nearest to it.
     bool ticking = false;
     std::int64_t nextTick = 0;
-    std::int64_t tickLimit = -1; ///< -1 until the end is known.
-    av::FramePtr held;           ///< The newest picture, not yet superseded.
+    std::int64_t tickLimit = -1;                       ///< -1 until the end is known.
+    av::FramePtr held;                                 ///< The newest picture, not yet superseded.
+    std::optional<picture::Deinterlacer> deinterlacer; ///< With a picture stream.
     double videoEnd = 0;
 
     // The sound clock. Samples are numbered from the range's start; negative ones lie before it.
@@ -85,6 +92,12 @@ struct Reader::State {
     double soundInputEnd = 0;               ///< Where the last decoded sound frame ended, on the range's timeline.
     double statedSoundEnd = 0;              ///< Where the source says its sound ends, on the range's timeline.
     std::optional<double> statedSoundStart; ///< Where the source says its sound starts, in seconds into it.
+    /// Where the last sound frame was stamped, and how long it lasted, on the range's timeline.
+    double lastSoundStamp = 0;
+    double lastSoundDuration = 0;
+    double soundShift = 0; ///< What packets laid end to end have added to the stamps of the sound after them.
+    int crowdedRun = 0;
+    bool crowdedTold = false;
     /// Running to the real end, sound waits here until the pictures have caught up with it, so that its end can be
     /// cut to the last tick: the end of a source's sound is seldom that of its pictures.
     bool holdingSound = false;
@@ -128,6 +141,10 @@ public:
     void skipDamaged(Decoder& decoder, int error);
     /// Seconds into the range of a decoded frame of a stream, telling of a timestamp reset that it meets.
     double place(Decoder& decoder, const AVFrame& frame, double duration);
+    /// A decoded picture, deinterlaced where asked.
+    void takeDecoded(av::FramePtr frame);
+    /// Hands on what the deinterlacer still holds.
+    void flushDeinterlacer();
     void takePicture(av::FramePtr frame);
     void emitTick();
     void takeSound(const AVFrame& frame);

@@ -4,6 +4,7 @@ extern "C" {
 #include <libavutil/display.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -25,6 +26,17 @@ bool idsAreDistinct(const AVFormatContext& context)
 bool isKind(const AVStream& stream, AVMediaType kind)
 {
     return kind == AVMEDIA_TYPE_VIDEO ? isVideo(stream) : stream.codecpar->codec_type == kind;
+}
+
+const int32_t* displayMatrixOf(const AVStream& stream)
+{
+    return reinterpret_cast<const int32_t*>(av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
+}
+
+/// A matrix whose determinant is negative mirrors the picture as well as turning it.
+bool mirrors(const int32_t* matrix)
+{
+    return double(matrix[0]) * matrix[4] - double(matrix[1]) * matrix[3] < 0;
 }
 
 } // namespace
@@ -64,10 +76,14 @@ bool isVideo(const AVStream& stream)
 
 int rotationOf(const AVStream& stream)
 {
-    const auto* matrix =
-        reinterpret_cast<const int32_t*>(av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
-    if (!matrix)
+    const int32_t* shown = displayMatrixOf(stream);
+    if (!shown)
         return 0;
+    // A mirroring matrix is a turn followed by a mirror from left to right: undoing the mirror leaves the turn.
+    int32_t matrix[9];
+    std::copy(shown, shown + 9, matrix);
+    if (mirrors(matrix))
+        av_display_matrix_flip(matrix, 1, 0);
     // The matrix turns counter-clockwise; undoing it turns clockwise. Odd angles are taken to the nearest quarter.
     const double counterClockwise = av_display_rotation_get(matrix);
     if (std::isnan(counterClockwise))
@@ -76,16 +92,27 @@ int rotationOf(const AVStream& stream)
     return ((quarters % 4) + 4) % 4 * 90;
 }
 
+bool isMirrored(const AVStream& stream)
+{
+    const int32_t* matrix = displayMatrixOf(stream);
+    return matrix && mirrors(matrix);
+}
+
 QSize uprightSize(const AVStream& stream)
 {
     const QSize size(stream.codecpar->width, stream.codecpar->height);
     return rotationOf(stream) % 180 ? size.transposed() : size;
 }
 
+AVRational sampleAspectOf(const AVStream& stream, const AVFrame* frame)
+{
+    // The container's statement wins over the codec's and the frame's, as libavformat decides.
+    return av_guess_sample_aspect_ratio(nullptr, const_cast<AVStream*>(&stream), const_cast<AVFrame*>(frame));
+}
+
 AVRational displayAspectOf(const AVStream& stream)
 {
-    AVRational sample =
-        stream.sample_aspect_ratio.num > 0 ? stream.sample_aspect_ratio : stream.codecpar->sample_aspect_ratio;
+    AVRational sample = sampleAspectOf(stream);
     if (sample.num <= 0 || sample.den <= 0)
         sample = {1, 1};
     const int width = stream.codecpar->width;

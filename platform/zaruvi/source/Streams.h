@@ -20,8 +20,13 @@ int bestStream(AVFormatContext& context, AVMediaType kind);
 bool isVideo(const AVStream& stream);
 /// Clockwise degrees, 0, 90, 180 or 270, that turn the stream's pictures upright.
 int rotationOf(const AVStream& stream);
+/// Whether, once turned by rotationOf(), the pictures are to be mirrored from left to right.
+bool isMirrored(const AVStream& stream);
 /// The size of the upright picture.
 QSize uprightSize(const AVStream& stream);
+/// The shape of the stream's pixels, or of those of one of its frames: the container's where it states one, else
+/// the frame's or the codec's. {0, 1} when none says.
+AVRational sampleAspectOf(const AVStream& stream, const AVFrame* frame = nullptr);
 /// The display aspect of the upright picture, reduced.
 AVRational displayAspectOf(const AVStream& stream);
 /// The name of a stream's codec; for one that FFmpeg doesn't know, the tag that the container gives it.

@@ -61,6 +61,20 @@ TEST(PictureColour, BarsKeepTheirColoursBetweenStandardAndHighDefinition)
     }
 }
 
+TEST(PictureColour, AFrameShownAgainKeepsItsColoursAndTheNextHasItsOwn)
+{
+    // Enlarged from standard definition, the matrix changes before the scale, once for each source frame.
+    picture::Pipeline pipeline({{720, 576}, 0, {1, 1}}, {}, {{1280, 720}, {}, AV_PIX_FMT_YUV420P}, 4);
+    const av::FramePtr bars = frames::fromImage(colourBars({720, 576}), AV_PIX_FMT_YUV420P, AVCOL_SPC_BT470BG);
+    const QImage first = frames::toImage(*pipeline.process(*bars));
+    EXPECT_EQ(frames::toImage(*pipeline.process(*av::FramePtr(av_frame_clone(bars.get())))), first);
+    const av::FramePtr red =
+        frames::fromImage(flat(QColor(200, 40, 40), {720, 576}), AV_PIX_FMT_YUV420P, AVCOL_SPC_BT470BG);
+    const QImage next = frames::toImage(*pipeline.process(*red));
+    EXPECT_TRUE(frames::near(frames::mean(next, {0, 0, 1280, 720}, 8), QColor(200, 40, 40), 4))
+        << frames::text(frames::mean(next, {0, 0, 1280, 720}, 8));
+}
+
 TEST(PictureColour, EffectsFollowTheirRanges)
 {
     struct Case {

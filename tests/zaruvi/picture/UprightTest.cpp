@@ -2,6 +2,7 @@
 
 #include "support/Support.h"
 
+#include "zaruvi/picture/Deinterlacer.h"
 #include "zaruvi/picture/ToImage.h"
 
 #include <QPainter>
@@ -38,26 +39,48 @@ TEST(PictureUpright, RotationTurnsThePictureUpright)
     }
 }
 
-TEST(PictureUpright, DeinterlacingRemovesCombing)
+TEST(PictureUpright, DeinterlacingRemovesCombingFromFramesThatSayTheyAreInterlaced)
 {
-    // Two fields of a moving edge: every other row is shifted, the comb that an interlaced frame shows.
-    QImage image(160, 120, QImage::Format_RGB32);
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 160; ++x)
-            image.setPixel(x, y, x < (y % 2 ? 100 : 60) ? qRgb(230, 230, 230) : qRgb(20, 20, 20));
-    const av::FramePtr source = frames::fromImage(image);
-    const auto combing = [](const QImage& picture) {
-        // Across the comb's columns, how much each row differs from the one below.
+    // An edge moving 40 pixels a frame, recorded in two fields: every other row lies 20 pixels further on, the comb
+    // that an interlaced frame shows.
+    const auto frameAt = [](int i) {
+        QImage image(160, 120, QImage::Format_RGB32);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                image.setPixel(x, y, x < 20 + 40 * i + (y % 2 ? 20 : 0) ? qRgb(230, 230, 230) : qRgb(20, 20, 20));
+        return image;
+    };
+    const auto combing = [](const QImage& picture, int i) {
+        // Between the fields' edges, how much each row differs from the one below.
         double sum = 0;
         for (int y = 10; y < 110; ++y)
-            for (int x = 65; x < 95; ++x)
+            for (int x = 20 + 40 * i; x < 40 + 40 * i; ++x)
                 sum += std::abs(qGray(picture.pixel(x, y)) - qGray(picture.pixel(x, y + 1)));
-        return sum / (100 * 30);
+        return sum / (100 * 20);
     };
-    picture::Edits edits;
-    EXPECT_GT(combing(frames::processed(*source, edits, {160, 120})), 150);
-    edits.effect.deinterlace = 1;
-    EXPECT_LT(combing(frames::processed(*source, edits, {160, 120})), 60);
+    for (const int order : {-1, 0, 1}) { // progressive, bottom field first, top field first
+        SCOPED_TRACE(order);
+        picture::Deinterlacer deinterlacer(2);
+        std::vector<av::FramePtr> out;
+        for (int i = 0; i < 3; ++i) {
+            const av::FramePtr source = frames::fromImage(frameAt(i));
+            source->interlaced_frame = order >= 0;
+            source->top_field_first = order == 1;
+            source->pts = 3600 * i;
+            ASSERT_TRUE(deinterlacer.push(*source, out));
+            EXPECT_EQ(int(out.size()), i) << "each frame once the next is in";
+        }
+        ASSERT_TRUE(deinterlacer.flush(out));
+        ASSERT_EQ(out.size(), 3U);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(out[i]->pts, 3600 * i);
+            const double combs = combing(frames::toImage(*out[i]), i);
+            if (order < 0)
+                EXPECT_GT(combs, 150) << "a progressive frame passes through";
+            else
+                EXPECT_LT(combs, 60);
+        }
+    }
 }
 
 TEST(PictureUpright, ThumbnailsKeepTheDisplayShape)
