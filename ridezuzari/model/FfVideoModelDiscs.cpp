@@ -91,6 +91,24 @@ void FfVideoModel::discTasksRemoved(bool everything)
         QFFBDInfoWrapper::resetBDCache();
 }
 
+bool FfVideoModel::runDiscLoad(FfAddDVDProcessingDlg& dialog, QThread* thread)
+{
+    const QPointer<FfVideoModel> self(this);
+    m_pDiscDialog = &dialog;
+    m_pDiscThread = thread;
+    thread->start(QThread::InheritPriority);
+    dialog.exec();
+    if (!self) // it stopped the worker and waited for it as it went
+        return false;
+    // A dialog ended another way, as by a program that quits, stops the worker too.
+    if (thread->isRunning())
+        dialog.setUserCanceled(true);
+    thread->wait();
+    m_pDiscDialog = nullptr;
+    m_pDiscThread = nullptr;
+    return true;
+}
+
 void FfVideoModel::releaseDiscs()
 {
     releaseDVDInfo();
@@ -166,9 +184,8 @@ bool FfVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag, const Q
     connect(&dialog, &FfAddDVDProcessingDlg::userCanceled, thread, &FfLoadDVDThread::userCanceled);
     if (dialog.isUserCanceled()) // before the thread could hear it
         thread->userCanceled();
-    thread->start(QThread::InheritPriority);
-    dialog.exec();
-    thread->wait(); // the dialog may also have closed another way
+    if (!runDiscLoad(dialog, thread))
+        return false;
 
     bool result = true;
     if (!thread->isSucceeded()) {

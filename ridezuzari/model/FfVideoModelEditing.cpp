@@ -3,6 +3,7 @@
 #include "ridezuzari/model/FfVideoModel.h"
 
 #include "ridezuzari/model/FfFileCannotConvertDlg.h"
+#include "ridezuzari/model/OutputNames.h"
 #include "ridezuzari/model/items/FfDVDChapterItemContainer.h"
 #include "ridezuzari/model/items/FfDVDTitleItem.h"
 #include "ridezuzari/model/items/FfMediaItem.h"
@@ -23,9 +24,11 @@ QString FfVideoModel::buildUsableOutputBaseName(FfVideoModelItem* item, const QS
 QString FfVideoModel::buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName,
                                                 const QString& extension, const QSet<QString>& alsoTaken) const
 {
+    OutputNames taken;
+    for (const QString& name : alsoTaken)
+        taken.add(name);
     const auto usable = [&](const QString& name) {
-        return !alsoTaken.contains(name + extension) &&
-               m_pVirtualRoot->checkOutputFileNameUsablity(item, name + extension);
+        return !taken.contains(name + extension) && m_pVirtualRoot->checkOutputFileNameUsablity(item, name + extension);
     };
     QString candidate = baseName;
     for (int n = 1; !usable(candidate); ++n)
@@ -33,20 +36,58 @@ QString FfVideoModel::buildUsableOutputBaseName(FfVideoModelItem* item, const QS
     return candidate;
 }
 
+QStringList FfVideoModel::outputFileNames() const
+{
+    QStringList names;
+    for (int row = 0; row < m_pVirtualRoot->itemCount(); ++row) {
+        for (const FfMediaOutputItem* output : m_pVirtualRoot->item(row)->findChildren<FfMediaOutputItem*>())
+            names.append(output->baseName() + output->extension());
+    }
+    return names;
+}
+
 void FfVideoModel::settleOutputNames(const QList<FfVideoModelItem*>& items) const
 {
-    // The loader named each output against the tree alone, where the other tasks of its load aren't yet.
-    QSet<QString> taken;
+    // New tasks are named against the tree, gathered once, and against each other.
+    OutputNames taken;
+    for (const QString& name : outputFileNames())
+        taken.add(name);
     for (FfVideoModelItem* item : items) {
         for (FfMediaOutputItem* output : item->findChildren<FfMediaOutputItem*>())
-            taken.insert(output->settleName(taken));
+            output->settleName(taken);
     }
 }
 
 void FfVideoModel::addBatchOutputPath(const QString& path)
 {
     if (m_listingBatch)
-        m_batchOutputPaths.insert(path);
+        m_batchOutputPaths.insert(OutputNames::key(path));
+}
+
+bool FfVideoModel::isBatchOutputPath(const QString& path) const
+{
+    return m_batchOutputPaths.contains(OutputNames::key(path));
+}
+
+bool FfVideoModel::isFreeOutputName(const FfVideoModelItem* asking, const QString& ownFileName,
+                                    const QString& fileName) const
+{
+    if (!m_listingBatch)
+        return m_pVirtualRoot->checkOutputFileNameUsablity(const_cast<FfVideoModelItem*>(asking), fileName);
+    const QString key = OutputNames::key(fileName);
+    const int others = m_batchNames.value(key) - (OutputNames::key(ownFileName) == key ? 1 : 0);
+    return others <= 0;
+}
+
+int FfVideoModel::lastRenameNumber(const QString& wantedPath) const
+{
+    return m_renameNumbers.value(OutputNames::key(wantedPath));
+}
+
+void FfVideoModel::noteRenameNumber(const QString& wantedPath, int number)
+{
+    if (m_listingBatch)
+        m_renameNumbers.insert(OutputNames::key(wantedPath), number);
 }
 
 bool FfVideoModel::useGlobalOutputConflictMethod(bool& replace) const

@@ -5,6 +5,7 @@
 #include "ridezuzari/model/items/FfCUEItem.h"
 #include "ridezuzari/model/items/FfVideoItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
+#include "ridezuzari/model/loading/FfAddDVDProcessingDlg.h"
 #include "ridezuzari/model/loading/FfAddFileProcessingDlg.h"
 #include "ridezuzari/model/loading/FfAddFileResultDlg.h"
 #include "ridezuzari/model/loading/FfLoadFilesThread.h"
@@ -62,8 +63,10 @@ void FfVideoModel::appendFilesImpl()
     m_failedReasons.clear();
     m_newItems.clear();
 
+    const QPointer<FfVideoModel> self(this);
     FfAddFileProcessingDlg dialog(load.parent);
     m_pProgressDialog = &dialog;
+    m_loadAbandoned = false;
     dialog.setModal(true);
     dialog.setScanning(true);
     if (load.singleFileTitle)
@@ -84,6 +87,8 @@ void FfVideoModel::appendFilesImpl()
             ++count;
         }
     }
+    if (!self) // the model went while the files were counted
+        return;
     if (!counted) {
         m_pProgressDialog = nullptr;
         m_loading = false;
@@ -104,6 +109,40 @@ void FfVideoModel::appendFilesImpl()
     connect(m_pLoadThread, &QThread::finished, this, &FfVideoModel::onLoadFileThreadFinished);
     m_pLoadThread->start(QThread::InheritPriority);
     dialog.exec();
+    if (!self || m_pProgressDialog != &dialog)
+        return;
+    // The loop was ended from outside, as when the program quits: the load stops at once, and what it made so far
+    // is kept without a question.
+    m_pProgressDialog = nullptr;
+    m_loadAbandoned = true;
+    stopFileLoad();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void FfVideoModel::stopFileLoad()
+{
+    if (!m_pLoadThread)
+        return;
+    m_pLoadThread->cancel();
+    m_pLoadThread->wait();
+}
+
+void FfVideoModel::stopLoads()
+{
+    if (m_pLoadThread) {
+        stopFileLoad();
+        // What it sent and nobody received goes with it.
+        disconnect(m_pLoadThread, nullptr, this, nullptr);
+        delete std::exchange(m_pLoadThread, nullptr);
+    }
+    if (m_pProgressDialog)
+        static_cast<QDialog*>(std::exchange(m_pProgressDialog, nullptr))->done(QDialog::Rejected);
+    if (m_pDiscDialog)
+        m_pDiscDialog->setUserCanceled(true);
+    if (m_pDiscThread)
+        m_pDiscThread->wait();
+    if (m_pDiscDialog)
+        static_cast<QDialog*>(std::exchange(m_pDiscDialog, nullptr))->done(QDialog::Rejected);
 }
 
 bool FfVideoModel::scanSubDirFolder(FfAddFileProcessingDlg* dialog, const QString& folder, bool, int& count)
@@ -188,25 +227,28 @@ void FfVideoModel::onUserCancelAddFileProcess()
 
 void FfVideoModel::onLoadFileThreadFinished()
 {
-    settleOutputNames(m_newItems);
+    if (m_pLoadThread) {
+        m_pLoadThread->wait();
+        m_pLoadThread->deleteLater();
+    }
+    m_pLoadThread = nullptr;
     m_pVirtualRoot->insertChildren(std::exchange(m_newItems, {}), -1);
     if (m_pProgressDialog)
         m_pProgressDialog->accept();
     m_pProgressDialog = nullptr;
     const QPointer<QWidget> parent = m_pendingLoads.isEmpty() ? nullptr : m_pendingLoads.first().parent;
-    if (m_nLoadFailed > 0) {
+    const bool quiet = std::exchange(m_loadAbandoned, false);
+    const QPointer<FfVideoModel> self(this);
+    if (m_nLoadFailed > 0 && !quiet) {
         FfAddFileResultDlg result(parent);
         result.setModal(true);
         result.setInfoText(tr("Failed: %1").arg(m_nLoadFailed));
         result.setFailedFiles(m_failedPaths, m_failedReasons);
         result.show();
         result.exec();
+        if (!self)
+            return;
     }
-    if (m_pLoadThread) {
-        m_pLoadThread->wait();
-        m_pLoadThread->deleteLater();
-    }
-    m_pLoadThread = nullptr;
     m_loading = false;
     if (!m_pendingLoads.isEmpty())
         m_pendingLoads.removeFirst();
