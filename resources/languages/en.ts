@@ -326,6 +326,10 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
         <source>No cue item added.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file path is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FfMediaInputItem</name>

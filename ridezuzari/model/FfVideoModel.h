@@ -4,9 +4,12 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QImage>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
+
+#include <array>
 
 class QThread;
 
@@ -314,6 +317,11 @@ private:
     QPointer<VavuriduModel> m_pProfileModel;
     FfFileInputFilter* m_pFileInputFilter = nullptr;
     QPointer<FfVideoView> m_pView;
+    /// The view's default pictures by kind, large then small, as they were when the running load started.
+    std::array<QImage, 18> m_thumbCache;
+    /// Copies the view's pictures for a loader's worker; on the GUI thread, before the worker starts.
+    void cacheThumbnails();
+    QImage thumb(int kind, bool small) const;
     /// What a load was asked for.
     struct LoadRequest {
         QStringList paths;

@@ -96,6 +96,7 @@ bool FfVideoModel::runDiscLoad(FfAddDVDProcessingDlg& dialog, QThread* thread)
     const QPointer<FfVideoModel> self(this);
     m_pDiscDialog = &dialog;
     m_pDiscThread = thread;
+    cacheThumbnails();
     thread->start(QThread::InheritPriority);
     dialog.exec();
     if (!self) // it stopped the worker and waited for it as it went
@@ -146,7 +147,7 @@ bool FfVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag, const Q
     if (ifoFiles.isEmpty())
         return false;
     m_pLoadParent = parent;
-    const QString first = QString(ifoFiles.first()).replace('\\', '/');
+    const QString first = QDir::fromNativeSeparators(ifoFiles.first());
     if (first.count('/') < 2)
         return false;
     // The disc's root is two folders up from its information files: D:/VIDEO_TS/VTS_01_0.IFO gives D:/.

@@ -77,10 +77,11 @@ void FfVideoModel::appendFilesImpl()
 
     int count = 0;
     bool counted = true;
+    // One walk for the whole request, as the loader's: a folder asked for beside a folder that holds it counts once.
+    QSet<QString> visited;
     for (const QString& path : load.paths) {
         const QFileInfo entry(path);
         if (entry.isDir()) {
-            QSet<QString> visited;
             if (!(counted = scanSubDirFolder(&dialog, path, count, visited)))
                 break;
         } else if (entry.isFile() || path.startsWith(uri::Apple, Qt::CaseInsensitive)) {
@@ -107,6 +108,7 @@ void FfVideoModel::appendFilesImpl()
     connect(m_pLoadThread, &FfLoadFilesThread::loadFileResult, this, &FfVideoModel::onGotSingleFileInfo);
     connect(m_pLoadThread, &FfLoadFilesThread::loadedCUEFile, this, &FfVideoModel::onLoadedCUEFile);
     connect(m_pLoadThread, &QThread::finished, this, &FfVideoModel::onLoadFileThreadFinished);
+    cacheThumbnails();
     m_pLoadThread->start(QThread::InheritPriority);
     dialog.exec();
     if (!self || m_pProgressDialog != &dialog)

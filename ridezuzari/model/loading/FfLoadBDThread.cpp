@@ -38,7 +38,7 @@ void FfLoadBDThread::setParams(const QString& volumeName, const QString& path, i
                                const QModelIndex& profileIndex)
 {
     m_volumeName = volumeName;
-    m_path = QString(path).replace('\\', '/');
+    m_path = QDir::fromNativeSeparators(path);
     if (m_path.endsWith('/') && m_path.size() > 1)
         m_path.chop(1);
     m_mode = mode;
