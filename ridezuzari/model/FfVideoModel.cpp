@@ -341,12 +341,13 @@ void FfVideoModel::itemDataChanged(FfVideoModelItem* item, int column)
     // Loaders build their tasks on threads of their own, outside the tree: nothing to tell a view of.
     if (!item || column == -1 || QThread::currentThread() != thread())
         return;
-    // The root has no cell: a change of its check state is a change of the header's check box. The list view
-    // still hears it as a change with both ends invalid, the one notification that names no row.
+    // The root has no cell: a change of its check state is a change of the header's check box. The task list view
+    // given by setFfVideoView() still hears it as a change with both ends invalid, which no other view is told.
     if (item == m_pVirtualRoot) {
         if (column < columnCount())
             emit headerDataChanged(Qt::Horizontal, column, column);
-        emit dataChanged({}, {});
+        if (!m_pView.isNull())
+            emit dataChanged({}, {});
         return;
     }
     if (const QModelIndex index = itemIndex(item, column); index.isValid())
