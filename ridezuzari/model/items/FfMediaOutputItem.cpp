@@ -42,7 +42,7 @@ QString FfMediaOutputItem::usableBaseName(const QString& name) const
     // A name that cleans to nothing would give a hidden file named by its extension alone.
     QStringList names = {name};
     if (const auto* task = qobject_cast<const FfMediaItem*>(m_pOwner))
-        names << task->inputItem()->name();
+        names << task->inputItem()->name() << QFileInfo(task->inputItem()->sourcePath()).completeBaseName();
     if (m_pOwner)
         names << m_pOwner->name();
     for (const QString& candidate : names) {

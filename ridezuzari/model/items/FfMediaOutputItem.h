@@ -45,7 +45,7 @@ private:
     bool isProfileIndexUsable() const;
     /// The name to keep unique: the one the user typed, else the one given.
     QString wantedName() const;
-    /// `name` cleaned, or when nothing is left of it the name of the task's source, then of the task.
+    /// `name` cleaned, or when nothing is left of it the name of the task's source, of its file, then of the task.
     QString usableBaseName(const QString& name) const;
     /// The next free name "base(k)" for an output in `outputDir`.
     void renameToFreeName(const QString& outputDir);
