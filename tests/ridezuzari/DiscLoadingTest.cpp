@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* ShownColumns[] = {FfVideoModelItem::ffvideo_column_name, nullptr};
@@ -524,5 +526,33 @@ TEST(DiscLoading, ADiscThatLeftItsDriveWhileItWasReadGivesNothingAndFails)
     test::desktop().drives = {{dvd, "HOLIDAY 2026", false}, {bluray, "FILM", false}};
     EXPECT_FALSE(model.appendDVD(dvd + '/', false, tasks.startProfile(), nullptr, false, 2));
     EXPECT_FALSE(model.appendBD(bluray, false, tasks.startProfile(), nullptr, 1, true, nullptr));
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(DiscLoading, ACancelEndsTheCheckOfADiscStructureThatHangs)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    // Information files that are pipes nobody writes: the program that checks the structure waits on them for good.
+    const QString dvd = test::makeDvdFolder("STUCK");
+    const QString bluray = test::makeBlurayFolder("STUCK-BD");
+    for (const QString& file : {dvd + "/VIDEO_TS/VIDEO_TS.IFO", dvd + "/VIDEO_TS/VIDEO_TS.BUP",
+                                bluray + "/BDMV/index.bdmv", bluray + "/BDMV/BACKUP/index.bdmv"}) {
+        QFile::remove(file);
+        ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0) << file.toStdString();
+    }
+    const auto cancelSoon = [](FfAddDVDProcessingDlg& dialog) {
+        QTimer::singleShot(300, &dialog, [&dialog] { test::click(dialog, "btnCancel"); });
+    };
+    QElapsedTimer timer;
+    timer.start();
+    test::expectDialog<FfAddDVDProcessingDlg>(cancelSoon);
+    model.appendDVD(dvd + '/', false, tasks.startProfile(), nullptr, false, 2);
+    EXPECT_LT(timer.elapsed(), 5'000);
+    timer.restart();
+    test::expectDialog<FfAddDVDProcessingDlg>(cancelSoon);
+    test::expectMessage("User canceled.");
+    EXPECT_FALSE(model.appendBD(bluray, false, tasks.startProfile(), nullptr, 1, true, nullptr));
+    EXPECT_LT(timer.elapsed(), 5'000);
     EXPECT_EQ(model.rowCount(), 0);
 }
