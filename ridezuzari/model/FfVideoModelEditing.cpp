@@ -185,8 +185,9 @@ bool FfVideoModel::getNextFocusItem(const QList<FfVideoModelItem*>& list, const 
         out = parent->item(row + 1);
         return true;
     }
+    const QSet<const FfVideoModelItem*> listed(list.begin(), list.end());
     for (int earlier = count - 2; earlier >= 0; --earlier) {
-        if (!list.contains(parent->item(earlier))) {
+        if (!listed.contains(parent->item(earlier))) {
             out = parent->item(earlier);
             break;
         }
@@ -243,17 +244,37 @@ bool FfVideoModel::filterMergeInputItemIfParentIn(QList<FfVideoModelItem*>& list
 
 bool FfVideoModel::removeIndexes(const QList<QModelIndex>& indexes, FfVideoModelItem*& nextFocus)
 {
-    QList<FfVideoModelItem*> list;
+    // Each row chosen once, and none below another chosen one: found through a set, so that a long selection costs
+    // each row the same.
+    QSet<FfVideoModelItem*> chosen;
     for (const QModelIndex& index : indexes) {
         FfVideoModelItem* item = itemByModelIndex(index);
         if (item && item->itemType() != FfVideoModelItem::DVDChapterType &&
             item->itemType() != FfVideoModelItem::DVDChapterContainerType)
-            appendAncestorItem(list, item);
+            chosen.insert(item);
+    }
+    QList<FfVideoModelItem*> list;
+    QSet<FfVideoModelItem*> listed;
+    for (const QModelIndex& index : indexes) {
+        FfVideoModelItem* item = itemByModelIndex(index);
+        bool below = false;
+        for (FfVideoModelItem* above = item ? item->parentItem() : nullptr; above && !below;
+             above = above->parentItem())
+            below = chosen.contains(above);
+        if (!below && chosen.contains(item) && !listed.contains(item)) {
+            listed.insert(item);
+            list.append(item);
+        }
     }
     if (list.isEmpty())
         return false;
     combineRemoveItemIfWhole(list);
     getNextFocusItem(list, getLastItemInRemoveLst(list), nextFocus);
+    // From the last row of each parent up, so that no row left has to move before it is taken.
+    std::stable_sort(list.begin(), list.end(), [](FfVideoModelItem* a, FfVideoModelItem* b) {
+        return a->parentItem() != b->parentItem() ? std::less<>()(a->parentItem(), b->parentItem())
+                                                  : a->index() > b->index();
+    });
     for (FfVideoModelItem* item : list) {
         if (auto* container = qobject_cast<FfVideoModelItemContainer*>(item->parentItem());
             container && container->takeChild(item))

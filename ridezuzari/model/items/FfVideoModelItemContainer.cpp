@@ -178,7 +178,9 @@ bool FfVideoModelItemContainer::takeChild(FfVideoModelItem* item)
     modelBeginRemoveRows(this, row, row);
     removeItem(item);
     modelEndRemoveRows();
-    updateCheckStateFromChildren();
+    // Children that all agree still do when one goes.
+    if (checkState() == Qt::PartiallyChecked)
+        updateCheckStateFromChildren();
     return true;
 }
 
