@@ -137,8 +137,10 @@ void FfVideoModel::stopLoads()
         disconnect(m_pLoadThread, nullptr, this, nullptr);
         delete std::exchange(m_pLoadThread, nullptr);
     }
-    if (m_pProgressDialog)
-        static_cast<QDialog*>(std::exchange(m_pProgressDialog, nullptr))->done(QDialog::Rejected);
+    if (FfAddFileProcessingDlg* dialog = std::exchange(m_pProgressDialog, nullptr)) {
+        dialog->reject(); // which stops a count of files in hand
+        static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
+    }
     if (m_pDiscDialog)
         m_pDiscDialog->setUserCanceled(true);
     if (m_pDiscThread)

@@ -247,11 +247,17 @@ TEST(DiscLoading, ATrimOfADiscTitleKeepsTheDiscItReads)
 
 TEST(DiscLoading, AnyInformationFileOfATitleSetNamesIt)
 {
-    fixture::Tasks tasks;
     const QString disc = test::makeDvdFolder("MOVIE");
-    ASSERT_TRUE(
-        tasks.model->appendDVDIfos({disc + "/VIDEO_TS/VTS_01_1.IFO"}, false, tasks.startProfile(), nullptr, false, 2));
-    EXPECT_EQ(names(tasks.model->getDVDItem()), QStringList({"Title_1"})) << "title set 1 alone";
+    // Two files of one title set name it once.
+    for (const QStringList& files : {QStringList{"VTS_01_1.IFO"}, QStringList{"VTS_01_0.IFO", "VTS_01_1.IFO"}}) {
+        SCOPED_TRACE(files.join(' ').toStdString());
+        fixture::Tasks tasks;
+        QStringList paths;
+        for (const QString& file : files)
+            paths << disc + "/VIDEO_TS/" + file;
+        ASSERT_TRUE(tasks.model->appendDVDIfos(paths, false, tasks.startProfile(), nullptr, false, 2));
+        EXPECT_EQ(names(tasks.model->getDVDItem()), QStringList({"Title_1"})) << "title set 1 alone";
+    }
 }
 
 TEST(DiscLoading, ChaptersCanBeProbedForPicturesOfTheirOwn)
@@ -555,4 +561,19 @@ TEST(DiscLoading, ACancelEndsTheCheckOfADiscStructureThatHangs)
     EXPECT_FALSE(model.appendBD(bluray, false, tasks.startProfile(), nullptr, 1, true, nullptr));
     EXPECT_LT(timer.elapsed(), 5'000);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(DiscLoading, DiscFoldersWhosePathHoldsABackslashLoad)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    // A backslash is an ordinary character of a file name here.
+    const QString dvd = test::makeDvdFolder("back\\slash/MOVIE");
+    const QString bluray = test::makeBlurayFolder("back\\slash/FILM");
+    ASSERT_TRUE(model.appendDVD(dvd + '/', false, tasks.startProfile(), nullptr, false, 2));
+    ASSERT_TRUE(model.getDVDItem());
+    EXPECT_TRUE(record::text(model.getDVDItem()->item(0)->input()->sourceUri).contains(dvd + '/'));
+    ASSERT_TRUE(model.appendBD(bluray, false, tasks.startProfile(), nullptr, 1, true, nullptr));
+    ASSERT_TRUE(model.getBDItem());
+    EXPECT_TRUE(record::text(model.getBDItem()->item(0)->input()->sourceUri).contains(bluray + '/'));
 }
