@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ridezuzari/model/OutputNames.h"
 #include "ridezuzari/model/items/FfVideoModelItem.h"
 
 #include <QAbstractItemModel>
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <array>
+#include <optional>
 
 class QThread;
 
@@ -219,6 +221,10 @@ public:
     /// The same, with the file names in `alsoTaken` used too.
     QString buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName, const QString& extension,
                                       const QSet<QString>& alsoTaken) const;
+    /// The base name for an output that had the file name `before` and wants `wanted`: while every task takes one
+    /// profile, made unique against the names of the tree gathered once, else as buildUsableOutputBaseName does.
+    QString nameOutput(FfVideoModelItem* output, const QString& before, const QString& wanted,
+                       const QString& extension);
     /// Whether an output of the convert list being made already writes the file at `path`, in any case.
     bool isBatchOutputPath(const QString& path) const;
     /// Whether no output of the tree but `asking`, whose own file name is `ownFileName`, is named `fileName`, in any
@@ -387,6 +393,8 @@ private:
     QHash<QString, int> m_batchNames;    ///< How many outputs of the tree have each file name, by its key.
     QHash<QString, int> m_renameNumbers; ///< By the key of the path wanted.
     QSet<QString> m_batchSources;        ///< The sources of the tree, in one spelling each.
+    /// The tree's output names while every task takes one profile.
+    std::optional<OutputNames> m_namesInUse;
     /// Every source of the tree, in the spelling that `isAddedItemByItemPath` compares.
     QSet<QString> sourceIdentities() const;
     /// The output file names of the tree's tasks.

@@ -64,6 +64,15 @@ void FfVideoModel::addBatchOutputPath(const QString& path)
         m_batchOutputPaths.insert(OutputNames::key(path));
 }
 
+QString FfVideoModel::nameOutput(FfVideoModelItem* output, const QString& before, const QString& wanted,
+                                 const QString& extension)
+{
+    if (!m_namesInUse)
+        return buildUsableOutputBaseName(output, wanted, extension);
+    m_namesInUse->remove(before);
+    return m_namesInUse->take(wanted, extension);
+}
+
 bool FfVideoModel::isBatchOutputPath(const QString& path) const
 {
     return m_batchOutputPaths.contains(OutputNames::key(path));
@@ -340,7 +349,12 @@ void FfVideoModel::applyProfile2All(const QModelIndex& profileIndex, FfVideoMode
     if (sourceItem && getProfileRelatedInputOutput(sourceItem, input, output))
         copy.adjustByOutput(input, output);
     QStringList names, reasons;
+    // Every output is renamed for the profile's extension: against the tree's names gathered once.
+    m_namesInUse.emplace();
+    for (const QString& name : outputFileNames())
+        m_namesInUse->add(name);
     applyProfile2Child(m_pVirtualRoot, profileIndex, &copy, sourceItem, names, reasons);
+    m_namesInUse.reset();
     if (names.isEmpty())
         return;
     FfFileCannotConvertDlg dialog(parent);

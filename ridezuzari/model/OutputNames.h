@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 
 /// The output file names in use, compared without regard to case: file systems such as FAT and exFAT hold only one
@@ -12,12 +11,14 @@ public:
     /// One spelling for names that differ only in case.
     static QString key(const QString& name) { return name.toCaseFolded(); }
 
-    bool contains(const QString& fileName) const { return m_used.contains(key(fileName)); }
-    void add(const QString& fileName) { m_used.insert(key(fileName)); }
+    bool contains(const QString& fileName) const { return m_uses.value(key(fileName)) > 0; }
+    void add(const QString& fileName) { ++m_uses[key(fileName)]; }
+    /// One output that had the name has it no more.
+    void remove(const QString& fileName);
     /// `base`, or the first "base(n)" not in use with `extension`; the name given back is in use from then on.
     QString take(const QString& base, const QString& extension);
 
 private:
-    QSet<QString> m_used;
+    QHash<QString, int> m_uses;       ///< How many outputs have each name, by its key.
     QHash<QString, int> m_lastNumber; ///< By the key of the wanted file name.
 };

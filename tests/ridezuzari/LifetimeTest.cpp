@@ -231,3 +231,21 @@ TEST(Naming, AFileAddedAgainIsNamedAsIfTheTaskItReplacesWereGone)
     ASSERT_TRUE(task->setProfileIndex(tasks.startProfile(), nullptr, false, true, message));
     EXPECT_EQ(task->singleOutput()->baseName(), "movie");
 }
+
+TEST(Naming, OneProfileForEveryTaskRenamesEachOutputForItsExtensionOnce)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    const QString clip = test::makeClip("a/Song.mp4");
+    QFile::copy(clip, test::path("b/song.mp4"));
+    QFile::copy(clip, test::path("c/SONG.mp4"));
+    for (const char* path : {"a/Song.mp4", "b/song.mp4", "c/SONG.mp4"})
+        tasks.addTask(test::path(path));
+    model.applyProfile2All(tasks.profile(90), nullptr, nullptr); // PCM sound in WAV
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const auto* task = static_cast<FfVideoItem*>(model.itemByModelIndex(model.index(row, 0)));
+        names << task->singleOutput()->baseName() + task->singleOutput()->extension();
+    }
+    EXPECT_EQ(names, QStringList({"Song.wav", "song(1).wav", "SONG(2).wav"}));
+}

@@ -111,6 +111,7 @@ bool FfMediaOutputItem::setProfileIndex(const QModelIndex& profileIndex, const V
     if (m_pOwner && !skipCheck && !m_pOwner->onPrevOutputItemChanged(this, profile, false, quiet, message))
         return false;
 
+    const QString before = m_baseName + m_extension;
     m_profileIndex = profileIndex;
     m_extension = profile->formatExt;
     if (m_baseName.trimmed().isEmpty())
@@ -120,7 +121,7 @@ bool FfMediaOutputItem::setProfileIndex(const QModelIndex& profileIndex, const V
     FfVideoModel* tasks = model();
     const FfVideoModelItem* task = m_pOwner ? m_pOwner : this;
     if (tasks && tasks->thread() == QThread::currentThread() && tasks->isRow(task))
-        m_baseName = tasks->buildUsableOutputBaseName(this, wantedName(), m_extension);
+        m_baseName = tasks->nameOutput(this, before, wantedName(), m_extension);
 
     const auto text = [](const QString& value) { return value.trimmed(); };
     record::setText(m_output.formatName, text(profile->formatName));
