@@ -352,6 +352,8 @@ private:
     FfLoadFilesThread* m_pLoadThread = nullptr;
     /// The running load's dialog loop was ended from outside: the load ends without asking anything.
     bool m_loadAbandoned = false;
+    /// The model goes: what its loaders still send is only let go.
+    bool m_closing = false;
     /// Stops the file load's worker and waits for it.
     void stopFileLoad();
     QList<FfVideoModelItem*> m_newItems; ///< Made by the running load; owned here until they are inserted.

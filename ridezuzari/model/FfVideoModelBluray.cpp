@@ -107,6 +107,8 @@ bool FfVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
 
 void FfVideoModel::onLoadBDFinished(int mode, FfBDItem* item, const QString& path)
 {
+    if (m_closing)
+        delete std::exchange(item, nullptr);
     if (!item)
         return;
     if (item->itemCount() == 0 || (ZyFileUtils::isCDDriver(path) && !ZyFileUtils::isBDDiscInDriver(path))) {

@@ -206,6 +206,8 @@ bool FfVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag, const Q
 
 void FfVideoModel::onLoadDVDFinished(FfDVDItem* item, const QString& dvdPath)
 {
+    if (m_closing)
+        delete std::exchange(item, nullptr);
     if (!item)
         return;
     if (item->itemCount() == 0 || (ZyFileUtils::isCDDriver(dvdPath) && !ZyFileUtils::isDVDDiscInDriver(dvdPath))) {

@@ -131,10 +131,11 @@ void FfVideoModel::stopFileLoad()
 
 void FfVideoModel::stopLoads()
 {
+    m_closing = true;
     if (m_pLoadThread) {
         stopFileLoad();
-        // What it sent and nobody received goes with it.
-        disconnect(m_pLoadThread, nullptr, this, nullptr);
+        // What it sent and nobody received yet is let go.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         delete std::exchange(m_pLoadThread, nullptr);
     }
     if (FfAddFileProcessingDlg* dialog = std::exchange(m_pProgressDialog, nullptr)) {
@@ -143,8 +144,10 @@ void FfVideoModel::stopLoads()
     }
     if (m_pDiscDialog)
         m_pDiscDialog->setUserCanceled(true);
-    if (m_pDiscThread)
+    if (m_pDiscThread) {
         m_pDiscThread->wait();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
     if (m_pDiscDialog)
         static_cast<QDialog*>(std::exchange(m_pDiscDialog, nullptr))->done(QDialog::Rejected);
 }
@@ -187,6 +190,8 @@ void FfVideoModel::onGotSingleFileInfo(const QString& path, bool ok, const QStri
 {
     const std::unique_ptr<AVFileMediaInfo> ownedInfo(info);
     const std::unique_ptr<QImage> ownedThumbnail(thumbnail);
+    if (m_closing)
+        return;
     const LoadRequest* load = m_pendingLoads.isEmpty() ? nullptr : &m_pendingLoads.first();
     if (ok && info && load) {
         for (const QModelIndex& profile : load->profiles) {
@@ -210,6 +215,8 @@ void FfVideoModel::onGotSingleFileInfo(const QString& path, bool ok, const QStri
 
 void FfVideoModel::onLoadedCUEFile(FfCUEItem* item, const QString&)
 {
+    if (m_closing)
+        delete std::exchange(item, nullptr);
     if (!item)
         return;
     item->setParentItem(m_pVirtualRoot);
@@ -231,6 +238,8 @@ void FfVideoModel::onUserCancelAddFileProcess()
 
 void FfVideoModel::onLoadFileThreadFinished()
 {
+    if (m_closing)
+        return;
     if (m_pLoadThread) {
         m_pLoadThread->wait();
         m_pLoadThread->deleteLater();

@@ -117,7 +117,7 @@ TEST(Lifetimes, ALoadWhoseDialogLoopEndsFromOutsideStopsWithoutAQuestion)
     QStringList paths = manySources();
     paths << test::writeFile("many/broken.mp4", QByteArray(4096, 'x')); // no result dialog comes for it
     test::expectDialog<FfAddFileProcessingDlg>([&](FfAddFileProcessingDlg&) {
-        QTimer::singleShot(150, [] { QCoreApplication::exit(0); }); // as the termination handler does
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); // as the termination handler does
     });
     model.appendFiles(paths, false, tasks.startProfile(), nullptr);
     ASSERT_TRUE(test::waitUntil([] { return !anyLoadDialogShown(); }, 10'000));
