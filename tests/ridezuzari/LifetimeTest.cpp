@@ -44,6 +44,25 @@ QStringList manySources()
     return paths;
 }
 
+/// The output file name of each first-level task, in rows.
+QStringList outputFileNames(FfVideoModel& model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const auto* task = static_cast<FfVideoItem*>(model.itemByModelIndex(model.index(row, 0)));
+        names << task->singleOutput()->baseName() + task->singleOutput()->extension();
+    }
+    return names;
+}
+
+/// A clip at the first path, and copies of it at the others.
+void clipAt(const QStringList& names)
+{
+    const QString clip = test::makeClip(names.first());
+    for (const QString& name : names.mid(1))
+        QFile::copy(clip, test::path(name));
+}
+
 } // namespace
 
 TEST(TaskTree, QtsModelTesterAndAProxiedTreeFollowALoadChecksRemovalsAndAMerge)
@@ -176,21 +195,15 @@ TEST(Naming, OutputNamesDifferInMoreThanCaseAndNeverCleanToNothing)
 {
     fixture::Tasks tasks;
     FfVideoModel& model = *tasks.model;
-    const QString clip = test::makeClip("in/Clip.MP4");
-    QFile::copy(clip, test::path("in/clip.mp4"));
-    QFile::copy(clip, test::path("in/CLIP.mov"));
-    QFile::copy(clip, test::path("odd/???.mp4"));
+    clipAt({"in/Clip.MP4", "in/clip.mp4", "in/CLIP.mov", "odd/???.mp4"});
     QSignalSpy appended(&model, &FfVideoModel::filesAppended);
     model.appendFiles({test::path("in"), test::path("odd/???.mp4")}, false, tasks.startProfile(), nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return !appended.isEmpty(); }));
     ASSERT_EQ(model.rowCount(), 4);
+    const QStringList names = outputFileNames(model);
     QSet<QString> folded;
-    QStringList names;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const auto* task = static_cast<FfVideoItem*>(model.itemByModelIndex(model.index(row, 0)));
-        names << task->singleOutput()->baseName() + task->singleOutput()->extension();
-        folded << names.last().toCaseFolded();
-    }
+    for (const QString& name : names)
+        folded << name.toCaseFolded();
     EXPECT_EQ(folded.size(), 4) << names.join(", ").toStdString();
     EXPECT_EQ(names.last(), "Output.mp4") << "a name of nothing but unsafe characters";
 
@@ -236,16 +249,10 @@ TEST(Naming, OneProfileForEveryTaskRenamesEachOutputForItsExtensionOnce)
 {
     fixture::Tasks tasks;
     FfVideoModel& model = *tasks.model;
-    const QString clip = test::makeClip("a/Song.mp4");
-    QFile::copy(clip, test::path("b/song.mp4"));
-    QFile::copy(clip, test::path("c/SONG.mp4"));
-    for (const char* path : {"a/Song.mp4", "b/song.mp4", "c/SONG.mp4"})
+    const QStringList paths = {"a/Song.mp4", "b/song.mp4", "c/SONG.mp4"};
+    clipAt(paths);
+    for (const QString& path : paths)
         tasks.addTask(test::path(path));
     model.applyProfile2All(tasks.profile(90), nullptr, nullptr); // PCM sound in WAV
-    QStringList names;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const auto* task = static_cast<FfVideoItem*>(model.itemByModelIndex(model.index(row, 0)));
-        names << task->singleOutput()->baseName() + task->singleOutput()->extension();
-    }
-    EXPECT_EQ(names, QStringList({"Song.wav", "song(1).wav", "SONG(2).wav"}));
+    EXPECT_EQ(outputFileNames(model), QStringList({"Song.wav", "song(1).wav", "SONG(2).wav"}));
 }
