@@ -55,7 +55,7 @@ bool QFFBDInfoWrapper::openBDDisc(const QString& path)
     reader.opened.clear();
     reader.playlists.clear();
     QString error;
-    reader.disc = disc::openBluray(path, error);
+    reader.disc = disc::openBlurayCancellable(path, error, &reader.canceled);
     if (!reader.disc)
         return false;
     reader.root = path;
@@ -197,8 +197,13 @@ void QFFBDInfoWrapper::closeBDFile()
 bool QFFBDInfoWrapper::isBDEncrypted(const QString& path)
 {
     QString error;
-    const disc::BlurayPtr opened = disc::openBluray(path, error);
+    const disc::BlurayPtr opened = disc::openBlurayCancellable(path, error, &m_reader->canceled);
     return opened && disc::isProtected(opened.get());
+}
+
+void QFFBDInfoWrapper::setUserCanceled(bool canceled)
+{
+    m_reader->canceled = canceled;
 }
 
 void QFFBDInfoWrapper::initBDCache(bool enabled)

@@ -62,6 +62,8 @@ public:
 
     /// Whether the disc at `path` carries content protection, so that it can't be read.
     bool isBDEncrypted(const QString& path);
+    /// Thread-safe: true makes a disc being opened give up, until it is set false again.
+    void setUserCanceled(bool canceled);
 
     /// Turns the engine's cache of clip information on or off. While it is on, the stream files of a disc that are
     /// opened again, as when the loading mode changes, aren't read again.

@@ -23,7 +23,7 @@ bool QFFDVDInfoWrapper::authorizeDVD(const QString& discPath)
 {
     // Nothing is decrypted, so there is nothing to authorise; this only says whether a DVD is there.
     QString error;
-    return !m_reader->canceled && disc::DvdDisc::open(discPath, error) != nullptr;
+    return !m_reader->canceled && disc::DvdDisc::open(discPath, error, &m_reader->canceled) != nullptr;
 }
 
 bool QFFDVDInfoWrapper::loadDVD(const QString& discPath)
@@ -32,7 +32,7 @@ bool QFFDVDInfoWrapper::loadDVD(const QString& discPath)
     if (m_reader->canceled)
         return false;
     QString error;
-    m_reader->disc = disc::DvdDisc::open(discPath, error);
+    m_reader->disc = disc::DvdDisc::open(discPath, error, &m_reader->canceled);
     return m_reader->disc && !m_reader->canceled;
 }
 

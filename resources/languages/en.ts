@@ -326,6 +326,10 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
         <source>No cue item added.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file path is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FfMediaInputItem</name>
@@ -3051,6 +3055,14 @@ Continue to convert another?</source>
     </message>
     <message>
         <source>&quot;%1&quot; can&apos;t be probed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pictures can&apos;t be deinterlaced; they are converted as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound&apos;s timestamps lie closer together than its packets last; they are laid end to end.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,6 +17,9 @@ FfVideoModel::FfVideoModel(QObject* parent)
 
 FfVideoModel::~FfVideoModel()
 {
+    // The workers read the tree, the catalogue and the disc reader: they end before any of it goes.
+    stopLoads();
+    qDeleteAll(std::exchange(m_newItems, {}));
     delete m_pVirtualRoot;
     releaseDiscs();
 }
@@ -143,9 +146,22 @@ FfVideoModelItem* FfVideoModel::itemByModelIndex(const QModelIndex& index) const
 
 QModelIndex FfVideoModel::itemIndex(const FfVideoModelItem* item, int column) const
 {
-    if (!item || item == m_pVirtualRoot)
+    if (!item || item == m_pVirtualRoot || !isRow(item))
         return {};
     return createIndex(item->index(), column, const_cast<FfVideoModelItem*>(item));
+}
+
+bool FfVideoModel::isRow(const FfVideoModelItem* item) const
+{
+    // An item is a row when each item on its way up is shown by its parent at the row it claims: a task's single
+    // output and its hidden outputs container, or a task still being loaded, are not.
+    for (; item && item != m_pVirtualRoot; item = item->parentItem()) {
+        const FfVideoModelItem* parent = item->parentItem();
+        const int row = item->index();
+        if (!parent || row < 0 || parent->item(row) != item)
+            return false;
+    }
+    return item == m_pVirtualRoot;
 }
 
 bool FfVideoModel::isItemFirstLevelItem(const QModelIndex& index) const
@@ -239,6 +255,16 @@ FfVideoModelItem* findSource(FfVideoModelItem* parent, const QString& identity)
     return nullptr;
 }
 
+void gatherSources(FfVideoModelItem* parent, QSet<QString>& identities)
+{
+    for (int row = 0; parent && row < parent->itemCount(); ++row) {
+        FfVideoModelItem* child = parent->item(row);
+        if (CIInput* input = child->input())
+            identities.insert(sourceIdentity(record::text(input->sourceUri)));
+        gatherSources(child, identities);
+    }
+}
+
 } // namespace
 
 FfVideoModelItem* FfVideoModel::itemByItemPath(FfVideoModelItem* parent, const QString& path) const
@@ -248,7 +274,17 @@ FfVideoModelItem* FfVideoModel::itemByItemPath(FfVideoModelItem* parent, const Q
 
 bool FfVideoModel::isAddedItemByItemPath(const QString& path) const
 {
+    // While a convert list is made, the sources were made canonical once for all its outputs.
+    if (m_listingBatch)
+        return m_batchSources.contains(sourceIdentity(path));
     return itemByItemPath(m_pVirtualRoot, path);
+}
+
+QSet<QString> FfVideoModel::sourceIdentities() const
+{
+    QSet<QString> identities;
+    gatherSources(m_pVirtualRoot, identities);
+    return identities;
 }
 
 void FfVideoModel::checkAll()
@@ -305,22 +341,31 @@ void FfVideoModel::itemDataChanged(FfVideoModelItem* item, int column)
     // Loaders build their tasks on threads of their own, outside the tree: nothing to tell a view of.
     if (!item || column == -1 || QThread::currentThread() != thread())
         return;
-    // For the root both ends are invalid: a view takes that as a change of the root's check state.
-    const QModelIndex index = itemIndex(item, column);
-    if (index.isValid() || item == m_pVirtualRoot)
+    // The root has no cell: a change of its check state is a change of the header's check box. The task list view
+    // given by setFfVideoView() still hears it as a change with both ends invalid, which no other view is told.
+    if (item == m_pVirtualRoot) {
+        if (column < columnCount())
+            emit headerDataChanged(Qt::Horizontal, column, column);
+        if (!m_pView.isNull())
+            emit dataChanged({}, {});
+        return;
+    }
+    if (const QModelIndex index = itemIndex(item, column); index.isValid())
         emit dataChanged(index, index);
 }
 
 void FfVideoModel::itemChanged(FfVideoModelItem* item)
 {
-    if (QThread::currentThread() != thread())
+    if (QThread::currentThread() != thread() || columnCount() == 0)
         return;
-    emit dataChanged(itemIndex(item, 0), itemIndex(item, columnCount() - 1));
+    if (const QModelIndex first = itemIndex(item, 0); first.isValid())
+        emit dataChanged(first, first.siblingAtColumn(columnCount() - 1));
 }
 
 bool FfVideoModel::notifyModelIndexChanged(const QModelIndex& index)
 {
-    emit dataChanged(index, index);
+    if (index.isValid() && index.model() == this)
+        emit dataChanged(index, index);
     return true;
 }
 

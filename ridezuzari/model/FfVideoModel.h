@@ -1,11 +1,19 @@
 #pragma once
 
+#include "ridezuzari/model/OutputNames.h"
 #include "ridezuzari/model/items/FfVideoModelItem.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
+#include <QImage>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
+
+#include <array>
+#include <optional>
+
+class QThread;
 
 class FfAddDVDProcessingDlg;
 class FfAddFileProcessingDlg;
@@ -65,6 +73,8 @@ public:
     bool isItemFirstChild(const QModelIndex& index) const;
     bool isItemLastChild(const QModelIndex& index) const;
     bool isItemValid(const FfVideoModelItem* item) const;
+    /// Whether the item is a row of the tree that the model shows.
+    bool isRow(const FfVideoModelItem* item) const;
     bool isIndexValid(const QModelIndex& index) const;
     /// The first item at or below `parent` whose source is the file `path`.
     FfVideoModelItem* itemByItemPath(FfVideoModelItem* parent, const QString& path) const;
@@ -211,13 +221,28 @@ public:
     /// The same, with the file names in `alsoTaken` used too.
     QString buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName, const QString& extension,
                                       const QSet<QString>& alsoTaken) const;
-    /// Whether an output of the convert list being made already writes the file at `path`.
-    bool isBatchOutputPath(const QString& path) const { return m_batchOutputPaths.contains(path); }
+    /// The base name for an output that had the file name `before` and wants `wanted`: while every task takes one
+    /// profile, made unique against the names of the tree gathered once, else as buildUsableOutputBaseName does.
+    QString nameOutput(FfVideoModelItem* output, const QString& before, const QString& wanted,
+                       const QString& extension);
+    /// Whether an output of the convert list being made already writes the file at `path`, in any case.
+    bool isBatchOutputPath(const QString& path) const;
+    /// Whether no output of the tree but `asking`, whose own file name is `ownFileName`, is named `fileName`, in any
+    /// case.
+    bool isFreeOutputName(const FfVideoModelItem* asking, const QString& ownFileName, const QString& fileName) const;
+    /// The last number that an output renamed to a free "base(n)" took while the convert list is made, by the path
+    /// it wanted; 0 for none.
+    int lastRenameNumber(const QString& wantedPath) const;
+    void noteRenameNumber(const QString& wantedPath, int number);
     /// Notes the file that an output of the convert list being made will write.
     void addBatchOutputPath(const QString& path);
     /// The answer for all following existing output files, once the user gave one. False while there is none.
     bool useGlobalOutputConflictMethod(bool& replace) const;
     void setGlobalOutputConflictMethod(bool use, bool replace);
+
+    /// Gives each output of `items`, which are about to become tasks, a name that neither the tree nor an output
+    /// before it in `items` uses.
+    void settleOutputNames(const QList<FfVideoModelItem*>& items) const;
 
     // Row notifications for the items, which change the tree themselves.
     void beginInsertItems(FfVideoModelItem* parent, int first, int last);
@@ -298,6 +323,11 @@ private:
     QPointer<VavuriduModel> m_pProfileModel;
     FfFileInputFilter* m_pFileInputFilter = nullptr;
     QPointer<FfVideoView> m_pView;
+    /// The view's default pictures by kind, large then small, as they were when the running load started.
+    std::array<QImage, 18> m_thumbCache;
+    /// Copies the view's pictures for a loader's worker; on the GUI thread, before the worker starts.
+    void cacheThumbnails();
+    QImage thumb(int kind, bool small) const;
     /// What a load was asked for.
     struct LoadRequest {
         QStringList paths;
@@ -320,9 +350,13 @@ private:
     QStringList m_failedReasons;
     FfAddFileProcessingDlg* m_pProgressDialog = nullptr;
     FfLoadFilesThread* m_pLoadThread = nullptr;
+    /// The running load's dialog loop was ended from outside: the load ends without asking anything.
+    bool m_loadAbandoned = false;
+    /// The model goes: what its loaders still send is only let go.
+    bool m_closing = false;
+    /// Stops the file load's worker and waits for it.
+    void stopFileLoad();
     QList<FfVideoModelItem*> m_newItems; ///< Made by the running load; owned here until they are inserted.
-    /// Gives each output of `items` a name that neither the tree nor an output before it in `items` uses.
-    void settleOutputNames(const QList<FfVideoModelItem*>& items) const;
     // Discs.
     /// After a removal: what no task reads any more is let go; after removing `everything`, the Blu-ray version held
     /// aside too.
@@ -348,9 +382,24 @@ private:
     QString m_bdPath;
     bool m_bdEncrypted = false;
     FfAddDVDProcessingDlg* m_pDiscDialog = nullptr; ///< The progress dialog of the running disc load.
+    QThread* m_pDiscThread = nullptr;               ///< The running disc load's worker.
+    /// Stops the running loads and waits for them, and ends their dialogs: for a model that goes.
+    void stopLoads();
+    /// Runs a disc load's dialog while its worker runs; false when the model went meanwhile.
+    bool runDiscLoad(FfAddDVDProcessingDlg& dialog, QThread* thread);
 
     bool m_useGlobalConflictAnswer = false;
-    bool m_listingBatch = false;      ///< While `createConvertItemList` runs.
-    QSet<QString> m_batchOutputPaths; ///< The files that the convert list being made writes.
+    bool m_listingBatch = false; ///< While `createConvertItemList` runs.
+    // What the convert list being made looks up for every output, gathered once.
+    QSet<QString> m_batchOutputPaths;    ///< The files that it writes, by their keys.
+    QHash<QString, int> m_batchNames;    ///< How many outputs of the tree have each file name, by its key.
+    QHash<QString, int> m_renameNumbers; ///< By the key of the path wanted.
+    QSet<QString> m_batchSources;        ///< The sources of the tree, in one spelling each.
+    /// The tree's output names while every task takes one profile.
+    std::optional<OutputNames> m_namesInUse;
+    /// Every source of the tree, in the spelling that `isAddedItemByItemPath` compares.
+    QSet<QString> sourceIdentities() const;
+    /// The output file names of the tree's tasks.
+    QStringList outputFileNames() const;
     bool m_globalConflictReplace = false;
 };

@@ -56,7 +56,6 @@ bool FfVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
     }
 
     FfAddDVDProcessingDlg dialog(m_pLoadParent);
-    m_pDiscDialog = &dialog;
     dialog.setWindowTitle(tr("Loading Blu-ray..."));
     dialog.setAddDVDProcessingInfo(tr("Analyzing Blu-ray..."));
     dialog.adjustSize();
@@ -71,7 +70,7 @@ bool FfVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
         delete same.data();
     }
 
-    auto* thread = new FfLoadBDThread;
+    auto* thread = new FfLoadBDThread(this);
     thread->setParams(volumeName, path, mode, this, flag, profileIndex);
     connect(thread, &FfLoadBDThread::LoadBDFinish, this, &FfVideoModel::onLoadBDFinished);
     connect(thread, &QThread::finished, &dialog, &QDialog::accept);
@@ -80,10 +79,8 @@ bool FfVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
     m_discDropped = false;
     if (dialog.isUserCanceled()) // before the thread could hear it
         thread->userCanceled();
-    thread->start(QThread::InheritPriority);
-    dialog.exec();
-    thread->wait();
-    m_pDiscDialog = nullptr;
+    if (!runDiscLoad(dialog, thread))
+        return false;
 
     const bool result = thread->isSucceeded() && !m_discDropped;
     if (!thread->isSucceeded()) {
@@ -110,6 +107,8 @@ bool FfVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
 
 void FfVideoModel::onLoadBDFinished(int mode, FfBDItem* item, const QString& path)
 {
+    if (m_closing)
+        delete std::exchange(item, nullptr);
     if (!item)
         return;
     if (item->itemCount() == 0 || (ZyFileUtils::isCDDriver(path) && !ZyFileUtils::isBDDiscInDriver(path))) {

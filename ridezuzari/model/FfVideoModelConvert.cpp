@@ -1,6 +1,7 @@
 // Which tasks a batch converts, in which order, and whether it can start at all.
 
 #include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/model/OutputNames.h"
 
 #include "ridezuzari/model/FfFileCannotConvertDlg.h"
 
@@ -112,10 +113,16 @@ bool FfVideoModel::createConvertItemList(QList<QModelIndex>& list, double& total
 {
     setGlobalOutputConflictMethod(false, false);
     // No two outputs of one batch write one file, whatever their names say.
+    // What every output looks up is gathered once, so that a long list costs each output the same.
+    for (const QString& name : outputFileNames())
+        ++m_batchNames[OutputNames::key(name)];
+    m_batchSources = sourceIdentities();
     const QScopedValueRollback listing(m_listingBatch, true);
-    m_batchOutputPaths.clear();
     const bool listed = createConvertSubItemList({}, list, totalSeconds, parent, outputFolder);
     m_batchOutputPaths.clear();
+    m_batchNames.clear();
+    m_renameNumbers.clear();
+    m_batchSources.clear();
     return listed;
 }
 

@@ -91,6 +91,25 @@ void FfVideoModel::discTasksRemoved(bool everything)
         QFFBDInfoWrapper::resetBDCache();
 }
 
+bool FfVideoModel::runDiscLoad(FfAddDVDProcessingDlg& dialog, QThread* thread)
+{
+    const QPointer<FfVideoModel> self(this);
+    m_pDiscDialog = &dialog;
+    m_pDiscThread = thread;
+    cacheThumbnails();
+    thread->start(QThread::InheritPriority);
+    dialog.exec();
+    if (!self) // it stopped the worker and waited for it as it went
+        return false;
+    // A dialog ended another way, as by a program that quits, stops the worker too.
+    if (thread->isRunning())
+        dialog.setUserCanceled(true);
+    thread->wait();
+    m_pDiscDialog = nullptr;
+    m_pDiscThread = nullptr;
+    return true;
+}
+
 void FfVideoModel::releaseDiscs()
 {
     releaseDVDInfo();
@@ -128,7 +147,7 @@ bool FfVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag, const Q
     if (ifoFiles.isEmpty())
         return false;
     m_pLoadParent = parent;
-    const QString first = QString(ifoFiles.first()).replace('\\', '/');
+    const QString first = QDir::fromNativeSeparators(ifoFiles.first());
     if (first.count('/') < 2)
         return false;
     // The disc's root is two folders up from its information files: D:/VIDEO_TS/VTS_01_0.IFO gives D:/.
@@ -166,9 +185,8 @@ bool FfVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag, const Q
     connect(&dialog, &FfAddDVDProcessingDlg::userCanceled, thread, &FfLoadDVDThread::userCanceled);
     if (dialog.isUserCanceled()) // before the thread could hear it
         thread->userCanceled();
-    thread->start(QThread::InheritPriority);
-    dialog.exec();
-    thread->wait(); // the dialog may also have closed another way
+    if (!runDiscLoad(dialog, thread))
+        return false;
 
     bool result = true;
     if (!thread->isSucceeded()) {
@@ -188,6 +206,8 @@ bool FfVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag, const Q
 
 void FfVideoModel::onLoadDVDFinished(FfDVDItem* item, const QString& dvdPath)
 {
+    if (m_closing)
+        delete std::exchange(item, nullptr);
     if (!item)
         return;
     if (item->itemCount() == 0 || (ZyFileUtils::isCDDriver(dvdPath) && !ZyFileUtils::isDVDDiscInDriver(dvdPath))) {

@@ -3,6 +3,7 @@
 #include "ridezuzari/model/FfVideoModel.h"
 
 #include "ridezuzari/model/FfFileCannotConvertDlg.h"
+#include "ridezuzari/model/OutputNames.h"
 #include "ridezuzari/model/items/FfDVDChapterItemContainer.h"
 #include "ridezuzari/model/items/FfDVDTitleItem.h"
 #include "ridezuzari/model/items/FfMediaItem.h"
@@ -23,9 +24,11 @@ QString FfVideoModel::buildUsableOutputBaseName(FfVideoModelItem* item, const QS
 QString FfVideoModel::buildUsableOutputBaseName(FfVideoModelItem* item, const QString& baseName,
                                                 const QString& extension, const QSet<QString>& alsoTaken) const
 {
+    OutputNames taken;
+    for (const QString& name : alsoTaken)
+        taken.add(name);
     const auto usable = [&](const QString& name) {
-        return !alsoTaken.contains(name + extension) &&
-               m_pVirtualRoot->checkOutputFileNameUsablity(item, name + extension);
+        return !taken.contains(name + extension) && m_pVirtualRoot->checkOutputFileNameUsablity(item, name + extension);
     };
     QString candidate = baseName;
     for (int n = 1; !usable(candidate); ++n)
@@ -33,20 +36,67 @@ QString FfVideoModel::buildUsableOutputBaseName(FfVideoModelItem* item, const QS
     return candidate;
 }
 
+QStringList FfVideoModel::outputFileNames() const
+{
+    QStringList names;
+    for (int row = 0; row < m_pVirtualRoot->itemCount(); ++row) {
+        for (const FfMediaOutputItem* output : m_pVirtualRoot->item(row)->findChildren<FfMediaOutputItem*>())
+            names.append(output->baseName() + output->extension());
+    }
+    return names;
+}
+
 void FfVideoModel::settleOutputNames(const QList<FfVideoModelItem*>& items) const
 {
-    // The loader named each output against the tree alone, where the other tasks of its load aren't yet.
-    QSet<QString> taken;
+    // New tasks are named against the tree, gathered once, and against each other.
+    OutputNames taken;
+    for (const QString& name : outputFileNames())
+        taken.add(name);
     for (FfVideoModelItem* item : items) {
         for (FfMediaOutputItem* output : item->findChildren<FfMediaOutputItem*>())
-            taken.insert(output->settleName(taken));
+            output->settleName(taken);
     }
 }
 
 void FfVideoModel::addBatchOutputPath(const QString& path)
 {
     if (m_listingBatch)
-        m_batchOutputPaths.insert(path);
+        m_batchOutputPaths.insert(OutputNames::key(path));
+}
+
+QString FfVideoModel::nameOutput(FfVideoModelItem* output, const QString& before, const QString& wanted,
+                                 const QString& extension)
+{
+    if (!m_namesInUse)
+        return buildUsableOutputBaseName(output, wanted, extension);
+    m_namesInUse->remove(before);
+    return m_namesInUse->take(wanted, extension);
+}
+
+bool FfVideoModel::isBatchOutputPath(const QString& path) const
+{
+    return m_batchOutputPaths.contains(OutputNames::key(path));
+}
+
+bool FfVideoModel::isFreeOutputName(const FfVideoModelItem* asking, const QString& ownFileName,
+                                    const QString& fileName) const
+{
+    if (!m_listingBatch)
+        return m_pVirtualRoot->checkOutputFileNameUsablity(const_cast<FfVideoModelItem*>(asking), fileName);
+    const QString key = OutputNames::key(fileName);
+    const int others = m_batchNames.value(key) - (OutputNames::key(ownFileName) == key ? 1 : 0);
+    return others <= 0;
+}
+
+int FfVideoModel::lastRenameNumber(const QString& wantedPath) const
+{
+    return m_renameNumbers.value(OutputNames::key(wantedPath));
+}
+
+void FfVideoModel::noteRenameNumber(const QString& wantedPath, int number)
+{
+    if (m_listingBatch)
+        m_renameNumbers.insert(OutputNames::key(wantedPath), number);
 }
 
 bool FfVideoModel::useGlobalOutputConflictMethod(bool& replace) const
@@ -144,8 +194,9 @@ bool FfVideoModel::getNextFocusItem(const QList<FfVideoModelItem*>& list, const 
         out = parent->item(row + 1);
         return true;
     }
+    const QSet<const FfVideoModelItem*> listed(list.begin(), list.end());
     for (int earlier = count - 2; earlier >= 0; --earlier) {
-        if (!list.contains(parent->item(earlier))) {
+        if (!listed.contains(parent->item(earlier))) {
             out = parent->item(earlier);
             break;
         }
@@ -202,17 +253,37 @@ bool FfVideoModel::filterMergeInputItemIfParentIn(QList<FfVideoModelItem*>& list
 
 bool FfVideoModel::removeIndexes(const QList<QModelIndex>& indexes, FfVideoModelItem*& nextFocus)
 {
-    QList<FfVideoModelItem*> list;
+    // Each row chosen once, and none below another chosen one: found through a set, so that a long selection costs
+    // each row the same.
+    QSet<FfVideoModelItem*> chosen;
     for (const QModelIndex& index : indexes) {
         FfVideoModelItem* item = itemByModelIndex(index);
         if (item && item->itemType() != FfVideoModelItem::DVDChapterType &&
             item->itemType() != FfVideoModelItem::DVDChapterContainerType)
-            appendAncestorItem(list, item);
+            chosen.insert(item);
+    }
+    QList<FfVideoModelItem*> list;
+    QSet<FfVideoModelItem*> listed;
+    for (const QModelIndex& index : indexes) {
+        FfVideoModelItem* item = itemByModelIndex(index);
+        bool below = false;
+        for (FfVideoModelItem* above = item ? item->parentItem() : nullptr; above && !below;
+             above = above->parentItem())
+            below = chosen.contains(above);
+        if (!below && chosen.contains(item) && !listed.contains(item)) {
+            listed.insert(item);
+            list.append(item);
+        }
     }
     if (list.isEmpty())
         return false;
     combineRemoveItemIfWhole(list);
     getNextFocusItem(list, getLastItemInRemoveLst(list), nextFocus);
+    // From the last row of each parent up, so that no row left has to move before it is taken.
+    std::stable_sort(list.begin(), list.end(), [](FfVideoModelItem* a, FfVideoModelItem* b) {
+        return a->parentItem() != b->parentItem() ? std::less<>()(a->parentItem(), b->parentItem())
+                                                  : a->index() > b->index();
+    });
     for (FfVideoModelItem* item : list) {
         if (auto* container = qobject_cast<FfVideoModelItemContainer*>(item->parentItem());
             container && container->takeChild(item))
@@ -278,7 +349,12 @@ void FfVideoModel::applyProfile2All(const QModelIndex& profileIndex, FfVideoMode
     if (sourceItem && getProfileRelatedInputOutput(sourceItem, input, output))
         copy.adjustByOutput(input, output);
     QStringList names, reasons;
+    // Every output is renamed for the profile's extension: against the tree's names gathered once.
+    m_namesInUse.emplace();
+    for (const QString& name : outputFileNames())
+        m_namesInUse->add(name);
     applyProfile2Child(m_pVirtualRoot, profileIndex, &copy, sourceItem, names, reasons);
+    m_namesInUse.reset();
     if (names.isEmpty())
         return;
     FfFileCannotConvertDlg dialog(parent);

@@ -5,6 +5,7 @@
 #include "ridezuzari/model/items/FfCUEItem.h"
 #include "ridezuzari/model/items/FfVideoItem.h"
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
+#include "ridezuzari/model/loading/FfAddDVDProcessingDlg.h"
 #include "ridezuzari/model/loading/FfAddFileProcessingDlg.h"
 #include "ridezuzari/model/loading/FfAddFileResultDlg.h"
 #include "ridezuzari/model/loading/FfLoadFilesThread.h"
@@ -62,8 +63,10 @@ void FfVideoModel::appendFilesImpl()
     m_failedReasons.clear();
     m_newItems.clear();
 
+    const QPointer<FfVideoModel> self(this);
     FfAddFileProcessingDlg dialog(load.parent);
     m_pProgressDialog = &dialog;
+    m_loadAbandoned = false;
     dialog.setModal(true);
     dialog.setScanning(true);
     if (load.singleFileTitle)
@@ -74,16 +77,19 @@ void FfVideoModel::appendFilesImpl()
 
     int count = 0;
     bool counted = true;
+    // One walk for the whole request, as the loader's: a folder asked for beside a folder that holds it counts once.
+    QSet<QString> visited;
     for (const QString& path : load.paths) {
         const QFileInfo entry(path);
         if (entry.isDir()) {
-            QSet<QString> visited;
             if (!(counted = scanSubDirFolder(&dialog, path, count, visited)))
                 break;
         } else if (entry.isFile() || path.startsWith(uri::Apple, Qt::CaseInsensitive)) {
             ++count;
         }
     }
+    if (!self) // the model went while the files were counted
+        return;
     if (!counted) {
         m_pProgressDialog = nullptr;
         m_loading = false;
@@ -102,8 +108,48 @@ void FfVideoModel::appendFilesImpl()
     connect(m_pLoadThread, &FfLoadFilesThread::loadFileResult, this, &FfVideoModel::onGotSingleFileInfo);
     connect(m_pLoadThread, &FfLoadFilesThread::loadedCUEFile, this, &FfVideoModel::onLoadedCUEFile);
     connect(m_pLoadThread, &QThread::finished, this, &FfVideoModel::onLoadFileThreadFinished);
+    cacheThumbnails();
     m_pLoadThread->start(QThread::InheritPriority);
     dialog.exec();
+    if (!self || m_pProgressDialog != &dialog)
+        return;
+    // The loop was ended from outside, as when the program quits: the load stops at once, and what it made so far
+    // is kept without a question.
+    m_pProgressDialog = nullptr;
+    m_loadAbandoned = true;
+    stopFileLoad();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void FfVideoModel::stopFileLoad()
+{
+    if (!m_pLoadThread)
+        return;
+    m_pLoadThread->cancel();
+    m_pLoadThread->wait();
+}
+
+void FfVideoModel::stopLoads()
+{
+    m_closing = true;
+    if (m_pLoadThread) {
+        stopFileLoad();
+        // What it sent and nobody received yet is let go.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        delete std::exchange(m_pLoadThread, nullptr);
+    }
+    if (FfAddFileProcessingDlg* dialog = std::exchange(m_pProgressDialog, nullptr)) {
+        dialog->reject(); // which stops a count of files in hand
+        static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
+    }
+    if (m_pDiscDialog)
+        m_pDiscDialog->setUserCanceled(true);
+    if (m_pDiscThread) {
+        m_pDiscThread->wait();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+    if (m_pDiscDialog)
+        static_cast<QDialog*>(std::exchange(m_pDiscDialog, nullptr))->done(QDialog::Rejected);
 }
 
 bool FfVideoModel::scanSubDirFolder(FfAddFileProcessingDlg* dialog, const QString& folder, bool, int& count)
@@ -144,6 +190,8 @@ void FfVideoModel::onGotSingleFileInfo(const QString& path, bool ok, const QStri
 {
     const std::unique_ptr<AVFileMediaInfo> ownedInfo(info);
     const std::unique_ptr<QImage> ownedThumbnail(thumbnail);
+    if (m_closing)
+        return;
     const LoadRequest* load = m_pendingLoads.isEmpty() ? nullptr : &m_pendingLoads.first();
     if (ok && info && load) {
         for (const QModelIndex& profile : load->profiles) {
@@ -167,6 +215,8 @@ void FfVideoModel::onGotSingleFileInfo(const QString& path, bool ok, const QStri
 
 void FfVideoModel::onLoadedCUEFile(FfCUEItem* item, const QString&)
 {
+    if (m_closing)
+        delete std::exchange(item, nullptr);
     if (!item)
         return;
     item->setParentItem(m_pVirtualRoot);
@@ -188,25 +238,30 @@ void FfVideoModel::onUserCancelAddFileProcess()
 
 void FfVideoModel::onLoadFileThreadFinished()
 {
-    settleOutputNames(m_newItems);
+    if (m_closing)
+        return;
+    if (m_pLoadThread) {
+        m_pLoadThread->wait();
+        m_pLoadThread->deleteLater();
+    }
+    m_pLoadThread = nullptr;
     m_pVirtualRoot->insertChildren(std::exchange(m_newItems, {}), -1);
     if (m_pProgressDialog)
         m_pProgressDialog->accept();
     m_pProgressDialog = nullptr;
     const QPointer<QWidget> parent = m_pendingLoads.isEmpty() ? nullptr : m_pendingLoads.first().parent;
-    if (m_nLoadFailed > 0) {
+    const bool quiet = std::exchange(m_loadAbandoned, false);
+    const QPointer<FfVideoModel> self(this);
+    if (m_nLoadFailed > 0 && !quiet) {
         FfAddFileResultDlg result(parent);
         result.setModal(true);
         result.setInfoText(tr("Failed: %1").arg(m_nLoadFailed));
         result.setFailedFiles(m_failedPaths, m_failedReasons);
         result.show();
         result.exec();
+        if (!self)
+            return;
     }
-    if (m_pLoadThread) {
-        m_pLoadThread->wait();
-        m_pLoadThread->deleteLater();
-    }
-    m_pLoadThread = nullptr;
     m_loading = false;
     if (!m_pendingLoads.isEmpty())
         m_pendingLoads.removeFirst();

@@ -5,6 +5,7 @@
 #include "ridezuzari/model/items/FfCUEItem.h"
 #include "ridezuzari/model/items/FfCUEMediaItem.h"
 #include "ridezuzari/model/items/FfMediaOutputItem.h"
+#include "ridezuzari/model/loading/FfAddFileProcessingDlg.h"
 #include "ridezuzari/model/loading/FfAddFileResultDlg.h"
 
 #include "framework/ZyProductInfo.h"
@@ -12,6 +13,7 @@
 
 #include "support/Support.h"
 
+#include <QProgressBar>
 #include <QStringEncoder>
 #include <QTableWidget>
 
@@ -496,4 +498,52 @@ TEST(Cue, SheetsThatGiveNoTrackAreListedAsFailed)
     ZyProductInfo::instance()->setExtendParam("isCUEFileUnsupported", "1");
     EXPECT_EQ(load(tasks, {test::path("good/album.cue")}, {tasks.startProfile()}, true),
               (QMap<QString, QString>{{"album.cue", "Unsupported file formats."}}));
+}
+
+TEST(Cue, FilesNamedInAnotherCaseAreFoundAndTitlesOfNothingNameTheirTracksAfterTheFile)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    makeAlbum("win/Album Audio.wav", 4);
+    // Written where case doesn't count, with titles that clean to nothing.
+    test::writeFile("win/album.cue", "FILE \"ALBUM AUDIO.WAV\" WAVE\n"
+                                     "  TRACK 01 AUDIO\n    TITLE \"...\"\n    INDEX 01 00:00:00\n"
+                                     "  TRACK 02 AUDIO\n    TITLE \"?\"\n    INDEX 01 00:02:00\n");
+    load(tasks, {test::path("win/album.cue")}, {tasks.profile(WavProfile)});
+    ASSERT_EQ(model.rowCount(), 1);
+    const QList<FfMediaOutputItem*> outputs =
+        model.itemByModelIndex(model.index(0, 0))->findChildren<FfMediaOutputItem*>();
+    QStringList names;
+    for (const FfMediaOutputItem* output : outputs)
+        names << output->baseName() + output->extension();
+    EXPECT_EQ(names, QStringList({"Album Audio.wav", "Album Audio(1).wav"}));
+}
+
+TEST(Cue, PathsTooLongForTheRecordAndFoldersAskedForTwiceAreRefusedAndCountedOnce)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    test::makeClip("twice/sub/a.mp4");
+    // Folders nested deep enough that the source's address outgrows its record.
+    QString deep = "long";
+    while (test::path(deep).toUtf8().size() < int(sizeof CIInput::sourceUri))
+        deep += "/" + QString(200, 'd');
+    const QString tooLong = test::path(deep + "/clip.mp4");
+    QFile::copy(test::path("twice/sub/a.mp4"), tooLong);
+    ASSERT_TRUE(QFileInfo::exists(tooLong));
+
+    int maximum = -1;
+    test::expectDialog<FfAddFileProcessingDlg>([&](FfAddFileProcessingDlg& dialog) {
+        auto* poll = new QTimer(&dialog);
+        QObject::connect(poll, &QTimer::timeout, &dialog, [&] {
+            if (auto* bar = dialog.findChild<QProgressBar*>("loadProgress"); bar && bar->value() > 0)
+                maximum = bar->maximum();
+        });
+        poll->start(1);
+    });
+    const QMap<QString, QString> failures =
+        load(tasks, {test::path("twice"), test::path("twice/sub"), tooLong}, {tasks.startProfile()}, true);
+    EXPECT_EQ(failures, (QMap<QString, QString>{{"clip.mp4", "The file path is too long."}}));
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(maximum, 2) << "the folder's file once, and the long one";
 }

@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* ShownColumns[] = {FfVideoModelItem::ffvideo_column_name, nullptr};
@@ -245,11 +247,17 @@ TEST(DiscLoading, ATrimOfADiscTitleKeepsTheDiscItReads)
 
 TEST(DiscLoading, AnyInformationFileOfATitleSetNamesIt)
 {
-    fixture::Tasks tasks;
     const QString disc = test::makeDvdFolder("MOVIE");
-    ASSERT_TRUE(
-        tasks.model->appendDVDIfos({disc + "/VIDEO_TS/VTS_01_1.IFO"}, false, tasks.startProfile(), nullptr, false, 2));
-    EXPECT_EQ(names(tasks.model->getDVDItem()), QStringList({"Title_1"})) << "title set 1 alone";
+    // Two files of one title set name it once.
+    for (const QStringList& files : {QStringList{"VTS_01_1.IFO"}, QStringList{"VTS_01_0.IFO", "VTS_01_1.IFO"}}) {
+        SCOPED_TRACE(files.join(' ').toStdString());
+        fixture::Tasks tasks;
+        QStringList paths;
+        for (const QString& file : files)
+            paths << disc + "/VIDEO_TS/" + file;
+        ASSERT_TRUE(tasks.model->appendDVDIfos(paths, false, tasks.startProfile(), nullptr, false, 2));
+        EXPECT_EQ(names(tasks.model->getDVDItem()), QStringList({"Title_1"})) << "title set 1 alone";
+    }
 }
 
 TEST(DiscLoading, ChaptersCanBeProbedForPicturesOfTheirOwn)
@@ -525,4 +533,47 @@ TEST(DiscLoading, ADiscThatLeftItsDriveWhileItWasReadGivesNothingAndFails)
     EXPECT_FALSE(model.appendDVD(dvd + '/', false, tasks.startProfile(), nullptr, false, 2));
     EXPECT_FALSE(model.appendBD(bluray, false, tasks.startProfile(), nullptr, 1, true, nullptr));
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(DiscLoading, ACancelEndsTheCheckOfADiscStructureThatHangs)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    // Information files that are pipes nobody writes: the program that checks the structure waits on them for good.
+    const QString dvd = test::makeDvdFolder("STUCK");
+    const QString bluray = test::makeBlurayFolder("STUCK-BD");
+    for (const QString& file : {dvd + "/VIDEO_TS/VIDEO_TS.IFO", dvd + "/VIDEO_TS/VIDEO_TS.BUP",
+                                bluray + "/BDMV/index.bdmv", bluray + "/BDMV/BACKUP/index.bdmv"}) {
+        QFile::remove(file);
+        ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0) << file.toStdString();
+    }
+    const auto cancelSoon = [](FfAddDVDProcessingDlg& dialog) {
+        QTimer::singleShot(300, &dialog, [&dialog] { test::click(dialog, "btnCancel"); });
+    };
+    QElapsedTimer timer;
+    timer.start();
+    test::expectDialog<FfAddDVDProcessingDlg>(cancelSoon);
+    model.appendDVD(dvd + '/', false, tasks.startProfile(), nullptr, false, 2);
+    EXPECT_LT(timer.elapsed(), 5'000);
+    timer.restart();
+    test::expectDialog<FfAddDVDProcessingDlg>(cancelSoon);
+    test::expectMessage("User canceled.");
+    EXPECT_FALSE(model.appendBD(bluray, false, tasks.startProfile(), nullptr, 1, true, nullptr));
+    EXPECT_LT(timer.elapsed(), 5'000);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(DiscLoading, DiscFoldersWhosePathHoldsABackslashLoad)
+{
+    fixture::Tasks tasks;
+    FfVideoModel& model = *tasks.model;
+    // A backslash is an ordinary character of a file name here.
+    const QString dvd = test::makeDvdFolder("back\\slash/MOVIE");
+    const QString bluray = test::makeBlurayFolder("back\\slash/FILM");
+    ASSERT_TRUE(model.appendDVD(dvd + '/', false, tasks.startProfile(), nullptr, false, 2));
+    ASSERT_TRUE(model.getDVDItem());
+    EXPECT_TRUE(record::text(model.getDVDItem()->item(0)->input()->sourceUri).contains(dvd + '/'));
+    ASSERT_TRUE(model.appendBD(bluray, false, tasks.startProfile(), nullptr, 1, true, nullptr));
+    ASSERT_TRUE(model.getBDItem());
+    EXPECT_TRUE(record::text(model.getBDItem()->item(0)->input()->sourceUri).contains(bluray + '/'));
 }

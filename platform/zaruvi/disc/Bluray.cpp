@@ -130,6 +130,11 @@ void PlaylistInfoDeleter::operator()(bd_title_info* playlist) const
 
 BlurayPtr openBluray(const QString& root, QString& error)
 {
+    return openBlurayCancellable(root, error, nullptr);
+}
+
+BlurayPtr openBlurayCancellable(const QString& root, QString& error, const std::atomic_bool* cancel)
+{
     static std::once_flag quieted;
     std::call_once(quieted, [] {
         bd_set_debug_handler(quiet);
@@ -138,7 +143,7 @@ BlurayPtr openBluray(const QString& root, QString& error)
     QString path = root;
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
-    if (QFile::exists(path) && !structureIsSafe(Kind::Bluray, path)) {
+    if (QFile::exists(path) && !structureIsSafe(Kind::Bluray, path, cancel)) {
         error = Engine::tr("The Blu-ray's structure is damaged.");
         return {};
     }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -45,6 +46,8 @@ struct BlurayStream {
 /// Opens a disc at its root: a mount point, a folder holding BDMV, or an image. Null, with the reason, when
 /// it holds no Blu-ray.
 BlurayPtr openBluray(const QString& root, QString& error);
+/// The same; a cancel that turns true while the disc's structure is checked makes it give up.
+BlurayPtr openBlurayCancellable(const QString& root, QString& error, const std::atomic_bool* cancel);
 /// Whether the disc's content is protected, so that it isn't read.
 bool isProtected(bluray* disc);
 /// The number in a playlist's or stream file's name ("00800.mpls" gives 800); -1 when it has none.

@@ -2,6 +2,7 @@
 
 #include "zaruvi/disc/Bluray.h"
 
+#include <atomic>
 #include <vector>
 
 namespace disc {
@@ -20,6 +21,8 @@ struct BlurayReader {
     std::vector<std::unique_ptr<BlurayPlaylist>> opened;
     /// Of the current stream file; empty when none is open.
     QList<BlurayStream> fileStreams;
+    /// Set from any thread: a disc being opened gives up.
+    std::atomic_bool canceled{false};
 };
 
 } // namespace disc

@@ -143,7 +143,7 @@ bool DvdTitle::sameContent(const DvdTitle& other) const
     return true;
 }
 
-std::unique_ptr<DvdDisc> DvdDisc::open(const QString& root, QString& error)
+std::unique_ptr<DvdDisc> DvdDisc::open(const QString& root, QString& error, const std::atomic_bool* cancel)
 {
     std::unique_ptr<DvdDisc> disc(new DvdDisc);
     QString path = root;
@@ -153,7 +153,7 @@ std::unique_ptr<DvdDisc> DvdDisc::open(const QString& root, QString& error)
         error = Engine::tr("There is no DVD at %1.").arg(root);
         return {};
     }
-    if (!structureIsSafe(Kind::Dvd, path)) {
+    if (!structureIsSafe(Kind::Dvd, path, cancel)) {
         error = Engine::tr("The DVD's structure is damaged.");
         return {};
     }

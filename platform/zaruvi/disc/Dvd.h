@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -75,7 +76,8 @@ using DvdFilePtr = std::unique_ptr<dvd_file_s, DvdFileDeleter>;
 class DvdDisc {
 public:
     /// Null, with the reason, when the path holds no readable DVD.
-    static std::unique_ptr<DvdDisc> open(const QString& root, QString& error);
+    /// A cancel that turns true while the disc's structure is checked makes it give up.
+    static std::unique_ptr<DvdDisc> open(const QString& root, QString& error, const std::atomic_bool* cancel = nullptr);
 
     int titleCount() const { return m_titleCount; }
     int titleSetCount() const { return m_titleSetCount; }

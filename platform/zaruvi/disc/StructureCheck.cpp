@@ -64,8 +64,10 @@ QString fingerprint(Kind kind, const QString& root)
     return print;
 }
 
-/// Runs the checking program on the disc: true when it ended by itself with success.
-bool survives(const QString& program, Kind kind, const QString& root)
+enum class Outcome { Survived, Died, Cancelled };
+
+/// Runs the checking program on the disc, until it ends by itself, hangs, or `cancel` turns true.
+Outcome survives(const QString& program, Kind kind, const QString& root, const std::atomic_bool* cancel)
 {
     QByteArray path = QFile::encodeName(program);
     QByteArray what = kind == Kind::Dvd ? "dvd" : "bluray";
@@ -92,7 +94,7 @@ bool survives(const QString& program, Kind kind, const QString& root)
     const int started = posix_spawn(&child, path.constData(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0)
-        return true; // nothing to learn from a program that doesn't start
+        return Outcome::Survived; // nothing to learn from a program that doesn't start
 
     QElapsedTimer clock;
     clock.start();
@@ -102,16 +104,17 @@ bool survives(const QString& program, Kind kind, const QString& root)
         if (ended == child)
             break;
         if (ended < 0 && errno != EINTR)
-            return true;
-        if (clock.elapsed() > TimeoutMs) {
+            return Outcome::Survived;
+        const bool cancelled = cancel && *cancel;
+        if (cancelled || clock.elapsed() > TimeoutMs) {
             kill(child, SIGKILL);
             while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
-            return false;
+            return cancelled ? Outcome::Cancelled : Outcome::Died;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome::Survived : Outcome::Died;
 }
 
 void readDvd(const QString& root)
@@ -170,7 +173,7 @@ void readBluray(const QString& root)
 
 } // namespace
 
-bool structureIsSafe(Kind kind, const QString& root)
+bool structureIsSafe(Kind kind, const QString& root, const std::atomic_bool* cancel)
 {
     if (!checking)
         return true;
@@ -185,7 +188,10 @@ bool structureIsSafe(Kind kind, const QString& root)
         if (const auto found = known.constFind(print); found != known.constEnd())
             return *found;
     }
-    const bool safe = survives(program, kind, root);
+    const Outcome outcome = survives(program, kind, root, cancel);
+    if (outcome == Outcome::Cancelled)
+        return false; // says nothing of the disc
+    const bool safe = outcome == Outcome::Survived;
     const std::lock_guard lock(mutex);
     known.insert(print, safe);
     return safe;

@@ -37,7 +37,11 @@ bool FfVideoConverter::setCurrentItem(const QModelIndex& index, int outputIndex)
     FfVideoModelItem* item = model ? model->itemByModelIndex(index) : nullptr;
     if (!item)
         return false;
+    disconnect(m_itemGone);
     m_pItem = item;
+    m_bItemGone = false;
+    // A task or model that goes takes its conversion with it, which still ends in convertStopped().
+    m_itemGone = connect(item, &QObject::destroyed, this, &FfVideoConverter::onItemDestroyed);
     m_nOutputIndex = outputIndex;
     m_nConvertStart = 0;
     m_nConvertLength = 0;
@@ -65,10 +69,18 @@ void FfVideoConverter::failWithoutStart(const QString& reason)
     });
 }
 
+void FfVideoConverter::onItemDestroyed()
+{
+    m_bItemGone = true;
+    if (m_pConverter && m_bRunning)
+        m_pConverter->Stop();
+}
+
 void FfVideoConverter::onConvert()
 {
     if (!m_pItem)
         return;
+    m_bRunning = true;
     const int count = m_pItem->inputList(nullptr, 0);
     std::vector<CIInput> inputs(std::max(count, 0));
     if (count > 0)
@@ -187,11 +199,12 @@ void FfVideoConverter::onConvertStopped(bool failed, bool stopped)
     if (QFFConverterWrapper* converter = std::exchange(m_pConverter, nullptr))
         converter->deleteLater();
     m_inputs.clear();
-    if (!m_pItem)
+    if (!std::exchange(m_bRunning, false))
         return;
-    m_pItem->setProcessState(failed ? FfVideoModelItem::ProcessFailed : FfVideoModelItem::ProcessFinished);
+    if (m_pItem)
+        m_pItem->setProcessState(failed ? FfVideoModelItem::ProcessFailed : FfVideoModelItem::ProcessFinished);
     m_nConvertFinish += m_nConvertLength;
-    emit convertStopped(failed, stopped);
+    emit convertStopped(failed, stopped || m_bItemGone);
 }
 
 void FfVideoConverter::onProgressChanged(int seconds)

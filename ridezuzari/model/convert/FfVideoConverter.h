@@ -80,4 +80,11 @@ private:
     bool m_bAudioOnly = false;
     bool m_bPreviewOn = true;
     std::vector<CIInput> m_inputs; ///< The running task's records, kept until it stops.
+    /// Between an onConvert() and its convertStopped().
+    bool m_bRunning = false;
+    /// The task went during its conversion.
+    bool m_bItemGone = false;
+    QMetaObject::Connection m_itemGone;
+    /// The current task went: its conversion stops, and ends as stopped.
+    void onItemDestroyed();
 };

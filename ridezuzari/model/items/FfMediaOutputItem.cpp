@@ -2,6 +2,9 @@
 
 #include "ridezuzari/model/FfConvertFileOverwriteDlg.h"
 #include "ridezuzari/model/FfVideoModel.h"
+#include "ridezuzari/model/OutputNames.h"
+#include "ridezuzari/model/items/FfMediaInputItem.h"
+#include "ridezuzari/model/items/FfMediaItem.h"
 
 #include "vavuridu/VavuriduItem.h"
 #include "vavuridu/VavuriduModel.h"
@@ -14,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 FfMediaOutputItem::FfMediaOutputItem(FfVideoModel* model, QObject* parent) : FfVideoModelItem(model, parent) {}
 
@@ -33,16 +37,36 @@ QString FfMediaOutputItem::cleanedFileName(const QString& name)
     return cleaned;
 }
 
+QString FfMediaOutputItem::usableBaseName(const QString& name) const
+{
+    // A name that cleans to nothing would give a hidden file named by its extension alone.
+    QStringList names = {name};
+    if (const auto* task = qobject_cast<const FfMediaItem*>(m_pOwner))
+        names << task->inputItem()->name() << QFileInfo(task->inputItem()->sourcePath()).completeBaseName();
+    if (m_pOwner)
+        names << m_pOwner->name();
+    for (const QString& candidate : names) {
+        if (const QString cleaned = cleanedFileName(candidate); !cleaned.trimmed().isEmpty())
+            return cleaned;
+    }
+    return tr("Output");
+}
+
+QString FfMediaOutputItem::wantedName() const
+{
+    return m_nameEdited || m_givenBaseName.isEmpty() ? m_baseName : m_givenBaseName;
+}
+
 void FfMediaOutputItem::initOutput(const QModelIndex& profileIndex, const QString& baseName)
 {
-    m_baseName = m_givenBaseName = cleanedFileName(baseName);
+    m_baseName = m_givenBaseName = usableBaseName(baseName);
     QString message;
     setProfileIndex(profileIndex, nullptr, true, true, message);
 }
 
 bool FfMediaOutputItem::setOutputName(const QString& name)
 {
-    const QString cleaned = cleanedFileName(name);
+    const QString cleaned = usableBaseName(name);
     if (cleaned != m_baseName && !m_nameEdited) {
         m_baseName = m_givenBaseName = cleaned;
         if (model())
@@ -66,16 +90,14 @@ bool FfMediaOutputItem::copyFrom(const FfMediaOutputItem* other)
     return true;
 }
 
-QString FfMediaOutputItem::settleName(const QSet<QString>& alsoTaken)
+void FfMediaOutputItem::settleName(OutputNames& taken)
 {
-    const QString wanted = m_nameEdited || m_givenBaseName.isEmpty() ? m_baseName : m_givenBaseName;
-    const QString settled = model() ? model()->buildUsableOutputBaseName(this, wanted, m_extension, alsoTaken) : wanted;
+    const QString settled = taken.take(wantedName(), m_extension);
     if (settled != m_baseName) {
         m_baseName = settled;
         if (model())
             model()->itemDataChanged(this, ffvideo_column_output);
     }
-    return m_baseName + m_extension;
 }
 
 bool FfMediaOutputItem::setProfileIndex(const QModelIndex& profileIndex, const VavuriduItem* profile, bool skipCheck,
@@ -89,9 +111,17 @@ bool FfMediaOutputItem::setProfileIndex(const QModelIndex& profileIndex, const V
     if (m_pOwner && !skipCheck && !m_pOwner->onPrevOutputItemChanged(this, profile, false, quiet, message))
         return false;
 
+    const QString before = m_baseName + m_extension;
     m_profileIndex = profileIndex;
     m_extension = profile->formatExt;
-    m_baseName = model() ? model()->buildUsableOutputBaseName(this, m_baseName, m_extension) : m_baseName;
+    if (m_baseName.trimmed().isEmpty())
+        m_baseName = m_givenBaseName = usableBaseName(m_baseName);
+    // A task that isn't in the tree yet is named when it goes in, against the tree as it is then; its loader may be
+    // working on a thread of its own.
+    FfVideoModel* tasks = model();
+    const FfVideoModelItem* task = m_pOwner ? m_pOwner : this;
+    if (tasks && tasks->thread() == QThread::currentThread() && tasks->isRow(task))
+        m_baseName = tasks->nameOutput(this, before, wantedName(), m_extension);
 
     const auto text = [](const QString& value) { return value.trimmed(); };
     record::setText(m_output.formatName, text(profile->formatName));
@@ -192,7 +222,7 @@ Qt::ItemFlags FfMediaOutputItem::columnFlags(const QString& key)
 
 bool FfMediaOutputItem::checkOutputFileNameUsablity(FfVideoModelItem* asking, const QString& fileName) const
 {
-    return asking == this || m_baseName + m_extension != fileName;
+    return asking == this || QString::compare(m_baseName + m_extension, fileName, Qt::CaseInsensitive) != 0;
 }
 
 bool FfMediaOutputItem::isProfileIndexUsable() const
@@ -202,22 +232,26 @@ bool FfMediaOutputItem::isProfileIndexUsable() const
 
 void FfMediaOutputItem::renameToFreeName(const QString& outputDir)
 {
-    QString candidate;
-    for (int k = 1;; ++k) {
-        const QString suffix = QString("(%1)").arg(m_renameCounter);
-        if (m_baseName.endsWith(suffix))
-            m_baseName.chop(suffix.size());
-        m_renameCounter = k;
-        candidate = QString("%1(%2)").arg(m_baseName).arg(k);
+    const QString suffix = QString("(%1)").arg(m_renameCounter);
+    if (m_renameCounter > 0 && m_baseName.endsWith(suffix))
+        m_baseName.chop(suffix.size());
+    FfVideoModel* tasks = model();
+    const QString own = m_baseName + m_extension;
+    const QString wanted = outputDir + "/" + own;
+    // Outputs named alike go on from the number the one before took.
+    for (int k = tasks ? tasks->lastRenameNumber(wanted) + 1 : 1;; ++k) {
+        const QString candidate = QString("%1(%2)").arg(m_baseName).arg(k);
         const QString path = outputDir + "/" + candidate + m_extension;
-        if (!QFileInfo::exists(path) &&
-            (!model() || (!model()->isBatchOutputPath(path) &&
-                          model()->buildUsableOutputBaseName(this, candidate, m_extension) == candidate)))
+        m_renameCounter = k;
+        if (!QFileInfo::exists(path) && (!tasks || (!tasks->isBatchOutputPath(path) &&
+                                                    tasks->isFreeOutputName(this, own, candidate + m_extension))))
             break;
     }
-    m_baseName = candidate;
-    if (model())
-        model()->itemDataChanged(this, ffvideo_column_output);
+    if (tasks)
+        tasks->noteRenameNumber(wanted, m_renameCounter);
+    m_baseName = QString("%1(%2)").arg(m_baseName).arg(m_renameCounter);
+    if (tasks)
+        tasks->itemDataChanged(this, ffvideo_column_output);
 }
 
 bool FfMediaOutputItem::prepareConvert(const QString& outputDir, QWidget* parent)

@@ -2,6 +2,8 @@
 
 #include "ridezuzari/model/items/FfVideoModelItem.h"
 
+class OutputNames;
+
 /// One output file of a task: its output record, its profile (an index of the profile catalogue's model) and its
 /// file name. It keeps its name unique among the tree's outputs, and right before conversion settles what to do
 /// with a file that already exists.
@@ -20,9 +22,8 @@ public:
     /// Renames the output, unless the user has named it.
     bool setOutputName(const QString& name);
     bool copyFrom(const FfMediaOutputItem* other);
-    /// Names the output after the base name it was given, made unique against the tree and `alsoTaken`; gives the
-    /// file name.
-    QString settleName(const QSet<QString>& alsoTaken);
+    /// Names the output after the base name it was given, made unique among `taken`, which gets its file name.
+    void settleName(OutputNames& taken);
 
     /// `name` without the characters that file names can't hold, nor a leading dot.
     static QString cleanedFileName(const QString& name);
@@ -42,6 +43,10 @@ public:
 
 private:
     bool isProfileIndexUsable() const;
+    /// The name to keep unique: the one the user typed, else the one given.
+    QString wantedName() const;
+    /// `name` cleaned, or when nothing is left of it the name of the task's source, of its file, then of the task.
+    QString usableBaseName(const QString& name) const;
     /// The next free name "base(k)" for an output in `outputDir`.
     void renameToFreeName(const QString& outputDir);
     /// Appends the hardware encoder switch that this machine and the settings allow.

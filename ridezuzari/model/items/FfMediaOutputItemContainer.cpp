@@ -48,11 +48,13 @@ bool FfMediaOutputItemContainer::takeChild(FfVideoModelItem* item)
     const int row = task ? task->itemIndex(this) : -1;
     if (row < 0) {
         removeItem(item);
-        return true;
+    } else {
+        modelBeginRemoveRows(task, row, row);
+        removeItem(item);
+        modelEndRemoveRows();
     }
-    modelBeginRemoveRows(task, row, row);
-    removeItem(item);
-    modelEndRemoveRows();
+    // The output left decides alone now, and with it the task's state.
+    updateCheckStateFromChildren();
     return true;
 }
 

@@ -179,8 +179,12 @@ protected:
     static QSize decorationSize();
 
 private:
+    friend class FfVideoModelItemContainer;
+
     FfVideoModel* m_pModel;
     FfVideoModelItem* m_pParentItem = nullptr;
+    /// The row at which a container last saw this item, so that finding it again costs nothing.
+    mutable int m_rowHint = -1;
     Qt::CheckState m_checkState = Qt::Checked;
     QString m_name;
     QImage m_thumbnail;

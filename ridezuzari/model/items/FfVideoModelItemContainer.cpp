@@ -1,5 +1,7 @@
 #include "ridezuzari/model/items/FfVideoModelItemContainer.h"
 
+#include "ridezuzari/model/FfVideoModel.h"
+
 #include <QScopedValueRollback>
 
 FfVideoModelItemContainer::FfVideoModelItemContainer(FfVideoModel* model, QObject* parent)
@@ -14,7 +16,18 @@ FfVideoModelItemContainer::~FfVideoModelItemContainer()
 
 int FfVideoModelItemContainer::itemIndex(const FfVideoModelItem* child) const
 {
-    return int(m_children.indexOf(child));
+    if (!child)
+        return -1;
+    // The list's own size: a derived container may show more rows than it holds children.
+    const int count = int(m_children.size());
+    const auto holds = [&](int row) { return row >= 0 && row < count && m_children[row] == child; };
+    if (child->m_rowHint < m_firstStaleRow && holds(child->m_rowHint))
+        return child->m_rowHint;
+    // Each row is renumbered once after a change, however many rows are asked for afterwards.
+    for (int row = m_firstStaleRow; row < count; ++row)
+        m_children[row]->m_rowHint = row;
+    m_firstStaleRow = count;
+    return holds(child->m_rowHint) ? child->m_rowHint : -1;
 }
 
 void FfVideoModelItemContainer::setItemIndex(FfVideoModelItem* child, int row)
@@ -23,7 +36,9 @@ void FfVideoModelItemContainer::setItemIndex(FfVideoModelItem* child, int row)
     if (current < 0 || current == row)
         return;
     m_children.removeAt(current);
-    m_children.insert(std::clamp(row, 0, int(m_children.size())), child);
+    row = std::clamp(row, 0, int(m_children.size()));
+    m_children.insert(row, child);
+    rowsMoved(std::min(row, current));
 }
 
 void FfVideoModelItemContainer::onItemCheckStateChanged(FfVideoModelItem*, Qt::CheckState state)
@@ -38,6 +53,7 @@ void FfVideoModelItemContainer::onItemCheckStateChanged(FfVideoModelItem*, Qt::C
 void FfVideoModelItemContainer::sortChildren(const std::function<bool(FfVideoModelItem*, FfVideoModelItem*)>& lessThan)
 {
     std::stable_sort(m_children.begin(), m_children.end(), lessThan);
+    rowsMoved(0);
 }
 
 void FfVideoModelItemContainer::appendItem(const QList<FfVideoModelItem*>& items)
@@ -53,6 +69,7 @@ void FfVideoModelItemContainer::appendItem(FfVideoModelItem* item)
 void FfVideoModelItemContainer::insertItem(int row, const QList<FfVideoModelItem*>& items)
 {
     row = std::clamp(row, 0, itemCount());
+    rowsMoved(row);
     for (FfVideoModelItem* item : items) {
         m_children.insert(row++, item);
         item->setParentItem(this);
@@ -67,14 +84,15 @@ void FfVideoModelItemContainer::insertItem(int row, FfVideoModelItem* item)
 
 void FfVideoModelItemContainer::removeItem(FfVideoModelItem* item)
 {
-    if (m_children.removeOne(item))
-        release(item);
+    removeItem(itemIndex(item));
 }
 
 void FfVideoModelItemContainer::removeItem(int row)
 {
-    if (row >= 0 && row < itemCount())
+    if (row >= 0 && row < itemCount()) {
+        rowsMoved(row);
         release(m_children.takeAt(row));
+    }
 }
 
 // A child is also the container's QObject child, so that moving a subtree to another thread moves all of it. The
@@ -97,6 +115,7 @@ void FfVideoModelItemContainer::removeAll(bool deleteItems)
 {
     // Taken first, so that a child's destructor never sees a list that holds deleted items.
     const QList<FfVideoModelItem*> children = std::exchange(m_children, {});
+    rowsMoved(0);
     if (deleteItems) {
         qDeleteAll(children);
     } else {
@@ -141,6 +160,9 @@ bool FfVideoModelItemContainer::insertChildren(QList<FfVideoModelItem*> items, i
         return false;
     if (row == -1)
         row = itemCount();
+    // New tasks take output names that no task of the tree uses; a task that only moves keeps its own.
+    if (model() && this == model()->virtualRootItem() && !m_reinserting)
+        model()->settleOutputNames(items);
     modelBeginInsertRows(this, row, row + int(items.size()) - 1);
     insertItem(row, items);
     modelEndInsertRows();
@@ -156,12 +178,15 @@ bool FfVideoModelItemContainer::takeChild(FfVideoModelItem* item)
     modelBeginRemoveRows(this, row, row);
     removeItem(item);
     modelEndRemoveRows();
-    updateCheckStateFromChildren();
+    // Children that all agree still do when one goes.
+    if (checkState() == Qt::PartiallyChecked)
+        updateCheckStateFromChildren();
     return true;
 }
 
 int FfVideoModelItemContainer::moveChild(FfVideoModelItem* item, int row)
 {
+    const QScopedValueRollback reinserting(m_reinserting, true);
     if (!takeChild(item) || !insertChild(item, row))
         return -1;
     return itemIndex(item);

@@ -2,6 +2,7 @@
 
 #include "ridezuzari/model/items/FfVideoModelItem.h"
 
+#include <algorithm>
 #include <functional>
 
 /// An item with children, which it owns. The model inserts, takes and moves rows through the operations added here,
@@ -63,7 +64,12 @@ private:
     void release(FfVideoModelItem* item);
     /// Takes a child out and puts it back at a row, as one move.
     int moveChild(FfVideoModelItem* item, int row);
+    /// The rows from `row` on may have moved: their children's row hints are renewed when next asked for.
+    void rowsMoved(int row) const { m_firstStaleRow = std::min(m_firstStaleRow, row); }
 
     QList<FfVideoModelItem*> m_children;
+    /// The children before this row know their rows.
+    mutable int m_firstStaleRow = 0;
     bool m_pushingDown = false;
+    bool m_reinserting = false; ///< A child taken out goes back in.
 };

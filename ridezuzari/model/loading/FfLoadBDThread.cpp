@@ -34,11 +34,17 @@ FfLoadBDThread::~FfLoadBDThread()
     wait();
 }
 
+void FfLoadBDThread::userCanceled()
+{
+    m_canceled = true;
+    m_pReader->setUserCanceled(true);
+}
+
 void FfLoadBDThread::setParams(const QString& volumeName, const QString& path, int mode, FfVideoModel* model, bool flag,
                                const QModelIndex& profileIndex)
 {
     m_volumeName = volumeName;
-    m_path = QString(path).replace('\\', '/');
+    m_path = QDir::fromNativeSeparators(path);
     if (m_path.endsWith('/') && m_path.size() > 1)
         m_path.chop(1);
     m_mode = mode;
@@ -101,6 +107,9 @@ void FfLoadBDThread::run()
 void FfLoadBDThread::loadPlaylists(FfBDItem& disc)
 {
     if (!m_pReader->openBDDisc(m_path)) {
+        // A cancel makes the opening give up, which is no failure of the disc.
+        if (m_canceled)
+            return noTaskMade(disc, {});
         m_succeeded = false;
         m_message = tr("Failed to load Blu-ray.");
         return;

@@ -37,7 +37,8 @@ signals:
 
 public slots:
     /// From the GUI thread: the load stops before the next playlist or file.
-    void userCanceled() { m_canceled = true; }
+    /// Any thread may call this; a disc being opened or checked gives up at once.
+    void userCanceled();
 
 protected:
     void run() override;

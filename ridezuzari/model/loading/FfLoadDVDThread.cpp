@@ -135,6 +135,7 @@ void FfLoadDVDThread::run()
 
     QList<LogEntry> log;
     int logged = 0;
+    m_loadedTitleSets.clear();
     for (int n = 0; n < m_ifoFiles.size() && !m_canceled; ++n)
         loadTitleSet(*disc, m_ifoFiles[n], n, log, logged);
     if (m_logging)
@@ -155,14 +156,17 @@ void FfLoadDVDThread::run()
 void FfLoadDVDThread::loadTitleSet(FfDVDItem& disc, const QString& ifoFile, int fileIndex, QList<LogEntry>& log,
                                    int& logged)
 {
-    const QString path = QString(ifoFile).replace('\\', '/');
+    // A backslash is a separator only where the system says so; elsewhere it may be part of a folder's name.
+    const QString path = QDir::fromNativeSeparators(ifoFile);
     const QString fileName = path.mid(path.lastIndexOf('/') + 1);
     // Only the title sets' files, VTS_nn_k.IFO, name a title set; the number nn is what counts.
     static const QRegularExpression titleSetFile("^VTS_(\\d+)_\\d+\\.IFO");
     const QRegularExpressionMatch match = titleSetFile.match(fileName);
     const int titleSet = match.hasMatch() ? match.captured(1).toInt() : 0;
-    if (titleSet <= 0 || !m_pWrapper->load_ifo(titleSet))
+    // VTS_01_0.IFO and VTS_01_1.IFO name one title set, which loads once.
+    if (titleSet <= 0 || m_loadedTitleSets.contains(titleSet) || !m_pWrapper->load_ifo(titleSet))
         return;
+    m_loadedTitleSets.insert(titleSet);
     const int titles = m_pWrapper->get_title_num();
     for (int t = 0; t < titles && !m_canceled; ++t)
         loadTitle(disc, t, titles, fileName, fileIndex, log, logged);

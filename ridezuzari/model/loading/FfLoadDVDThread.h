@@ -3,6 +3,7 @@
 #include "ridezuzari/model/items/FfDVDItem.h"
 
 #include <QModelIndex>
+#include <QSet>
 #include <QStringList>
 #include <QThread>
 
@@ -68,6 +69,7 @@ private:
     int m_loadingMode = 1;
     bool m_flag = false;
     std::atomic<bool> m_canceled = false; ///< Written by the GUI thread, read by the worker.
+    QSet<int> m_loadedTitleSets;          ///< Of the running load.
     // The outcome: written by the worker, read once the thread has finished.
     bool m_succeeded = false;
     QString m_message;

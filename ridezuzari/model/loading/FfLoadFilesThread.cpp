@@ -121,6 +121,8 @@ bool FfLoadFilesThread::checkFile(const QString& path, QString& message, bool au
     const char* refusal = nullptr;
     if (!QFileInfo(path).isFile() && !path.startsWith(uri::Apple, Qt::CaseInsensitive))
         refusal = QT_TR_NOOP("File doesn't exist.");
+    else if (uri::ofSource(path).toUtf8().size() >= qsizetype(sizeof CIInput::sourceUri)) // a cut path names another
+        refusal = QT_TR_NOOP("The file path is too long.");
     else if (!QFFPreviewWrapper::GetFileInfoAndThumbnail(path, info, thumbnailSize, thumbnail, gotThumbnail))
         refusal = QT_TR_NOOP("Failed to load file.");
     else if (!std::isfinite(info->duration) || info->duration < 1.0) // a length that is no number is no length
@@ -173,7 +175,27 @@ QString FfLoadFilesThread::findTrackFile(const QString& sheetPath, const QString
         if (QFileInfo(candidate).isFile())
             return QDir::cleanPath(candidate);
     }
+    // Sheets written where case doesn't count name their files in any case: the one file that differs only so.
+    for (const QString& candidate : candidates) {
+        if (const QString found = fileInAnyCase(candidate); !found.isEmpty())
+            return found;
+    }
     return {};
+}
+
+QString FfLoadFilesThread::fileInAnyCase(const QString& path)
+{
+    const QFileInfo wanted(path);
+    const QDir folder = wanted.absoluteDir();
+    QString found;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            return {}; // two of them: the sheet doesn't say which
+        found = QDir::cleanPath(folder.filePath(name));
+    }
+    return found;
 }
 
 bool FfLoadFilesThread::loadCUEFile(const QString& path, QString& message, bool audioRequired, QModelIndex profile,

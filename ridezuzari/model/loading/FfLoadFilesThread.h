@@ -45,6 +45,8 @@ public:
     /// The audio file that a sheet's track names: as named, beside the sheet, or a file of the sheet's name beside
     /// it. Empty when there is none.
     static QString findTrackFile(const QString& sheetPath, const QString& name);
+    /// The one file of a path's folder whose name differs from the path's only in case; empty for none or several.
+    static QString fileInAnyCase(const QString& path);
 
 signals:
     void startLoadSingleFile(const QString& path);
