@@ -341,13 +341,11 @@ void FfVideoModel::itemDataChanged(FfVideoModelItem* item, int column)
     // Loaders build their tasks on threads of their own, outside the tree: nothing to tell a view of.
     if (!item || column == -1 || QThread::currentThread() != thread())
         return;
-    // The root has no cell: a change of its check state is a change of the header's check box. The task list view
-    // given by setFfVideoView() still hears it as a change with both ends invalid, which no other view is told.
+    // The root has no cell: a change of its check state is a change of the header's check box. A change with both
+    // ends invalid, as older views were told, breaks proxies and every checked view, so none is sent.
     if (item == m_pVirtualRoot) {
         if (column < columnCount())
             emit headerDataChanged(Qt::Horizontal, column, column);
-        if (!m_pView.isNull())
-            emit dataChanged({}, {});
         return;
     }
     if (const QModelIndex index = itemIndex(item, column); index.isValid())

@@ -88,6 +88,7 @@ void FfVideoView::setModel(QAbstractItemModel* model)
         disconnect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &FfVideoView::onModelRowsRemoved);
         disconnect(m_pModel, &QAbstractItemModel::dataChanged, this, &FfVideoView::onModelDataChanged);
         disconnect(m_pModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, nullptr);
+        disconnect(m_pModel, &QAbstractItemModel::headerDataChanged, this, nullptr);
     }
     m_pModel = videoModel;
     // Ahead of the selection model's handler, which the base connects with the selection model it makes.
@@ -96,6 +97,8 @@ void FfVideoView::setModel(QAbstractItemModel* model)
     connect(videoModel, &QAbstractItemModel::rowsInserted, this, &FfVideoView::onModelRowsInserted);
     connect(videoModel, &QAbstractItemModel::rowsRemoved, this, &FfVideoView::onModelRowsRemoved);
     connect(videoModel, &QAbstractItemModel::dataChanged, this, &FfVideoView::onModelDataChanged);
+    // The model tells a change of the check state of all its tasks as a change of the header.
+    connect(videoModel, &QAbstractItemModel::headerDataChanged, this, &FfVideoView::onModelDataChangedImpl);
 
     videoModel->setShownColumns(ShownColumns);
 

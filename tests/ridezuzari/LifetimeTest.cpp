@@ -8,6 +8,7 @@
 #include "ridezuzari/model/items/FfMediaOutputItemContainer.h"
 #include "ridezuzari/model/items/FfVideoItem.h"
 #include "ridezuzari/model/loading/FfAddFileProcessingDlg.h"
+#include "ridezuzari/view/FfVideoView.h"
 
 #include "support/Support.h"
 
@@ -77,6 +78,10 @@ TEST(TaskTree, QtsModelTesterAndAProxiedTreeFollowALoadChecksRemovalsAndAMerge)
     QTreeView tree;
     tree.setModel(&proxy);
     tree.show();
+    // The task list beside it, wired as a host wires it: the model takes its pictures from that view.
+    FfVideoView list;
+    list.setModel(&model);
+    model.setFfVideoView(&list);
 
     const QString clip = test::makeClip("a.mp4");
     QFile::copy(clip, test::path("b.mp4"));
