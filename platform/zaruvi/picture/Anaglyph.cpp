@@ -1,4 +1,5 @@
 #include "zaruvi/picture/Anaglyph.h"
+#include "zaruvi/picture/Clones.h"
 
 #include "zaruvi/Records.h"
 
@@ -226,8 +227,8 @@ void Anaglyph::mixLinear(const Planes& left, const Planes& right, const Planes& 
 // the curve, the matrices and the inverse curve in one pass. It reads the lumas widened to 16 bits, so that it runs
 // sixteen pixels at a time, two sets of eight whose long chains of arithmetic overlap: with bytes it would run 32, more
 // than the registers hold, with floats eight, which leaves the processor waiting on each chain.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) void
-Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, int first, int end) const
+VECTOR_CLONES void Anaglyph::mixDubois(const Planes& left, const Planes& right, const Planes& out, int first,
+                                       int end) const
 {
     // Over a block of columns at a time, small enough that its rows stay in the processor's nearest cache: the eyes'
     // chroma's share of their R'G'B', then for each row in one pass each eye's pixels to R'G'B' and on to linear light,

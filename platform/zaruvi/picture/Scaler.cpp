@@ -1,4 +1,5 @@
 #include "zaruvi/picture/Scaler.h"
+#include "zaruvi/picture/Clones.h"
 
 #include <algorithm>
 
@@ -49,8 +50,7 @@ inline std::uint8_t filtered(int a, int b, int c, int d, const int (&taps)[4])
 
 // Plain arithmetic on rows, which the compiler vectorises; where the processor has AVX2, a second build of it runs
 // sixteen samples at a time.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) void doubleRow(const std::uint8_t* from, int width,
-                                                                           std::uint8_t* to)
+VECTOR_CLONES void doubleRow(const std::uint8_t* from, int width, std::uint8_t* to)
 {
     const auto at = [&](int x) { return from[std::clamp(x, 0, width - 1)]; };
     const auto edge = [&](int x) {
@@ -68,10 +68,8 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void doubleRow(const
         edge(x);
 }
 
-__attribute__((target_clones("arch=x86-64-v3", "default"))) void mixRows(const std::uint8_t* a, const std::uint8_t* b,
-                                                                         const std::uint8_t* c, const std::uint8_t* d,
-                                                                         int width, const int (&taps)[4],
-                                                                         std::uint8_t* to)
+VECTOR_CLONES void mixRows(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* c, const std::uint8_t* d,
+                           int width, const int (&taps)[4], std::uint8_t* to)
 {
     for (int x = 0; x < width; ++x)
         to[x] = filtered(a[x], b[x], c[x], d[x], taps);
